@@ -1,0 +1,56 @@
+// Listener registry by event type. Listeners are removed by the Subscription id that adding them gave;
+// adding or removing listeners, or destroying the dispatcher, during a dispatch is safe.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Event.h"
+
+namespace tarsel {
+
+struct Subscription {
+    uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+    bool operator==(const Subscription& other) const { return id == other.id; }
+};
+
+using Listener = std::function<void(Event&)>;
+
+class EventDispatcher {
+  public:
+    EventDispatcher();
+    virtual ~EventDispatcher();
+    EventDispatcher(const EventDispatcher&) = delete;
+    EventDispatcher& operator=(const EventDispatcher&) = delete;
+
+    Subscription addEventListener(const std::string& type, Listener listener);
+    // Removes the listener and clears the id; false when it was not registered here.
+    bool removeEventListener(Subscription& subscription);
+    // Removes every listener of `type`, or every listener at all when `type` is empty.
+    void removeEventListeners(const std::string& type = {});
+    bool hasEventListener(const std::string& type) const;
+
+    // Sets the target when unset and runs the listeners here. Display objects override it to bubble.
+    virtual void dispatchEvent(Event& event);
+    void dispatchEventWith(const std::string& type, bool bubbles = false, std::any data = {});
+
+  protected:
+    // Runs this object's listeners of the event's type with this object as current target. Returns false
+    // when a listener destroyed this dispatcher, so the caller must not touch it any more.
+    bool invokeListeners(Event& event);
+
+  private:
+    struct Entry {
+        uint64_t id;
+        std::string type;
+        std::shared_ptr<Listener> fn;
+    };
+    std::vector<Entry> _listeners;
+    std::shared_ptr<bool> _alive;
+};
+
+}  // namespace tarsel
