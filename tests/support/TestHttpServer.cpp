@@ -16,6 +16,7 @@ TestHttpServer::TestHttpServer() : _server(std::make_unique<httplib::Server>()) 
     // Without it every kept-alive request waits about 40 ms for a delayed ACK.
     _server->set_tcp_nodelay(true);
     _server->set_keep_alive_timeout(1);
+    _server->set_keep_alive_max_count(1000000);
     auto handler = [this](const char* method) {
         return [this, method](const httplib::Request& req, httplib::Response& res) {
             handle(method, &req, &res);

@@ -29,8 +29,9 @@ std::vector<pid_t>& children() {
     return c;
 }
 
+// Finished openers are collected on the app's loop; virtual-time tests collect them with reap().
 void scheduleReap() {
-    if (!Loop::hasCurrent()) return;
+    if (!Loop::hasCurrent() || Loop::current().isVirtual()) return;
     Loop::current().setTimeout(REAP_INTERVAL_MS, [] {
         if (!ExternalBrowser::reap()) scheduleReap();
     });
