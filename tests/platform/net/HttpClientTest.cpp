@@ -273,6 +273,62 @@ TEST_F(HttpClientTest, NeitherBodiesNorHeadersReachTheTrace) {
     }
 }
 
+TEST_F(HttpClientTest, EveryRequestOfAMixedBatchEndsExactlyOnce) {
+    int closedPort = 0;
+    {
+        TestHttpServer gone;
+        closedPort = gone.port();
+    }
+    server.reply("/ok", TestReply(200, "ok"));
+    server.reply("/err", TestReply(503, "busy"));
+    server.reply("/drop", TestReply(200, std::string(2000, 'd')).dropped());
+    const std::vector<std::string> urls = {server.url("/ok"),
+                                           server.url("/err"),
+                                           server.url("/drop"),
+                                           server.url("/none"),
+                                           "http://127.0.0.1:" + std::to_string(closedPort) + "/x",
+                                           "mailto:a@b.c"};
+    const int rounds = 8;
+    std::vector<Outcome> outcomes(urls.size() * rounds);
+    std::vector<HttpRequestHandle> handles;
+    for (size_t i = 0; i < outcomes.size(); ++i)
+        handles.push_back(client.request(HttpRequest::get(urls[i % urls.size()]), outcomes[i].callbacks()));
+    // Every seventh is cancelled before the loop runs.
+    for (size_t i = 0; i < handles.size(); i += 7)
+        handles[i].cancel();
+    TraceCapture traces;
+    vl.runUntilIdle();
+    for (size_t i = 0; i < outcomes.size(); ++i) {
+        const auto& o = outcomes[i];
+        const size_t kind = i % urls.size();
+        if (i % 7 == 0) {
+            EXPECT_EQ(o.calls(), 0) << i;
+            continue;
+        }
+        EXPECT_EQ(o.calls(), 1) << i << " " << urls[kind];
+        EXPECT_EQ(o.completed, kind == 0 ? 1 : 0) << i << " " << urls[kind] << " " << o.message;
+        EXPECT_FALSE(handles[i].active());
+    }
+    EXPECT_EQ(client.activeCount(), 0u);
+}
+
+TEST(HttpClientRealLoop, RunsUntilTheCallbackQuits) {
+    TestHttpServer server;
+    server.reply("/a", TestReply(200, "real").withDelay(30));
+    Loop loop;
+    loop.makeCurrent();
+    HttpClient client(loop);
+    std::string seen;
+    client.get(server.url("/a"), [&](const HttpResponse& r) {
+        seen = r.text;
+        loop.quit();
+    });
+    // A guard so a lost completion fails the test instead of hanging it.
+    loop.setTimeout(10000, [&] { loop.quit(); });
+    loop.run();
+    EXPECT_EQ(seen, "real");
+}
+
 TEST(HttpClientTls, RefusesAServerItCannotVerify) {
     TestHttpServer tls(test::TestScheme::SelfSignedHttps);
     tls.reply("/x", TestReply(200, "must not arrive"));
