@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/display/Image.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+
+namespace tarsel {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// Records "name:type" for the events it listens to on each object.
+struct Recorder {
+    Strings seen;
+    void listen(DisplayObject& o, const std::string& type) {
+        o.addEventListener(type, [this, &o](Event& e) { seen.push_back(o.name() + ":" + e.type()); });
+    }
+};
+
+std::shared_ptr<Sprite> named(const std::string& n) {
+    auto s = std::make_shared<Sprite>();
+    s->setName(n);
+    return s;
+}
+
+TEST(DisplayTree, AddedAndRemovedEventsReachTheWholeSubtreeOnlyOnStage) {
+    auto stage = std::make_shared<Stage>(100, 100);
+    auto outer = named("outer");
+    auto inner = named("inner");
+    outer->addChild(inner);
+    Recorder r;
+    for (auto* o : {static_cast<DisplayObject*>(outer.get()), static_cast<DisplayObject*>(inner.get())}) {
+        for (auto* t : {Event::ADDED, Event::ADDED_TO_STAGE, Event::REMOVED, Event::REMOVED_FROM_STAGE}) {
+            r.listen(*o, t);
+        }
+    }
+    auto loose = named("loose");
+    loose->addChild(outer);  // off stage: "added" bubbles, nothing is on the stage
+    EXPECT_EQ(r.seen, (Strings{"outer:added"}));
+    r.seen.clear();
+    stage->addChild(outer);  // leaves `loose` first
+    EXPECT_EQ(loose->numChildren(), 0);
+    EXPECT_EQ(r.seen, (Strings{"outer:removed", "outer:added", "outer:addedToStage", "inner:addedToStage"}));
+    EXPECT_EQ(inner->stage(), stage.get());
+    r.seen.clear();
+    stage->removeChild(outer);
+    EXPECT_EQ(r.seen, (Strings{"outer:removed", "outer:removedFromStage", "inner:removedFromStage"}));
+    EXPECT_EQ(outer->parent(), nullptr);
+    EXPECT_EQ(inner->stage(), nullptr);
+}
+
+TEST(DisplayTree, ChildOrderOperations) {
+    auto c = std::make_shared<Sprite>();
+    auto a = named("a"), b = named("b"), d = named("d");
+    c->addChild(a);
+    c->addChild(b);
+    c->addChildAt(d, 0);
+    EXPECT_EQ(c->getChildAt(0), d);
+    EXPECT_EQ(c->getChildAt(-1), b);
+    EXPECT_EQ(c->getChildAt(3), nullptr);
+    c->setChildIndex(d.get(), 99);  // clamped: to the top
+    EXPECT_EQ(c->getChildIndex(d.get()), 2);
+    c->addChild(a);  // re-adding moves it to the top
+    EXPECT_EQ(c->getChildIndex(a.get()), 2);
+    EXPECT_EQ(c->getChildByName("b"), b);
+    EXPECT_EQ(c->removeChildAt(7), nullptr);
+    // A container is never put inside itself.
+    a->addChild(c);
+    EXPECT_EQ(c->parent(), nullptr);
+    EXPECT_EQ(a->numChildren(), 0);
+    c->removeChildren();
+    EXPECT_EQ(c->numChildren(), 0);
+    EXPECT_EQ(b->parent(), nullptr);
+}
+
+TEST(DisplayTree, BubblingStopsWhereAsked) {
+    auto root = named("root"), mid = named("mid"), leaf = named("leaf");
+    root->addChild(mid);
+    mid->addChild(leaf);
+    struct Case {
+        const char* stopAt;
+        bool immediate;
+        Strings expected;
+    };
+    const Case cases[] = {
+        {"", false, {"leaf", "mid", "mid2", "root"}},
+        {"mid", false, {"leaf", "mid", "mid2"}},
+        {"mid", true, {"leaf", "mid"}},
+    };
+    for (const auto& c : cases) {
+        Strings seen;
+        std::vector<Subscription> subs;
+        EventDispatcher* targetSeen = nullptr;
+        auto add = [&](DisplayObject& o, const std::string& label) {
+            return o.addEventListener("ping", [&, label](Event& e) {
+                seen.push_back(label);
+                EXPECT_EQ(e.currentTarget(), &o);
+                targetSeen = e.target();
+                if (label == c.stopAt) c.immediate ? e.stopImmediatePropagation() : e.stopPropagation();
+            });
+        };
+        auto s1 = add(*leaf, "leaf");
+        auto s2 = add(*mid, "mid");
+        auto s3 = add(*mid, "mid2");
+        auto s4 = add(*root, "root");
+        leaf->dispatchEventWith("ping", true);
+        EXPECT_EQ(seen, c.expected) << c.stopAt << c.immediate;
+        EXPECT_EQ(targetSeen, leaf.get());
+        leaf->removeEventListener(s1), mid->removeEventListener(s2), mid->removeEventListener(s3);
+        root->removeEventListener(s4);
+    }
+    // A non-bubbling event stays on its target.
+    int rootCount = 0;
+    root->addEventListener("quiet", [&](Event&) { ++rootCount; });
+    leaf->dispatchEventWith("quiet");
+    EXPECT_EQ(rootCount, 0);
+}
+
+TEST(DisplayTree, ListenerThatRemovesItsTargetDuringBubblingIsSafe) {
+    auto root = named("root"), leaf = named("leaf");
+    root->addChild(leaf);
+    int rootSeen = 0;
+    root->addEventListener("ping", [&](Event&) { ++rootSeen; });
+    std::weak_ptr<Sprite> weakLeaf = leaf;
+    leaf->addEventListener("ping", [&](Event&) { root->removeChildren(); });
+    auto* raw = leaf.get();
+    leaf.reset();  // only the container holds it now
+    raw->dispatchEventWith("ping", true);
+    EXPECT_TRUE(weakLeaf.expired());
+    // The path is fixed when the event starts; the removed leaf lives to the end of its dispatch.
+    EXPECT_EQ(rootSeen, 1);
+}
+
+TEST(DisplayTree, BoundsAndCoordinatesFollowTransforms) {
+    auto stage = std::make_shared<Stage>(200, 200);
+    auto box = std::make_shared<Sprite>();
+    box->setX(50);
+    box->setY(20);
+    box->setScale(2);
+    auto q = std::make_shared<Quad>(10, 5);
+    q->setX(3);
+    box->addChild(q);
+    stage->addChild(box);
+    Rectangle b = q->getBounds(nullptr);
+    EXPECT_EQ(b, (Rectangle{56, 20, 20, 10}));
+    EXPECT_EQ(box->getBounds(box.get()), (Rectangle{3, 0, 10, 5}));
+    Point g = q->localToGlobal({10, 5});
+    EXPECT_DOUBLE_EQ(g.x, 76);
+    EXPECT_DOUBLE_EQ(g.y, 30);
+    Point l = q->globalToLocal({76, 30});
+    EXPECT_NEAR(l.x, 10, 1e-9);
+    EXPECT_NEAR(l.y, 5, 1e-9);
+
+    // Pivot and rotation: a quarter turn about the quad's centre.
+    auto r = std::make_shared<Quad>(20, 10);
+    r->setPivotX(10);
+    r->setPivotY(5);
+    r->setX(100);
+    r->setY(100);
+    r->setRotation(M_PI / 2);
+    stage->addChild(r);
+    Rectangle rb = r->getBounds(nullptr);
+    EXPECT_NEAR(rb.x, 95, 1e-9);
+    EXPECT_NEAR(rb.y, 90, 1e-9);
+    EXPECT_NEAR(rb.width, 10, 1e-9);
+    EXPECT_NEAR(rb.height, 20, 1e-9);
+}
+
+TEST(DisplayTree, SettingWidthAndHeightScales) {
+    auto q = std::make_shared<Quad>(40, 20);
+    q->setWidth(80);
+    q->setHeight(10);
+    EXPECT_DOUBLE_EQ(q->scaleX(), 2);
+    EXPECT_DOUBLE_EQ(q->scaleY(), 0.5);
+    EXPECT_DOUBLE_EQ(q->width(), 80);
+    q->setScaleX(0);  // from a zero scale it starts over at 1
+    q->setWidth(20);
+    EXPECT_DOUBLE_EQ(q->scaleX(), 0.5);
+    auto empty = std::make_shared<Sprite>();
+    empty->setWidth(50);  // nothing to scale: unchanged
+    EXPECT_DOUBLE_EQ(empty->scaleX(), 1);
+}
+
+TEST(DisplayTree, AlphaIsClampedAndIgnoresNaN) {
+    struct Case {
+        double in, out;
+    };
+    const Case cases[] = {{0.5, 0.5}, {-1, 0}, {2, 1}, {std::nan(""), 1}};
+    for (const auto& c : cases) {
+        Quad q;
+        q.setAlpha(c.in);
+        EXPECT_DOUBLE_EQ(q.alpha(), c.out) << c.in;
+    }
+}
+
+TEST(DisplayTree, HitTestSkipsInvisibleUntouchableAndClippedObjects) {
+    auto stage = std::make_shared<Stage>(100, 100);
+    auto panel = std::make_shared<Sprite>();
+    auto under = std::make_shared<Quad>(100, 100);
+    auto over = std::make_shared<Quad>(50, 50);
+    panel->addChild(under);
+    panel->addChild(over);
+    stage->addChild(panel);
+    EXPECT_EQ(stage->hitTest({10, 10}), over.get());
+    EXPECT_EQ(stage->hitTest({60, 60}), under.get());
+    over->setTouchable(false);
+    EXPECT_EQ(stage->hitTest({10, 10}), under.get());
+    over->setTouchable(true);
+    over->setVisible(false);
+    EXPECT_EQ(stage->hitTest({10, 10}), under.get());
+    panel->setClipRect(Rectangle{0, 0, 30, 30});
+    EXPECT_EQ(stage->hitTest({40, 40}), stage.get());  // clipped away: the stage takes it
+    EXPECT_EQ(stage->hitTest({20, 20}), under.get());
+    panel->setTouchable(false);
+    EXPECT_EQ(stage->hitTest({20, 20}), stage.get());
+    EXPECT_EQ(stage->hitTest({120, 20}), nullptr);  // outside the stage
+}
+
+TEST(DisplayTree, EnterFrameReachesListenersAndResizeCarriesTheSize) {
+    auto stage = std::make_shared<Stage>(100, 100);
+    auto s = std::make_shared<Sprite>();
+    auto q = std::make_shared<Quad>();
+    s->addChild(q);
+    stage->addChild(s);
+    int frames = 0;
+    q->addEventListener(Event::ENTER_FRAME, [&](Event&) { ++frames; });
+    stage->nextFrame(0.016);
+    stage->nextFrame(0.016);
+    stage->stop();
+    stage->nextFrame(0.016);
+    EXPECT_EQ(frames, 2);
+    Point size;
+    int resizes = 0;
+    stage->addEventListener(Event::RESIZE, [&](Event& e) {
+        ++resizes;
+        size = *e.dataAs<Point>();
+    });
+    stage->setStageSize(300, 200);
+    stage->setStageSize(300, 200);
+    EXPECT_EQ(resizes, 1);
+    EXPECT_DOUBLE_EQ(size.x, 300);
+    EXPECT_DOUBLE_EQ(stage->stageHeight(), 200);
+}
+
+}  // namespace
+}  // namespace tarsel
+
+namespace tarsel {
+namespace {
+
+TEST(RenderListFlatten, CarriesAlphaBlendModeTextureCoordinatesAndSkipsHiddenObjects) {
+    auto stage = std::make_shared<Stage>(100, 100, 0x123456);
+    auto group = std::make_shared<Sprite>();
+    group->setAlpha(0.5);
+    group->setBlendMode(BlendMode::ADD);
+    group->setX(10);
+    auto q = std::make_shared<Quad>(4, 4, 0xFF8000);
+    q->setVertexAlpha(3, 0.5);
+    auto hidden = std::make_shared<Quad>(4, 4);
+    hidden->setVisible(false);
+    auto clear = std::make_shared<Quad>(4, 4);
+    clear->setAlpha(0);
+    auto tex = Texture::fromColor(8, 8, 0xFFFFFF);
+    auto img = std::make_shared<Image>(Texture::fromTexture(tex, {4, 0, 4, 8}));
+    img->setTexCoords(1, 0.5, 0);
+    img->setBlendMode(BlendMode::NONE);
+    group->addChild(q);
+    group->addChild(hidden);
+    group->addChild(clear);
+    group->addChild(img);
+    stage->addChild(group);
+    const RenderList& rl = stage->flatten();
+    EXPECT_EQ(rl.clearColor, 0x123456u);
+    ASSERT_EQ(rl.size(), 2u);
+    const DrawCommand& c = rl.commands[0];
+    EXPECT_EQ(c.texture, nullptr);
+    EXPECT_EQ(c.blendMode, BlendMode::ADD);
+    EXPECT_EQ(c.vertices[0].a, 128);
+    EXPECT_EQ(c.vertices[3].a, 64);
+    EXPECT_EQ(c.vertices[0].r, 0xFF);
+    EXPECT_EQ(c.vertices[0].g, 0x80);
+    EXPECT_FLOAT_EQ(c.vertices[3].x, 14);
+    const DrawCommand& i = rl.commands[1];
+    EXPECT_EQ(i.blendMode, BlendMode::NONE);
+    EXPECT_EQ(i.texture, tex->root());
+    EXPECT_FLOAT_EQ(i.vertices[0].u, 0.5f);   // the region starts half way across
+    EXPECT_FLOAT_EQ(i.vertices[1].u, 0.75f);  // half of the region's width
+    EXPECT_FLOAT_EQ(i.vertices[3].u, 1.0f);
+}
+
+}  // namespace
+}  // namespace tarsel
