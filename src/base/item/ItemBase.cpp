@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "base/item/ItemXml.h"
 #include "base/utils/ValueConvert.h"
@@ -76,9 +77,18 @@ const std::vector<Field>& fields() {
     return all;
 }
 
+// Attribute names by length, so a lookup compares only names of the same length.
 const Field* findField(const char* name) {
-    for (const auto& f : fields())
-        if (std::strcmp(f.name, name) == 0) return &f;
+    static const auto byLength = [] {
+        std::vector<std::vector<const Field*>> table(32);
+        for (const auto& f : fields())
+            table[std::strlen(f.name)].push_back(&f);
+        return table;
+    }();
+    const size_t length = std::strlen(name);
+    if (length >= byLength.size()) return nullptr;
+    for (const Field* f : byLength[length])
+        if (std::memcmp(f->name, name, length) == 0) return f;
     return nullptr;
 }
 
