@@ -1,6 +1,7 @@
 // tarsel-service: the stand-in web service on 127.0.0.1 (see server/StandInService.h).
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -10,7 +11,8 @@
 namespace {
 
 int usage() {
-    std::cerr << "usage: tarsel-service [--port N] [--root DIR] [--accounts FILE] [--pending-polls N]\n"
+    std::cerr << "usage: tarsel-service [--port N (8765)] [--root DIR (service-root beside this program)] "
+                 "[--accounts FILE] [--pending-polls N]\n"
                  "                      [--fault PATH=OUTCOME[,OUTCOME...]]... [--verbose]\n"
                  "       tarsel-service --hash-password   (reads a password on standard input)\n";
     return 2;
@@ -29,7 +31,10 @@ bool toInt(const std::string& text, int& out) {
 int main(int argc, char** argv) {
     using namespace tarsel::service;
     ServiceOptions options;
-    options.root = ".";
+    // By default the sample root that the build makes beside the executable.
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    options.root = ec ? std::string("service-root") : (exe.parent_path() / "service-root").string();
     std::vector<std::string> faults;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];

@@ -119,7 +119,11 @@ struct StandInService::Impl {
     void record(LoggedRequest entry) {
         if (options.verbose) {
             std::cout << "tarsel-service - " << entry.method << " " << entry.path << " " << entry.status
-                      << (entry.outcome == "ok" ? "" : " (" + entry.outcome + ")") << std::endl;
+                      << (entry.outcome == "ok" ? "" : " (" + entry.outcome + ")")
+                      << (entry.sameBodyCount > 1
+                              ? " same body " + std::to_string(entry.sameBodyCount) + " times"
+                              : "")
+                      << std::endl;
         }
         std::lock_guard<std::mutex> lock(mutex);
         log.push_back(std::move(entry));
