@@ -50,12 +50,18 @@ std::string FaultScript::next(const std::string& path) {
     auto it = _scripts.find(path);
     if (it == _scripts.end() || it->second.empty()) return "ok";
     auto outcome = it->second.front();
+    if (!outcome.empty() && outcome.back() == '*') {
+        outcome.pop_back();
+        return outcome;
+    }
     it->second.pop_front();
     return outcome;
 }
 
-bool FaultScript::isKnown(const std::string& outcome) {
-    if (delayOf(outcome)) return true;
+bool FaultScript::isKnown(const std::string& text) {
+    auto outcome = text;
+    if (!outcome.empty() && outcome.back() == '*') outcome.pop_back();
+    if (delayOf(outcome) || variantOf(outcome)) return true;
     return std::find(std::begin(KNOWN), std::end(KNOWN), outcome) != std::end(KNOWN);
 }
 
@@ -66,6 +72,16 @@ std::optional<int> FaultScript::delayOf(const std::string& outcome) {
     auto digits = outcome.substr(prefix.size());
     if (digits.size() > 6 || !std::all_of(digits.begin(), digits.end(), ::isdigit)) return std::nullopt;
     return std::atoi(digits.c_str());
+}
+
+std::optional<std::string> FaultScript::variantOf(const std::string& outcome) {
+    const std::string prefix = "variant:";
+    if (outcome.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
+    auto name = outcome.substr(prefix.size());
+    // A file name of the same folder, nothing more.
+    if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos)
+        return std::nullopt;
+    return name;
 }
 
 }  // namespace tarsel::service

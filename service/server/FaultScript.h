@@ -6,7 +6,9 @@
 // the file), and reply variants of the API routes: "data-empty", "data-empty-object", "non-json",
 // "data-bad-base64", "inner-null", "inner-no-items", "items-empty", "rows-without-pages-completed"; on
 // wrapped documents (".json" files) also "data-empty", "data-empty-object", "non-json" and "bad-xml"
-// (malformed XML inside).
+// (malformed XML inside); on any file "variant:<name>" serves the file <name> of the same folder instead
+// (such as "contentlist-rows.xml"). An outcome ending in "*" repeats for every later request, so a path can
+// be made to fail for good.
 #pragma once
 
 #include <deque>
@@ -31,6 +33,8 @@ class FaultScript {
     static bool isKnown(const std::string& outcome);
     // The milliseconds of a "delay:<ms>" outcome.
     static std::optional<int> delayOf(const std::string& outcome);
+    // The file name of a "variant:<name>" outcome.
+    static std::optional<std::string> variantOf(const std::string& outcome);
 
   private:
     std::mutex _mutex;

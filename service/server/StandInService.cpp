@@ -265,7 +265,12 @@ struct StandInService::Impl {
 
     void file(const httplib::Request& req, httplib::Response& res, const std::string& outcome,
               LoggedRequest&) {
-        auto path = resolveFile(fs::path(options.root) / "Files", req.matches[1].str());
+        std::string relative = req.matches[1].str();
+        if (auto variant = FaultScript::variantOf(outcome)) {
+            auto slash = relative.rfind('/');
+            relative = (slash == std::string::npos ? "" : relative.substr(0, slash + 1)) + *variant;
+        }
+        auto path = resolveFile(fs::path(options.root) / "Files", relative);
         auto body = path ? readFile(*path) : std::nullopt;
         if (!body) {
             res.status = 404;

@@ -221,6 +221,23 @@ TEST_F(StandInServiceTest, ControlEndpointsLoadScriptsAndShowTheLog) {
     EXPECT_TRUE(fixture.service().requestLog().empty());
 }
 
+TEST_F(StandInServiceTest, VariantsServeASiblingFileAndStarredOutcomesStay) {
+    const std::string company = std::string("/Files/") + ServiceFixture::COMPANY_ID + "/";
+    auto& faults = fixture.service().faults();
+    faults.set(company + "contentlist.xml", {"variant:contentlist-rows.xml*"});
+    for (int i = 0; i < 3; ++i) {
+        auto res = client.Get((company + "contentlist.xml").c_str());
+        ASSERT_EQ(res->status, 200);
+        EXPECT_NE(res->body.find("name=\"menutype\" type=\"2\" value=\"1\""), std::string::npos) << i;
+    }
+    faults.set(company + "contentlist.xml", {"variant:nothing.xml", "variant:..", "404*"});
+    EXPECT_EQ(client.Get((company + "contentlist.xml").c_str())->status, 404);
+    EXPECT_EQ(client.Get((company + "contentlist.xml").c_str())->status,
+              200);  // ".." is no variant: a plain reply
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(client.Get((company + "contentlist.xml").c_str())->status, 404);
+}
+
 TEST(FaultScript, ParsesCommandLineScripts) {
     service::FaultScript faults;
     EXPECT_TRUE(faults.setFromText("/appapi/api/login=500,reset,delay:250"));
@@ -228,7 +245,12 @@ TEST(FaultScript, ParsesCommandLineScripts) {
     EXPECT_EQ(faults.next("/appapi/api/login"), "reset");
     EXPECT_EQ(service::FaultScript::delayOf(faults.next("/appapi/api/login")), 250);
     EXPECT_EQ(faults.next("/appapi/api/login"), "ok");
-    for (const char* bad : {"", "=500", "path=500", "/p=", "/p=boom", "/p=delay:", "/p=delay:x1"}) {
+    EXPECT_TRUE(faults.setFromText("/p=variant:rows.xml,500*"));
+    EXPECT_EQ(service::FaultScript::variantOf(faults.next("/p")), "rows.xml");
+    EXPECT_EQ(faults.next("/p"), "500");
+    EXPECT_EQ(faults.next("/p"), "500");
+    for (const char* bad : {"", "=500", "path=500", "/p=", "/p=boom", "/p=delay:", "/p=delay:x1",
+                            "/p=variant:a/b", "/p=variant:", "/p=*"}) {
         EXPECT_FALSE(faults.setFromText(bad)) << bad;
     }
 }
