@@ -1,6 +1,8 @@
 #include "support/TestHttpServer.h"
 
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 
 #include <chrono>
 #include <stdexcept>
@@ -12,7 +14,33 @@ std::string RecordedRequest::header(const std::string& name) const {
     return it == headers.end() ? std::string() : it->second;
 }
 
-TestHttpServer::TestHttpServer() : _server(std::make_unique<httplib::Server>()) {
+namespace {
+
+std::unique_ptr<httplib::Server> selfSignedServer() {
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* cert = X509_new();
+    if (!key || !cert) throw std::runtime_error("TestHttpServer: cannot make a key");
+    X509_set_version(cert, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+    X509_set_pubkey(cert, key);
+    X509_NAME* name = X509_get_subject_name(cert);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                               -1, -1, 0);
+    X509_set_issuer_name(cert, name);
+    X509_sign(cert, key, EVP_sha256());
+    auto server = std::make_unique<httplib::SSLServer>(cert, key);
+    X509_free(cert);
+    EVP_PKEY_free(key);
+    return server;
+}
+
+}  // namespace
+
+TestHttpServer::TestHttpServer(TestScheme scheme)
+    : _server(scheme == TestScheme::Http ? std::make_unique<httplib::Server>() : selfSignedServer()),
+      _scheme(scheme) {
     // Without it every kept-alive request waits about 40 ms for a delayed ACK.
     _server->set_tcp_nodelay(true);
     _server->set_keep_alive_timeout(1);
@@ -42,7 +70,8 @@ void TestHttpServer::reply(const std::string& path, TestReply reply) {
 }
 
 std::string TestHttpServer::url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(_port) + path;
+    return std::string(_scheme == TestScheme::Http ? "http" : "https") +
+           "://127.0.0.1:" + std::to_string(_port) + path;
 }
 
 std::vector<RecordedRequest> TestHttpServer::requests() const {

@@ -59,16 +59,19 @@ struct RecordedRequest {
     std::string header(const std::string& name) const;
 };
 
+// SelfSignedHttps serves TLS with a certificate no authority signed: a verifying client must refuse it.
+enum class TestScheme { Http, SelfSignedHttps };
+
 class TestHttpServer {
   public:
-    TestHttpServer();
+    explicit TestHttpServer(TestScheme scheme = TestScheme::Http);
     ~TestHttpServer();
     TestHttpServer(const TestHttpServer&) = delete;
     TestHttpServer& operator=(const TestHttpServer&) = delete;
 
     // Scripts the reply of a path (any method). Unscripted paths answer 404.
     void reply(const std::string& path, TestReply reply);
-    // "http://127.0.0.1:<port>" + path.
+    // "http://127.0.0.1:<port>" + path ("https://" for TLS).
     std::string url(const std::string& path) const;
     int port() const { return _port; }
 
@@ -81,6 +84,7 @@ class TestHttpServer {
     std::unique_ptr<httplib::Server> _server;
     std::thread _thread;
     int _port = 0;
+    TestScheme _scheme;
     mutable std::mutex _mutex;
     std::map<std::string, TestReply> _replies;
     std::vector<RecordedRequest> _requests;

@@ -165,29 +165,29 @@ HttpClient::~HttpClient() {
 namespace {
 struct SharedClient {
     std::unique_ptr<HttpClient> client;
-    Loop* loop = nullptr;
-    std::weak_ptr<void> life;
+    std::weak_ptr<void> loopLife;
 };
-SharedClient& sharedClient() {
-    static SharedClient s;
+std::vector<SharedClient>& sharedClients() {
+    static std::vector<SharedClient> s;
     return s;
 }
 }  // namespace
 
 HttpClient& HttpClient::shared() {
-    auto& s = sharedClient();
+    auto& all = sharedClients();
+    // Clients of loops that have gone end here, silently.
+    all.erase(
+        std::remove_if(all.begin(), all.end(), [](const SharedClient& c) { return c.loopLife.expired(); }),
+        all.end());
     Loop& loop = Loop::current();
-    if (!s.client || s.loop != &loop || s.life.expired() || loop.ioSource() != s.client.get()) {
-        s.client.reset();
-        s.client = std::make_unique<HttpClient>(loop);
-        s.loop = &loop;
-        s.life = loop.lifeToken();
-    }
-    return *s.client;
+    // A client someone made for this loop (a test's, say) is the loop's client.
+    if (auto* existing = dynamic_cast<HttpClient*>(loop.ioSource())) return *existing;
+    all.push_back({std::make_unique<HttpClient>(loop), loop.lifeToken()});
+    return *all.back().client;
 }
 
 void HttpClient::resetShared() {
-    sharedClient().client.reset();
+    sharedClients().clear();
 }
 
 void HttpClient::setMaxBodyBytes(uint64_t bytes) {

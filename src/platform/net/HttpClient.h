@@ -83,15 +83,17 @@ class HttpClient : public LoopIoSource {
     static constexpr long STALL_SECONDS = 30;
     static constexpr long MAX_REDIRECTS = 5;
 
-    // Registers itself as the loop's I/O source.
+    // Registers itself as the loop's I/O source. A loop drives one client: make it before anything asks
+    // for `shared()` on that loop, or use `shared()`.
     explicit HttpClient(Loop& loop = Loop::current());
     ~HttpClient() override;
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    // The client of the current loop, made on first use and replaced when that loop has gone.
+    // The client of the current loop: the one registered on it, else one made on first use and dropped
+    // once that loop has gone.
     static HttpClient& shared();
-    // Drops the shared client (its requests end silently).
+    // Drops the clients `shared()` made (their requests end silently).
     static void resetShared();
 
     HttpRequestHandle request(HttpRequest request, HttpCallbacks callbacks);

@@ -273,20 +273,129 @@ TEST_F(HttpClientTest, NeitherBodiesNorHeadersReachTheTrace) {
     }
 }
 
+TEST_F(HttpClientTest, EveryRequestOfAMixedBatchEndsExactlyOnce) {
+    int closedPort = 0;
+    {
+        TestHttpServer gone;
+        closedPort = gone.port();
+    }
+    server.reply("/ok", TestReply(200, "ok"));
+    server.reply("/err", TestReply(503, "busy"));
+    server.reply("/drop", TestReply(200, std::string(2000, 'd')).dropped());
+    const std::vector<std::string> urls = {server.url("/ok"),
+                                           server.url("/err"),
+                                           server.url("/drop"),
+                                           server.url("/none"),
+                                           "http://127.0.0.1:" + std::to_string(closedPort) + "/x",
+                                           "mailto:a@b.c"};
+    const int rounds = 8;
+    std::vector<Outcome> outcomes(urls.size() * rounds);
+    std::vector<HttpRequestHandle> handles;
+    for (size_t i = 0; i < outcomes.size(); ++i)
+        handles.push_back(client.request(HttpRequest::get(urls[i % urls.size()]), outcomes[i].callbacks()));
+    // Every seventh is cancelled before the loop runs.
+    for (size_t i = 0; i < handles.size(); i += 7)
+        handles[i].cancel();
+    TraceCapture traces;
+    vl.runUntilIdle();
+    for (size_t i = 0; i < outcomes.size(); ++i) {
+        const auto& o = outcomes[i];
+        const size_t kind = i % urls.size();
+        if (i % 7 == 0) {
+            EXPECT_EQ(o.calls(), 0) << i;
+            continue;
+        }
+        EXPECT_EQ(o.calls(), 1) << i << " " << urls[kind];
+        EXPECT_EQ(o.completed, kind == 0 ? 1 : 0) << i << " " << urls[kind] << " " << o.message;
+        EXPECT_FALSE(handles[i].active());
+    }
+    EXPECT_EQ(client.activeCount(), 0u);
+}
+
+TEST(HttpClientRealLoop, RunsUntilTheCallbackQuits) {
+    TestHttpServer server;
+    server.reply("/a", TestReply(200, "real").withDelay(30));
+    Loop loop;
+    loop.makeCurrent();
+    HttpClient client(loop);
+    std::string seen;
+    client.get(server.url("/a"), [&](const HttpResponse& r) {
+        seen = r.text;
+        loop.quit();
+    });
+    // A guard so a lost completion fails the test instead of hanging it.
+    loop.setTimeout(10000, [&] { loop.quit(); });
+    loop.run();
+    EXPECT_EQ(seen, "real");
+}
+
+TEST(HttpClientTls, RefusesAServerItCannotVerify) {
+    TestHttpServer tls(test::TestScheme::SelfSignedHttps);
+    tls.reply("/x", TestReply(200, "must not arrive"));
+    VirtualLoop vl;
+    HttpClient client(vl.loop());
+    Outcome o;
+    client.request(HttpRequest::get(tls.url("/x")), o.callbacks());
+    vl.runUntilIdle();
+    EXPECT_EQ(o.completed, 0);
+    EXPECT_EQ(o.failed, 1);
+    EXPECT_NE(o.message.find("network error"), std::string::npos) << o.message;
+    EXPECT_EQ(tls.requestCount(), 0u);
+}
+
 TEST(HttpClientShared, FollowsTheCurrentLoop) {
-    HttpClient* first = nullptr;
+    TestHttpServer server;
+    server.reply("/a", TestReply(200, "a"));
     {
         VirtualLoop vl;
-        first = &HttpClient::shared();
-        EXPECT_EQ(&HttpClient::shared(), first);
-        EXPECT_EQ(vl.loop().ioSource(), first);
+        HttpClient& first = HttpClient::shared();
+        EXPECT_EQ(&HttpClient::shared(), &first);
+        EXPECT_EQ(vl.loop().ioSource(), &first);
+        // A request left in flight when its loop goes ends silently.
+        first.get(server.url("/a"),
+                  [](const HttpResponse&) { ADD_FAILURE() << "called after its loop went"; });
     }
     {
         VirtualLoop vl;
-        HttpClient& second = HttpClient::shared();
-        EXPECT_EQ(vl.loop().ioSource(), &second);
+        std::string seen;
+        HttpClient::shared().get(server.url("/a"), [&](const HttpResponse& r) { seen = r.text; });
+        vl.runUntilIdle();
+        EXPECT_EQ(seen, "a");
+    }
+    {
+        // A client made for the loop is the one code reaching for shared() gets.
+        VirtualLoop vl;
+        HttpClient own(vl.loop());
+        EXPECT_EQ(&HttpClient::shared(), &own);
     }
     HttpClient::resetShared();
+}
+
+TEST_F(HttpClientTest, ReportsDownloadAndUploadProgress) {
+    const size_t size = 256 * 1024;
+    server.reply("/big", TestReply(200, std::string(size, 'p')).chunked(16 * 1024).withHeader("X-A", "1"));
+    server.reply("/up", TestReply(200, "ok"));
+    Outcome down, up;
+    std::vector<std::pair<uint64_t, uint64_t>> sent;
+    client.request(HttpRequest::get(server.url("/big")), down.callbacks());
+    HttpCallbacks cb = up.callbacks();
+    cb.onUploadProgress = [&](uint64_t s, uint64_t t) { sent.emplace_back(s, t); };
+    client.request(
+        HttpRequest::post(server.url("/up"), std::string(size, 'u'), {{"Content-Type", "text/plain"}}), cb);
+    vl.runUntilIdle();
+
+    EXPECT_EQ(down.completed, 1);
+    ASSERT_FALSE(down.progress.empty());
+    EXPECT_EQ(down.progress.back(), std::make_pair(uint64_t{size}, uint64_t{size}));
+    for (size_t i = 1; i < down.progress.size(); ++i)
+        EXPECT_GE(down.progress[i].first, down.progress[i - 1].first);
+    EXPECT_EQ(up.completed, 1) << up.message;
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back(), std::make_pair(uint64_t{size}, uint64_t{size}));
+    bool received = false;
+    for (const auto& r : server.requests())
+        received = received || (r.path == "/up" && r.body == std::string(size, 'u'));
+    EXPECT_TRUE(received);
 }
 
 }  // namespace
