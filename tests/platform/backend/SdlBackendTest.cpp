@@ -5,6 +5,7 @@
 
 #include "platform/backend/SdlRenderer.h"
 #include "platform/backend/sdl/SdlBackend.h"
+#include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TouchEvent.h"
 #include "support/VirtualLoop.h"
@@ -134,6 +135,38 @@ TEST_F(SdlWindow, EventsBecomeBackKeyActivationQuitAndRoutedTouches) {
     int before = backend.framesDrawn();
     vl.advance(100);
     EXPECT_GT(backend.framesDrawn(), before);
+}
+
+TEST_F(SdlWindow, DeviceResetRunsRestoreHandlersOnTheNextFrame) {
+    test::VirtualLoop vl;
+    SdlBackend backend({768, 1024, "Tarsel test", RendererChoice::SOFTWARE, true});
+    ASSERT_TRUE(backend.ok());
+    backend.attach(vl.loop());
+    std::vector<uint8_t> red = {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255};
+    auto texture = Texture::fromPixels(2, 2, red);
+    int restored = 0;
+    texture->setRestoreHandler([&] {
+        ++restored;
+        texture->root()->uploadPixels(2, 2, red);
+    });
+    auto image = std::make_shared<Image>(texture);
+    backend.stage()->addChild(image);
+    backend.renderFrame();
+    texture->root()->releasePixels();  // uploaded: only the handler can bring it back
+    backend.renderFrame();
+    EXPECT_EQ(restored, 0);
+
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_DEVICE_RESET;
+    push(reset);
+    vl.loop().runOnce();
+    backend.renderFrame();
+    EXPECT_EQ(restored, 1);
+    int w = 0, h = 0;
+    auto px = backend.renderer()->readPixels(w, h);
+    ASSERT_FALSE(px.empty());
+    EXPECT_EQ(px[0], 0xFF0000u);
 }
 
 }  // namespace
