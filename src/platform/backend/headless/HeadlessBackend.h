@@ -1,0 +1,61 @@
+// The display back end without a window, for tests and tools: a stage of the given size drawn by the
+// software renderer into an XRGB surface (pixel checks, PNG screenshots), or not drawn at all for fast
+// tests. Frames come from the loop the backend is attached to, or from renderFrame() by hand.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/backend/headless/HeadlessInput.h"
+#include "platform/display/Stage.h"
+
+struct SDL_Surface;
+struct SDL_Renderer;
+
+namespace tarsel {
+
+class Loop;
+class SdlRenderer;
+
+enum class HeadlessDrawing { SOFTWARE, NONE };
+
+class HeadlessBackend {
+  public:
+    explicit HeadlessBackend(int width = 768, int height = 1024,
+                             HeadlessDrawing drawing = HeadlessDrawing::SOFTWARE, uint32_t color = 0xFFFFFF);
+    ~HeadlessBackend();
+    HeadlessBackend(const HeadlessBackend&) = delete;
+    HeadlessBackend& operator=(const HeadlessBackend&) = delete;
+
+    const std::shared_ptr<Stage>& stage() const { return _stage; }
+    HeadlessInput& input() { return _input; }
+    // Frames of the loop drive the stage (juggler, enter-frame, drawing).
+    void attach(Loop& loop);
+
+    // Flattens and draws the stage now, without moving the juggler.
+    void renderFrame();
+    int framesDrawn() const { return _frames; }
+    bool drawing() const { return _renderer != nullptr; }
+
+    // 0xRRGGBB at a pixel of the last frame drawn; 0 outside or when not drawing.
+    uint32_t pixel(int x, int y) const;
+    // Writes the last frame as PNG (folders are made); false when not drawing or on failure.
+    bool screenshot(const std::string& path);
+
+    // As after a lost device: textures upload again on the next frame.
+    void deviceReset();
+    SdlRenderer* renderer() const { return _renderer.get(); }
+
+  private:
+    void draw(const RenderList& list);
+
+    std::shared_ptr<Stage> _stage;
+    HeadlessInput _input;
+    SDL_Surface* _surface = nullptr;
+    SDL_Renderer* _sdlRenderer = nullptr;
+    std::unique_ptr<SdlRenderer> _renderer;
+    int _frames = 0;
+};
+
+}  // namespace tarsel

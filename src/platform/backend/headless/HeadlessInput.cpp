@@ -1,0 +1,48 @@
+#include "platform/backend/headless/HeadlessInput.h"
+
+#include <algorithm>
+
+#include "platform/display/Stage.h"
+
+namespace tarsel {
+
+void HeadlessInput::touchBegin(double x, double y, int id) {
+    if (auto s = _stage.lock()) s->handleTouch(id, TouchPhase::BEGAN, x, y);
+}
+
+void HeadlessInput::touchMove(double x, double y, int id) {
+    if (auto s = _stage.lock()) s->handleTouch(id, TouchPhase::MOVED, x, y);
+}
+
+void HeadlessInput::touchEnd(double x, double y, int id) {
+    if (auto s = _stage.lock()) s->handleTouch(id, TouchPhase::ENDED, x, y);
+}
+
+void HeadlessInput::tap(double x, double y, int id) {
+    touchBegin(x, y, id);
+    touchEnd(x, y, id);
+}
+
+void HeadlessInput::drag(double fromX, double fromY, double toX, double toY, int steps, int id) {
+    steps = std::max(1, steps);
+    touchBegin(fromX, fromY, id);
+    for (int i = 1; i <= steps; ++i) {
+        double f = double(i) / steps;
+        touchMove(fromX + (toX - fromX) * f, fromY + (toY - fromY) * f, id);
+    }
+    touchEnd(toX, toY, id);
+}
+
+void HeadlessInput::mouseDown(double x, double y) {
+    if (auto s = _stage.lock()) s->handleMouse(MouseAction::DOWN, x, y);
+}
+
+void HeadlessInput::mouseMove(double x, double y) {
+    if (auto s = _stage.lock()) s->handleMouse(MouseAction::MOVE, x, y);
+}
+
+void HeadlessInput::mouseUp(double x, double y) {
+    if (auto s = _stage.lock()) s->handleMouse(MouseAction::UP, x, y);
+}
+
+}  // namespace tarsel

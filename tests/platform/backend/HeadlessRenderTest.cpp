@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/backend/SdlRenderer.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/display/FragmentFilter.h"
+#include "platform/display/Image.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextureAtlas.h"
+#include "platform/display/TouchEvent.h"
+#include "support/VirtualLoop.h"
+
+namespace tarsel {
+namespace {
+
+::testing::AssertionResult near(uint32_t actual, uint32_t expected, int tolerance = 3) {
+    for (int shift : {16, 8, 0}) {
+        int a = int((actual >> shift) & 0xFF), e = int((expected >> shift) & 0xFF);
+        if (std::abs(a - e) > tolerance) {
+            char buf[64];
+            snprintf(buf, sizeof buf, "0x%06X, expected 0x%06X", actual, expected);
+            return ::testing::AssertionFailure() << buf;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// 4 x 2 pixels: red, green | blue, white on the top row; the bottom row is the same.
+std::shared_ptr<Texture> fourColours() {
+    const uint8_t row[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    std::vector<uint8_t> px(row, row + 16);
+    px.insert(px.end(), row, row + 16);
+    return Texture::fromPixels(4, 2, px);
+}
+
+TEST(HeadlessRender, TintedQuadAndTintedImage) {
+    HeadlessBackend hb(64, 64, HeadlessDrawing::SOFTWARE, 0x000000);
+    auto q = std::make_shared<Quad>(20, 20, 0x3366CC);
+    q->setX(5);
+    q->setY(5);
+    auto img = std::make_shared<Image>(Texture::fromColor(1, 1, 0xFFFFFF));
+    img->setColor(0x00FF00);
+    img->setX(30);
+    img->setY(30);
+    img->setWidth(10);
+    img->setHeight(10);
+    hb.stage()->addChild(q);
+    hb.stage()->addChild(img);
+    hb.renderFrame();
+    EXPECT_TRUE(near(hb.pixel(10, 10), 0x3366CC));
+    EXPECT_TRUE(near(hb.pixel(2, 2), 0x000000));
+    EXPECT_TRUE(near(hb.pixel(35, 35), 0x00FF00));
+    EXPECT_TRUE(near(hb.pixel(45, 45), 0x000000));
+}
+
+TEST(HeadlessRender, AtlasSubTextureShowsOnlyItsRegion) {
+    HeadlessBackend hb(64, 64, HeadlessDrawing::SOFTWARE, 0x000000);
+    TextureAtlas atlas(fourColours(), R"(<TextureAtlas imagePath="a.png">
+        <SubTexture name="blue" x="2" y="0" width="1" height="2"/>
+        <SubTexture name="green" x="1" y="0" width="1" height="2"/></TextureAtlas>)");
+    auto img = std::make_shared<Image>(atlas.getTexture("blue"));
+    img->setSmoothing(false);
+    img->setWidth(20);
+    img->setHeight(20);
+    auto img2 = std::make_shared<Image>(atlas.getTexture("green"));
+    img2->setSmoothing(false);
+    img2->setX(30);
+    img2->setScale(10);
+    hb.stage()->addChild(img);
+    hb.stage()->addChild(img2);
+    hb.renderFrame();
+    for (auto [x, y] : {std::pair{1, 1}, {10, 10}, {18, 18}})
+        EXPECT_TRUE(near(hb.pixel(x, y), 0x0000FF)) << x;
+    EXPECT_TRUE(near(hb.pixel(35, 10), 0x00FF00));
+}
+
+TEST(HeadlessRender, AlphaBlendsOverWhatIsBelow) {
+    HeadlessBackend hb(32, 32, HeadlessDrawing::SOFTWARE, 0x000000);
+    struct Case {
+        double alpha;
+        uint32_t expected;
+    };
+    const Case cases[] = {{1, 0xFFFFFF}, {0.5, 0x808080}, {0.25, 0x404040}, {0, 0x000000}};
+    auto q = std::make_shared<Quad>(32, 32, 0xFFFFFF);
+    auto holder = std::make_shared<Sprite>();
+    holder->addChild(q);
+    hb.stage()->addChild(holder);
+    for (const auto& c : cases) {
+        holder->setAlpha(c.alpha * 2 > 1 ? 1 : c.alpha * 2);
+        q->setAlpha(c.alpha * 2 > 1 ? c.alpha : 0.5);  // alpha multiplies down the tree
+        hb.renderFrame();
+        EXPECT_TRUE(near(hb.pixel(16, 16), c.expected)) << c.alpha;
+    }
+}
+
+TEST(HeadlessRender, ClipRectangleCutsChildren) {
+    HeadlessBackend hb(64, 64, HeadlessDrawing::SOFTWARE, 0x000000);
+    auto panel = std::make_shared<Sprite>();
+    panel->setX(10);
+    panel->setY(10);
+    panel->setClipRect(Rectangle{0, 0, 20, 10});
+    auto inner = std::make_shared<Sprite>();
+    inner->setClipRect(Rectangle{5, 0, 100, 100});  // nested clips intersect
+    inner->addChild(std::make_shared<Quad>(60, 60, 0xFF0000));
+    panel->addChild(inner);
+    hb.stage()->addChild(panel);
+    hb.renderFrame();
+    EXPECT_TRUE(near(hb.pixel(20, 15), 0xFF0000));
+    EXPECT_TRUE(near(hb.pixel(12, 15), 0x000000));  // left of the inner clip
+    EXPECT_TRUE(near(hb.pixel(20, 25), 0x000000));  // below the outer clip
+    EXPECT_TRUE(near(hb.pixel(35, 15), 0x000000));  // right of the outer clip
+    const RenderList& rl = hb.stage()->renderList();
+    ASSERT_EQ(rl.size(), 1u);
+    EXPECT_TRUE(rl.commands[0].hasClip);
+    EXPECT_EQ(rl.commands[0].clip, (Rectangle{15, 10, 15, 10}));
+}
+
+TEST(HeadlessRender, ScaleNineKeepsCornersAndTilesRepeat) {
+    HeadlessBackend hb(64, 64, HeadlessDrawing::SOFTWARE, 0x000000);
+    // 3 x 3: red corners, green edges, blue centre.
+    std::vector<uint8_t> px;
+    const uint32_t cells[9] = {0xFF0000, 0x00FF00, 0xFF0000, 0x00FF00, 0x0000FF,
+                               0x00FF00, 0xFF0000, 0x00FF00, 0xFF0000};
+    for (uint32_t c : cells)
+        px.insert(px.end(), {uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c), 255});
+    auto img = std::make_shared<Image>(Texture::fromPixels(3, 3, px));
+    img->setSmoothing(false);
+    img->setScale9Grid(Rectangle{1, 1, 1, 1});
+    img->setWidth(30);
+    img->setHeight(30);
+    EXPECT_DOUBLE_EQ(img->scaleX(), 1);  // the grid resizes instead of scaling
+    hb.stage()->addChild(img);
+    hb.renderFrame();
+    EXPECT_EQ(hb.stage()->renderList().size(), 9u);
+    EXPECT_TRUE(near(hb.pixel(0, 0), 0xFF0000));
+    EXPECT_TRUE(near(hb.pixel(29, 29), 0xFF0000));
+    EXPECT_TRUE(near(hb.pixel(15, 0), 0x00FF00));
+    EXPECT_TRUE(near(hb.pixel(15, 15), 0x0000FF));
+
+    img->setTileGrid(Rectangle{});
+    img->setWidth(7);
+    img->setHeight(3);
+    hb.renderFrame();
+    EXPECT_EQ(hb.stage()->renderList().size(), 3u);  // 3 + 3 + a third of a tile
+    EXPECT_TRUE(near(hb.pixel(3, 0), 0xFF0000));     // the second tile starts again
+    EXPECT_TRUE(near(hb.pixel(6, 0), 0xFF0000));
+}
+
+TEST(HeadlessRender, ColourMatrixAndDropShadow) {
+    HeadlessBackend hb(64, 64, HeadlessDrawing::SOFTWARE, 0xFFFFFF);
+    const float t = 1.0f / 3;
+    auto grey = std::make_shared<ColorMatrixFilter>(
+        ColorMatrix{t, t, t, 0, 0, t, t, t, 0, 0, t, t, t, 0, 0, 0, 0, 0, 1, 0});
+    auto img = std::make_shared<Image>(Texture::fromColor(10, 10, 0xFF0000));
+    img->setFilter(grey);
+    auto solid = std::make_shared<Quad>(10, 10, 0x00FF00);
+    solid->setX(20);
+    solid->setFilter(grey);
+    hb.stage()->addChild(img);
+    hb.stage()->addChild(solid);
+    auto caster = std::make_shared<Quad>(10, 10, 0x0000FF);
+    caster->setX(30);
+    caster->setY(30);
+    caster->setFilter(std::make_shared<DropShadowFilter>(8, 0.785, 0x000000, 1, 0.5, 1));
+    hb.stage()->addChild(caster);
+    hb.renderFrame();
+    EXPECT_TRUE(near(hb.pixel(5, 5), 0x555555));
+    EXPECT_TRUE(near(hb.pixel(25, 5), 0x555555));
+    EXPECT_TRUE(near(hb.pixel(35, 35), 0x0000FF));  // the object stays on top of its shadow
+    uint32_t under = hb.pixel(42, 42);              // beside the object, inside the offset shadow
+    EXPECT_LT(under & 0xFF, 0x80u);
+    EXPECT_TRUE(near(hb.pixel(28, 45), 0xFFFFFF, 8));  // off the shadow
+    ASSERT_EQ(hb.stage()->renderList().shadows.size(), 1u);
+}
+
+TEST(HeadlessRender, DeviceResetUploadsAgainAndRunsRestoreHandlers) {
+    HeadlessBackend hb(16, 16, HeadlessDrawing::SOFTWARE, 0x000000);
+    auto tex = Texture::fromColor(16, 16, 0xFF0000);
+    int restores = 0;
+    auto* root = tex->root();
+    tex->setRestoreHandler([&] {
+        ++restores;
+        std::vector<uint8_t> px(16 * 16 * 4);
+        for (size_t i = 0; i < px.size(); i += 4)
+            px[i + 1] = 255, px[i + 3] = 255;
+        root->uploadPixels(16, 16, px);
+    });
+    hb.stage()->addChild(std::make_shared<Image>(tex));
+    hb.renderFrame();
+    EXPECT_TRUE(near(hb.pixel(8, 8), 0xFF0000));
+    root->releasePixels();
+    hb.deviceReset();
+    EXPECT_EQ(hb.renderer()->uploadedTextureCount(), 0u);
+    hb.renderFrame();
+    EXPECT_EQ(restores, 1);
+    EXPECT_TRUE(near(hb.pixel(8, 8), 0x00FF00));
+    tex->dispose();  // a disposed texture draws nothing and leaves the cache
+    hb.renderFrame();
+    EXPECT_TRUE(near(hb.pixel(8, 8), 0x000000));
+    EXPECT_EQ(hb.renderer()->uploadedTextureCount(), 0u);
+}
+
+TEST(HeadlessRender, ScreenshotIsWrittenAsPng) {
+    HeadlessBackend hb(48, 32, HeadlessDrawing::SOFTWARE, 0x202020);
+    TextureAtlas atlas(fourColours(),
+                       R"(<TextureAtlas><SubTexture name="all" x="0" y="0" width="4" height="2"/>
+        </TextureAtlas>)");
+    auto img = std::make_shared<Image>(atlas.getTexture("all"));
+    img->setScale(8);
+    img->setSmoothing(false);
+    hb.stage()->addChild(img);
+    hb.stage()->addChild(std::make_shared<Quad>(10, 10, 0xFFCC00));
+    hb.renderFrame();
+    auto path = std::filesystem::path(TARSEL_SOURCE_DIR) / "build/screenshots/headless-scene.png";
+    std::filesystem::remove(path);
+    ASSERT_TRUE(hb.screenshot(path.string()));
+    std::ifstream in(path, std::ios::binary);
+    char sig[8] = {};
+    in.read(sig, 8);
+    EXPECT_EQ(std::string(sig + 1, 3), "PNG");
+    EXPECT_GT(std::filesystem::file_size(path), 40u);
+}
+
+TEST(HeadlessRender, WithoutDrawingFramesStillRunAndInputReachesTheStage) {
+    test::VirtualLoop vl;
+    HeadlessBackend hb(100, 100, HeadlessDrawing::NONE);
+    EXPECT_FALSE(hb.drawing());
+    hb.attach(vl.loop());
+    auto q = std::make_shared<Quad>(50, 50);
+    hb.stage()->addChild(q);
+    int touches = 0;
+    q->addEventListener(TouchEvent::TOUCH, [&](Event&) { ++touches; });
+    hb.input().drag(10, 10, 40, 40, 3);
+    EXPECT_EQ(touches, 5);
+    hb.input().tap(80, 80);  // off the quad
+    EXPECT_EQ(touches, 5);
+    vl.advance(1000);
+    EXPECT_GE(hb.framesDrawn(), 59);
+    EXPECT_EQ(hb.pixel(1, 1), 0u);
+    EXPECT_FALSE(hb.screenshot("/tmp/never.png"));
+}
+
+}  // namespace
+}  // namespace tarsel
