@@ -197,7 +197,9 @@ TEST_F(APICallerTest, GetCarriesTheWrapperInTheQuery) {
     server.reply("/api/get", TestReply(200, "ok"));
     int completed = 0;
     auto count = [&](const std::string&) { ++completed; };
+    // One after the other: the server records concurrent requests in no set order.
     APICaller::create()->Get(server.url("/api/get"), Json::Value::object(), count);
+    loop.runUntilIdle();
     APICaller::create()->Get(server.url("/api/get?a=1"), std::nullopt, count);
     loop.runUntilIdle();
     EXPECT_EQ(completed, 2);
