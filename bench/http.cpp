@@ -1,0 +1,116 @@
+// 1,000 sequential 2 KB GETs on loopback: through HttpClient on the loop, and through one bare libcurl easy
+// handle with keep-alive. Prints the ratio of the two; the target is 1.3 or less.
+#include <benchmark/benchmark.h>
+#include <curl/curl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+#include "platform/core/Loop.h"
+#include "platform/net/HttpClient.h"
+#include "support/TestHttpServer.h"
+
+namespace {
+
+constexpr int REQUESTS = 1000;
+double bestClient = std::numeric_limits<double>::infinity();
+double bestCurl = std::numeric_limits<double>::infinity();
+
+tarsel::test::TestHttpServer& server() {
+    static tarsel::test::TestHttpServer s;
+    static bool scripted = [] {
+        s.reply("/2k", tarsel::test::TestReply(200, std::string(2048, 'x')));
+        return true;
+    }();
+    (void)scripted;
+    return s;
+}
+
+double seconds(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_HttpClient(benchmark::State& state) {
+    const std::string url = server().url("/2k");
+    tarsel::Loop loop;
+    loop.makeCurrent();
+    tarsel::HttpClient client(loop);
+    for (auto _ : state) {
+        int left = REQUESTS;
+        size_t bytes = 0;
+        bool failed = false;
+        std::function<void()> next = [&] {
+            client.get(
+                url,
+                [&](const tarsel::HttpResponse& r) {
+                    bytes += r.text.size();
+                    if (--left == 0) {
+                        loop.quit();
+                    } else {
+                        next();
+                    }
+                },
+                [&](const std::string&) {
+                    failed = true;
+                    loop.quit();
+                });
+        };
+        const auto start = std::chrono::steady_clock::now();
+        next();
+        loop.run();
+        const double t = seconds(start);
+        if (failed || bytes != size_t(REQUESTS) * 2048) state.SkipWithError("a request failed");
+        bestClient = std::min(bestClient, t);
+        state.SetIterationTime(t);
+    }
+}
+
+size_t sink(char*, size_t size, size_t n, void* user) {
+    *static_cast<size_t*>(user) += size * n;
+    return size * n;
+}
+
+void BM_CurlEasy(benchmark::State& state) {
+    const std::string url = server().url("/2k");
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    CURL* easy = curl_easy_init();
+    size_t bytes = 0;
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, sink);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &bytes);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    for (auto _ : state) {
+        bytes = 0;
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < REQUESTS; ++i) {
+            if (curl_easy_perform(easy) != CURLE_OK) state.SkipWithError("a request failed");
+        }
+        const double t = seconds(start);
+        if (bytes != size_t(REQUESTS) * 2048) state.SkipWithError("short replies");
+        bestCurl = std::min(bestCurl, t);
+        state.SetIterationTime(t);
+    }
+    curl_easy_cleanup(easy);
+}
+
+BENCHMARK(BM_CurlEasy)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HttpClient)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (bestClient < std::numeric_limits<double>::infinity() &&
+        bestCurl < std::numeric_limits<double>::infinity()) {
+        const double ratio = bestClient / bestCurl;
+        std::printf(
+            "HttpClient %.1f ms, bare libcurl %.1f ms for %d GETs of 2 KB: ratio %.2f (target <= 1.3) %s\n",
+            bestClient * 1000, bestCurl * 1000, REQUESTS, ratio, ratio <= 1.3 ? "PASS" : "FAIL");
+        return ratio <= 1.3 ? 0 : 1;
+    }
+    return 0;
+}
