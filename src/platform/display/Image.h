@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "platform/display/Quad.h"
-#include "platform/display/Texture.h"
+#include "platform/display/SubTexture.h"
 
 namespace tarsel {
 

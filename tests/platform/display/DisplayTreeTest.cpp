@@ -249,3 +249,49 @@ TEST(DisplayTree, EnterFrameReachesListenersAndResizeCarriesTheSize) {
 
 }  // namespace
 }  // namespace tarsel
+
+namespace tarsel {
+namespace {
+
+TEST(RenderListFlatten, CarriesAlphaBlendModeTextureCoordinatesAndSkipsHiddenObjects) {
+    auto stage = std::make_shared<Stage>(100, 100, 0x123456);
+    auto group = std::make_shared<Sprite>();
+    group->setAlpha(0.5);
+    group->setBlendMode(BlendMode::ADD);
+    group->setX(10);
+    auto q = std::make_shared<Quad>(4, 4, 0xFF8000);
+    q->setVertexAlpha(3, 0.5);
+    auto hidden = std::make_shared<Quad>(4, 4);
+    hidden->setVisible(false);
+    auto clear = std::make_shared<Quad>(4, 4);
+    clear->setAlpha(0);
+    auto tex = Texture::fromColor(8, 8, 0xFFFFFF);
+    auto img = std::make_shared<Image>(Texture::fromTexture(tex, {4, 0, 4, 8}));
+    img->setTexCoords(1, 0.5, 0);
+    img->setBlendMode(BlendMode::NONE);
+    group->addChild(q);
+    group->addChild(hidden);
+    group->addChild(clear);
+    group->addChild(img);
+    stage->addChild(group);
+    const RenderList& rl = stage->flatten();
+    EXPECT_EQ(rl.clearColor, 0x123456u);
+    ASSERT_EQ(rl.size(), 2u);
+    const DrawCommand& c = rl.commands[0];
+    EXPECT_EQ(c.texture, nullptr);
+    EXPECT_EQ(c.blendMode, BlendMode::ADD);
+    EXPECT_EQ(c.vertices[0].a, 128);
+    EXPECT_EQ(c.vertices[3].a, 64);
+    EXPECT_EQ(c.vertices[0].r, 0xFF);
+    EXPECT_EQ(c.vertices[0].g, 0x80);
+    EXPECT_FLOAT_EQ(c.vertices[3].x, 14);
+    const DrawCommand& i = rl.commands[1];
+    EXPECT_EQ(i.blendMode, BlendMode::NONE);
+    EXPECT_EQ(i.texture, tex->root());
+    EXPECT_FLOAT_EQ(i.vertices[0].u, 0.5f);   // the region starts half way across
+    EXPECT_FLOAT_EQ(i.vertices[1].u, 0.75f);  // half of the region's width
+    EXPECT_FLOAT_EQ(i.vertices[3].u, 1.0f);
+}
+
+}  // namespace
+}  // namespace tarsel
