@@ -6,11 +6,11 @@
 #include "assets/contentassets/TextureManager.h"
 #include "base/render/Bitmap.h"
 #include "base/utils/ValueConvert.h"
+#include "base/utils/debug/DebugInfoManager.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Loop.h"
 #include "platform/core/Trace.h"
 #include "platform/io/ImageCodec.h"
-#include "shell/storage/InProgramLog.h"
 
 namespace tarsel {
 
@@ -110,7 +110,7 @@ void TextureQueueLoader::loadQueuedTextureObject(const std::shared_ptr<TextureOb
         return;
     }
     texObj->isQueued = true;
-    addDebugText("url: " + texObj->fullPath);
+    DebugInfoManager::getInstance().addText("url: " + texObj->fullPath);
     trace("TextureQueueLoader - TexName: " + texObj->name + ", fullPath: " + texObj->fullPath);
 
     auto shared = std::make_shared<std::any>(std::move(data));
@@ -124,15 +124,16 @@ void TextureQueueLoader::loadQueuedTextureObject(const std::shared_ptr<TextureOb
         const std::string line =
             "IO error: " + message + ", Name: " + texObj->name + ", fullPath: " + texObj->fullPath;
         trace("TextureQueueLoader - " + line);
-        addDebugText(line);
+        DebugInfoManager::getInstance().addText(line);
         invokeIf(onFailed, *shared);
     };
     cb.onCompleted = [weak, texObj, shared, scaleRect, onComplete, onFailed](std::string bytes) {
         auto image = ImageCodec::decode(bytes);
         auto data = image ? BitmapData::fromRgba(*image) : nullptr;
         if (!data) {
-            addDebugText("onIoErrorImage: not a readable PNG or JPEG image, Name: " + texObj->name +
-                         ", fullPath: " + texObj->fullPath);
+            DebugInfoManager::getInstance().addText(
+                "onIoErrorImage: not a readable PNG or JPEG image, Name: " + texObj->name +
+                ", fullPath: " + texObj->fullPath);
             invokeIf(onFailed, *shared);
             return;
         }

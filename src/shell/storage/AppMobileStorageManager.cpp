@@ -1,9 +1,9 @@
 #include "shell/storage/AppMobileStorageManager.h"
 
+#include "base/utils/debug/DebugInfoManager.h"
 #include "platform/core/Trace.h"
 #include "platform/io/Files.h"
 #include "shell/storage/ImageFileWriter.h"
-#include "shell/storage/InProgramLog.h"
 #include "shell/storage/XMLFileReader.h"
 #include "shell/storage/XMLFileWriter.h"
 
@@ -24,7 +24,7 @@ bool AppMobileStorageManager::exists(const std::string& fileName) {
         return false;
     }
     if (Files::existsInStorage(name) || Files::existsInData(name)) return true;
-    addDebugText("File not found, fileName: " + name);
+    DebugInfoManager::getInstance().addText("File not found, fileName: " + name);
     return false;
 }
 

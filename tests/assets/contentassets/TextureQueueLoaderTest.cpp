@@ -7,6 +7,7 @@
 #include "assets/contentassets/TextureManager.h"
 #include "base/render/Bitmap.h"
 #include "platform/io/ImageCodec.h"
+#include "support/InProgramLog.h"
 #include "support/TempDir.h"
 #include "support/TraceCapture.h"
 #include "support/VirtualLoop.h"
@@ -29,6 +30,7 @@ std::string pngBytes(int w, int h) {
 class TextureQueueLoaderTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        DebugInfoManager::getInstance().reset();
         TextureManager::purge();
         TextureManager::totalMemoryAllocationMB = 0;
         loader->onContentLoadCompleted = [this](const std::shared_ptr<Bitmap>&,
@@ -105,7 +107,7 @@ TEST_F(TextureQueueLoaderTest, FailureStopsTheRunAndLeavesTheRestQueued) {
     ASSERT_EQ(loader->queue().size(), 1u);
     EXPECT_EQ(loader->queue()[0]->name, "A");
     EXPECT_TRUE(traces.contains("IO error: "));
-    EXPECT_TRUE(traces.contains("DebugInfo - IO error: "));
+    EXPECT_TRUE(test::inProgramLogCount("IO error: ") > 0);
 
     // A later run takes what was left.
     progress.clear();
@@ -154,8 +156,8 @@ TEST_F(TextureQueueLoaderTest, SingleDownloadOfACorruptImageFails) {
     EXPECT_TRUE(bad->isQueued);
     loop.runUntilIdle();
     EXPECT_EQ(events, std::vector<std::string>{"failed:token"});
-    EXPECT_TRUE(traces.contains("DebugInfo - onIoErrorImage: "));
-    EXPECT_TRUE(traces.contains("DebugInfo - url: app:/assets/data/image/bad.png"));
+    EXPECT_TRUE(test::inProgramLogCount("onIoErrorImage: ") > 0);
+    EXPECT_TRUE(test::inProgramLogCount("url: app:/assets/data/image/bad.png") > 0);
 }
 
 TEST_F(TextureQueueLoaderTest, SingleDownloadAsLevelOfDetailWritesTheCut) {

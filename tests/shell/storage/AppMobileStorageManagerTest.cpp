@@ -6,6 +6,7 @@
 
 #include "base/render/Bitmap.h"
 #include "platform/io/Files.h"
+#include "support/InProgramLog.h"
 #include "support/TempDir.h"
 #include "support/TraceCapture.h"
 
@@ -23,15 +24,10 @@ std::string readBytes(const fs::path& path) {
     return Files::readFile(path).value_or("<missing>");
 }
 
-size_t linesWith(const test::TraceCapture& traces, const std::string& text) {
-    size_t n = 0;
-    for (auto& l : traces.lines())
-        n += l.find(text) != std::string::npos;
-    return n;
-}
-
 class StorageTest : public ::testing::Test {
   protected:
+    void SetUp() override { DebugInfoManager::getInstance().reset(); }
+
     test::TempAppFolders folders;
     AppMobileStorageManager storage;
 };
@@ -102,9 +98,10 @@ TEST_F(StorageTest, MissingMalformedAndEscapingNames) {
     test::TraceCapture traces;
 
     EXPECT_EQ(storage.readXmlFile("nope.xml"), nullptr);
-    EXPECT_EQ(linesWith(traces, "File not found"), 0u);
+    EXPECT_EQ(test::inProgramLogCount("File not found"), 0u);
     EXPECT_FALSE(storage.exists("NOPE.xml"));
-    EXPECT_EQ(linesWith(traces, "File not found, fileName: nope.xml"), 1u);
+    EXPECT_EQ(test::inProgramLogCount("File not found"), 1u);
+    EXPECT_EQ(test::inProgramLogCount("File not found, fileName: nope.xml\n"), 1u);
     EXPECT_EQ(storage.readXmlFile("bad.xml"), nullptr);
 
     for (const char* name : {"../x.xml", "/etc/passwd", "sub\\..\\x.xml", "a\nb.xml", ""}) {
