@@ -252,7 +252,7 @@ TEST(ListItemRendererData, ComparisonAndCopy) {
     EXPECT_FALSE(a.testCaseCompare(b));
     b.setFileItem(nullptr);
     EXPECT_FALSE(a.testCaseCompare(b));
-    EXPECT_TRUE(b.testCaseCompare(a));
+    EXPECT_FALSE(b.testCaseCompare(a));
     b.setFileItem(a.fileItem());
 
     // The subtitle font and the title background's paddings do not count; an unused separator neither.

@@ -152,9 +152,9 @@ TEST(IconData, ComparisonCoversPlateOnlyWhenUsedAndFileItems) {
     b.backgroundData().paddingY = 9;
     EXPECT_TRUE(a.testCaseCompare(b));
 
-    // A file item on the other side only is not looked at; one on this side only differs.
+    // A file item on one side only differs, whichever side has it.
     read(b, R"(<ICONDATA><FILEITEM fileName="f.png"/></ICONDATA>)");
-    EXPECT_TRUE(a.testCaseCompare(b));
+    EXPECT_FALSE(a.testCaseCompare(b));
     EXPECT_FALSE(b.testCaseCompare(a));
     b.setIcon("f.png");
 

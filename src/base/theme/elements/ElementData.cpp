@@ -120,8 +120,9 @@ void ElementData::readFileItem(std::shared_ptr<FileItem>& item, const pugi::xml_
 
 bool ElementData::fileItemsEqual(const std::shared_ptr<FileItem>& mine,
                                  const std::shared_ptr<FileItem>& theirs) {
-    if (!mine) return true;
-    return theirs && mine->testCaseCompare(*theirs);
+    // A part absent on one side only makes the records differ, whichever side lacks it.
+    if (!mine || !theirs) return !mine && !theirs;
+    return mine->testCaseCompare(*theirs);
 }
 
 bool ElementData::testCaseCompare(const ElementData& element) const {

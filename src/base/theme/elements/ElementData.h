@@ -82,7 +82,7 @@ class ElementData : public ItemRoot {
 
     // "FILEITEM" children: the item is made when there is none, then read.
     static void readFileItem(std::shared_ptr<FileItem>& item, const pugi::xml_node& element);
-    // Not compared when `mine` is none; unequal when only `theirs` is none.
+    // Equal when both are none; unequal when only one is.
     static bool fileItemsEqual(const std::shared_ptr<FileItem>& mine,
                                const std::shared_ptr<FileItem>& theirs);
 
