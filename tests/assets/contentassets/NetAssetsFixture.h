@@ -73,9 +73,9 @@ class NetAssetsTest : public ::testing::Test {
     }
     ~NetAssetsTest() override {
         HttpClient::resetShared();
+        TextureManager::purge();
         setTraceSink(_previousSink);
         StorageManager::getInstance().init(nullptr);
-        TextureManager::purge();
         ContentUrlManager::getInstance().reset();
     }
 
