@@ -7,19 +7,19 @@
 namespace tarsel::test {
 
 void TouchDriver::down(double x, double y) {
-    _stage.handleMouse(MouseAction::DOWN, x, y);
+    _input.touchBegin(x, y);
 }
 
 void TouchDriver::move(double x, double y) {
-    _stage.handleMouse(MouseAction::MOVE, x, y);
+    _input.touchMove(x, y);
 }
 
 void TouchDriver::up(double x, double y) {
-    _stage.handleMouse(MouseAction::UP, x, y);
+    _input.touchEnd(x, y);
 }
 
 void TouchDriver::hover(double x, double y) {
-    _stage.handleMouse(MouseAction::MOVE, x, y);
+    _input.mouseMove(x, y);
 }
 
 void TouchDriver::tap(double x, double y) {

@@ -1,8 +1,9 @@
-// Drives the stage like a finger (the mouse as touch 0): tap, drag and swipe at stage points. Steps of a
-// swipe are spread over virtual time when a loop is given, so velocity-based code sees real durations.
+// Drives the stage like a finger through the headless back end's scripted input: tap, drag and swipe at
+// stage points. Steps of a swipe are spread over virtual time when a loop is given, so velocity-based code
+// sees real durations.
 #pragma once
 
-#include "platform/display/Stage.h"
+#include "platform/backend/headless/HeadlessInput.h"
 
 namespace tarsel {
 class Loop;
@@ -12,7 +13,7 @@ namespace tarsel::test {
 
 class TouchDriver {
   public:
-    explicit TouchDriver(Stage& stage, Loop* loop = nullptr) : _stage(stage), _loop(loop) {}
+    explicit TouchDriver(HeadlessInput& input, Loop* loop = nullptr) : _input(input), _loop(loop) {}
 
     void down(double x, double y);
     void move(double x, double y);
@@ -23,11 +24,11 @@ class TouchDriver {
     void drag(double x0, double y0, double x1, double y1, int steps = 5);
     // As drag, spread over `durationMs` of loop time.
     void swipe(double x0, double y0, double x1, double y1, double durationMs = 200, int steps = 5);
-    // A pointer over the stage without contact.
+    // The mouse over the stage without its button.
     void hover(double x, double y);
 
   private:
-    Stage& _stage;
+    HeadlessInput& _input;
     Loop* _loop;
 };
 

@@ -178,6 +178,10 @@ void SdlRenderer::prune() {
 // -----------------------------------------------------------------------------------------------
 
 void SdlRenderer::draw(const RenderList& list) {
+    draw(list, nullptr);
+}
+
+void SdlRenderer::draw(const RenderList& list, const RenderList* overlay) {
     _drawCalls = 0;
     SDL_SetRenderTarget(_renderer, nullptr);
     SDL_RenderSetClipRect(_renderer, nullptr);
@@ -198,6 +202,8 @@ void SdlRenderer::draw(const RenderList& list) {
         drawRange(list, next, end - next, false, 0, 0, 1);
         next = end;
     }
+    if (overlay && !overlay->commands.empty())
+        drawRange(*overlay, 0, overlay->commands.size(), false, 0, 0, 1);
     SDL_RenderSetClipRect(_renderer, nullptr);
     prune();
 }

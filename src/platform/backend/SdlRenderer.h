@@ -29,6 +29,8 @@ class SdlRenderer {
 
     // Clears to the list's colour and draws every command; the caller presents.
     void draw(const RenderList& list);
+    // The same, then `overlay` on top (the native stage's commands), in one frame.
+    void draw(const RenderList& list, const RenderList* overlay);
 
     // After a device reset: every texture is uploaded again on its next use (restore handlers run for
     // those whose pixels were let go).

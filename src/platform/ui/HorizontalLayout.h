@@ -1,16 +1,14 @@
-// Items in one row, left to right, `gap` apart within the paddings. `verticalAlign` places each item
-// within the row's height (JUSTIFY stretches it); `horizontalAlign` places the whole row when it is
-// narrower than the view. A PercentLayoutData height is a share of the row's height.
+// Items in one row, left to right. See LinearLayout: `verticalAlign` places each item within the row's
+// height (JUSTIFY stretches it), `horizontalAlign` places the whole row when it is narrower than the view.
 #pragma once
 
-#include "platform/ui/Layout.h"
+#include "platform/ui/LinearLayout.h"
 
 namespace tarsel {
 
 class HorizontalLayout : public LinearLayout {
   public:
-    LayoutBoundsResult layout(const std::vector<DisplayObject*>& items,
-                              const ViewPortBounds& bounds) override;
+    HorizontalLayout() : LinearLayout(Axis::HORIZONTAL) {}
 };
 
 }  // namespace tarsel

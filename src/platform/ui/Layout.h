@@ -1,9 +1,11 @@
-// Placement of a container's items. A layout is given the items and the bounds the container offers
-// (an explicit size or limits to measure within) and moves and sizes the items; it answers with the
-// size of the content and the size the view port should take. A change of a layout property dispatches
-// "change" so the containers that use it lay out again.
+// Placement of a container's items: one base for every layout of the kit (layout groups, view ports of
+// scroll containers and lists, item renderers). A layout is given the items and the bounds the container
+// offers (an explicit size, or limits to measure within) and moves and sizes the items; it answers with
+// the size of the content and the size the container should take. A change of a layout property
+// dispatches "change" so the containers that use it lay out again.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -17,6 +19,7 @@ class DisplayObject;
 
 struct ViewPortBounds {
     static constexpr double NONE = std::numeric_limits<double>::quiet_NaN();
+    // Where the items start within the container.
     double x = 0;
     double y = 0;
     // NaN: measure the content.
@@ -29,8 +32,10 @@ struct ViewPortBounds {
 };
 
 struct LayoutBoundsResult {
+    // The extent of the items, paddings included (what a scroller scrolls over).
     double contentWidth = 0;
     double contentHeight = 0;
+    // The size the container takes.
     double viewPortWidth = 0;
     double viewPortHeight = 0;
 };
@@ -54,34 +59,6 @@ class Layout : public EventDispatcher {
         if (!std::isnan(explicitValue)) return explicitValue;
         return std::min(std::max(measured, minValue), maxValue);
     }
-};
-
-// Gap and paddings shared by the vertical and horizontal layouts.
-class LinearLayout : public Layout {
-  public:
-    double gap() const { return _gap; }
-    void setGap(double v) { change(_gap, v); }
-    double paddingTop() const { return _paddingTop; }
-    void setPaddingTop(double v) { change(_paddingTop, v); }
-    double paddingRight() const { return _paddingRight; }
-    void setPaddingRight(double v) { change(_paddingRight, v); }
-    double paddingBottom() const { return _paddingBottom; }
-    void setPaddingBottom(double v) { change(_paddingBottom, v); }
-    double paddingLeft() const { return _paddingLeft; }
-    void setPaddingLeft(double v) { change(_paddingLeft, v); }
-    void setPadding(double all) {
-        setPaddingTop(all), setPaddingRight(all), setPaddingBottom(all), setPaddingLeft(all);
-    }
-    HorizontalAlign horizontalAlign() const { return _hAlign; }
-    void setHorizontalAlign(HorizontalAlign a) { change(_hAlign, a); }
-    VerticalAlign verticalAlign() const { return _vAlign; }
-    void setVerticalAlign(VerticalAlign a) { change(_vAlign, a); }
-
-  protected:
-    double _gap = 0;
-    double _paddingTop = 0, _paddingRight = 0, _paddingBottom = 0, _paddingLeft = 0;
-    HorizontalAlign _hAlign = HorizontalAlign::LEFT;
-    VerticalAlign _vAlign = VerticalAlign::TOP;
 };
 
 }  // namespace tarsel

@@ -1,5 +1,5 @@
-// A base for list item renderers built from children: a control that lays its children out with an
-// optional layout (without one they stay where they are) and runs three hooks for subclasses:
+// A base for list item renderers built from children: a layout group (its children placed by an optional
+// layout, without one they stay where they are) that runs three hooks for subclasses:
 // commitData() when the item, owner or index changed, preLayout() and postLayout() around the layout
 // when the size, layout or scroll changed. Its style kind has no style in the kit's theme; give it
 // unstyledProvider() to keep any theme away.
@@ -9,13 +9,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/ui/Control.h"
 #include "platform/ui/IListItemRenderer.h"
-#include "platform/ui/Layout.h"
+#include "platform/ui/LayoutGroup.h"
 
 namespace tarsel {
 
-class LayoutGroupListItemRenderer : public Control, public IListItemRenderer {
+class LayoutGroupListItemRenderer : public LayoutGroup, public IListItemRenderer {
   public:
     static constexpr const char* STYLE_KIND = "LayoutGroupListItemRenderer";
     std::string styleKind() const override { return STYLE_KIND; }
@@ -43,9 +42,6 @@ class LayoutGroupListItemRenderer : public Control, public IListItemRenderer {
     const std::string& factoryID() const override { return _factoryID; }
     void setFactoryID(const std::string& id) override { _factoryID = id; }
 
-    const std::shared_ptr<Layout>& layout() const { return _layout; }
-    void setLayout(std::shared_ptr<Layout> layout);
-
     // Detaches from the list first.
     void dispose() override;
 
@@ -64,8 +60,6 @@ class LayoutGroupListItemRenderer : public Control, public IListItemRenderer {
     std::any _data;
     bool _isSelected = false;
     std::string _factoryID;
-    std::shared_ptr<Layout> _layout;
-    Subscription _layoutSub;
 };
 
 }  // namespace tarsel

@@ -13,6 +13,7 @@ namespace tarsel {
 class DisplayObject;
 class TextRenderer;
 class TextEditor;
+class NativeStage;
 
 class Theme {
   public:
@@ -52,6 +53,8 @@ class ControlGlobals {
     static OverlayFactory popUpOverlayFactory;
     // Distance callouts keep from the stage edges.
     static double calloutStagePadding;
+    // Where text editors, dialogs and web views of the kit go; the back end sets it.
+    static std::weak_ptr<NativeStage> nativeStage;
 
     // Back to the kit's own defaults (tests).
     static void reset();

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/display/Stage.h"
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/ui/Button.h"
 #include "support/EventRecorder.h"
 #include "support/TouchDriver.h"
@@ -12,14 +12,15 @@ namespace {
 // A 100 x 40 button at (50, 50) on a 400 x 400 stage.
 struct ButtonScene {
     test::VirtualLoop vl;
-    std::shared_ptr<Stage> stage = std::make_shared<Stage>(400, 400);
+    HeadlessBackend backend{400, 400, HeadlessDrawing::NONE};
+    std::shared_ptr<Stage> stage = backend.stage();
     std::shared_ptr<Button> button = std::make_shared<Button>();
-    test::TouchDriver touch{*stage, &vl.loop()};
+    test::TouchDriver touch{backend.input(), &vl.loop()};
     test::EventRecorder events;
     int slotCalls = 0;
 
     ButtonScene() {
-        stage->attach(vl.loop());
+        backend.attach(vl.loop());
         button->setSize(100, 40);
         button->setX(50);
         button->setY(50);

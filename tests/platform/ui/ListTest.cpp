@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/display/Quad.h"
-#include "platform/display/Stage.h"
 #include "platform/ui/DefaultListItemRenderer.h"
 #include "platform/ui/LayoutGroupListItemRenderer.h"
 #include "platform/ui/List.h"
@@ -37,13 +37,14 @@ std::shared_ptr<ListCollection> names(int n) {
 
 struct ListScene {
     test::VirtualLoop vl;
-    std::shared_ptr<Stage> stage = std::make_shared<Stage>(400, 400);
+    HeadlessBackend backend{400, 400, HeadlessDrawing::NONE};
+    std::shared_ptr<Stage> stage = backend.stage();
     std::shared_ptr<List> list = std::make_shared<List>();
-    test::TouchDriver touch{*stage, &vl.loop()};
+    test::TouchDriver touch{backend.input(), &vl.loop()};
     test::EventRecorder events;
 
     explicit ListScene(bool customRenderer, int items = 10) {
-        stage->attach(vl.loop());
+        backend.attach(vl.loop());
         list->setSize(200, 200);
         if (customRenderer) {
             list->setItemRendererFactory([] { return std::make_shared<RowRenderer>(); });

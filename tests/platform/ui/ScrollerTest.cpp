@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/display/Quad.h"
-#include "platform/display/Stage.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/ui/ScrollContainer.h"
 #include "platform/ui/VerticalLayout.h"
@@ -17,13 +17,14 @@ using Types = std::vector<std::string>;
 // A 200 x 100 vertical scroller at the stage's origin over `rows` rows of 100 px, snapping to pages.
 struct ScrollScene {
     test::VirtualLoop vl;
-    std::shared_ptr<Stage> stage = std::make_shared<Stage>(400, 400);
+    HeadlessBackend backend{400, 400, HeadlessDrawing::NONE};
+    std::shared_ptr<Stage> stage = backend.stage();
     std::shared_ptr<ScrollContainer> scroller = std::make_shared<ScrollContainer>();
-    test::TouchDriver touch{*stage, &vl.loop()};
+    test::TouchDriver touch{backend.input(), &vl.loop()};
     test::EventRecorder events;
 
     explicit ScrollScene(std::vector<double> rowHeights = std::vector<double>(10, 100), bool snap = true) {
-        stage->attach(vl.loop());
+        backend.attach(vl.loop());
         scroller->setSize(200, 100);
         scroller->setSnapToPages(snap);
         scroller->setLayout(std::make_shared<VerticalLayout>());

@@ -192,8 +192,8 @@ TEST(WebServiceSettingsTest, BundledSettingsPointAtTheStandInService) {
     EXPECT_TRUE(s->useTest);
     WebServiceBase::setupEndpoint(*s);
     EXPECT_EQ(WebServiceUrlUtil::webServerUrl(), "http://127.0.0.1:8765/");
-    EXPECT_EQ(WebServiceBase::urlAppAPI(), "http://127.0.0.1:8765/");
-    EXPECT_EQ(WebServiceBase::urlPreview(), "http://127.0.0.1:8765/");
+    EXPECT_EQ(WebServiceBase::urlAppAPI(), "http://127.0.0.1:8765/appapi/");
+    EXPECT_EQ(WebServiceBase::urlPreview(), "http://127.0.0.1:8765/preview/");
     EXPECT_TRUE(WebServiceBase::isSafeForCredentials(s->appApiUrlLive));
     EXPECT_EQ(s->appApiUrlLive.rfind("https://", 0), 0u);
     EXPECT_EQ(s->videoEmbedUrl.substr(s->videoEmbedUrl.size() - 7), "/embed/");

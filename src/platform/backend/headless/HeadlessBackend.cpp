@@ -11,7 +11,10 @@
 namespace tarsel {
 
 HeadlessBackend::HeadlessBackend(int width, int height, HeadlessDrawing drawing, uint32_t color)
-    : _stage(std::make_shared<Stage>(width, height, color)), _input(_stage) {
+    : _stage(std::make_shared<Stage>(width, height, color)),
+      _native(std::make_shared<NativeStage>(width, height)),
+      _input(_stage, _native) {
+    _native->setGpuStage(_stage);
     _stage->setRenderHandler([this](const RenderList& list) { draw(list); });
     if (drawing == HeadlessDrawing::NONE) return;
     _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
@@ -25,6 +28,7 @@ HeadlessBackend::HeadlessBackend(int width, int height, HeadlessDrawing drawing,
 
 HeadlessBackend::~HeadlessBackend() {
     _stage->detach();
+    _native->detach();
     _stage->setRenderHandler(nullptr);
     _renderer.reset();
     if (_sdlRenderer) SDL_DestroyRenderer(_sdlRenderer);
@@ -32,6 +36,7 @@ HeadlessBackend::~HeadlessBackend() {
 }
 
 void HeadlessBackend::attach(Loop& loop) {
+    _native->attach(loop);
     _stage->attach(loop);
 }
 
@@ -42,7 +47,9 @@ void HeadlessBackend::renderFrame() {
 void HeadlessBackend::draw(const RenderList& list) {
     ++_frames;
     if (!_renderer) return;
-    _renderer->draw(list);
+    _nativeList.clear();
+    _native->render(_nativeList);
+    _renderer->draw(list, &_nativeList);
     SDL_RenderPresent(_sdlRenderer);
 }
 

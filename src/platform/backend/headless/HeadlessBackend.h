@@ -9,6 +9,7 @@
 
 #include "platform/backend/headless/HeadlessInput.h"
 #include "platform/display/Stage.h"
+#include "platform/native/NativeStage.h"
 
 struct SDL_Surface;
 struct SDL_Renderer;
@@ -29,6 +30,8 @@ class HeadlessBackend {
     HeadlessBackend& operator=(const HeadlessBackend&) = delete;
 
     const std::shared_ptr<Stage>& stage() const { return _stage; }
+    // Drawn over the stage; scripted input reaches its hit areas first.
+    const std::shared_ptr<NativeStage>& nativeStage() const { return _native; }
     HeadlessInput& input() { return _input; }
     // Frames of the loop drive the stage (juggler, enter-frame, drawing).
     void attach(Loop& loop);
@@ -51,6 +54,8 @@ class HeadlessBackend {
     void draw(const RenderList& list);
 
     std::shared_ptr<Stage> _stage;
+    std::shared_ptr<NativeStage> _native;
+    RenderList _nativeList;
     HeadlessInput _input;
     SDL_Surface* _surface = nullptr;
     SDL_Renderer* _sdlRenderer = nullptr;

@@ -3,19 +3,36 @@
 #include <algorithm>
 
 #include "platform/display/Stage.h"
+#include "platform/native/NativeStage.h"
 
 namespace tarsel {
 
+void HeadlessInput::touch(int id, TouchPhase p, double x, double y) {
+    if (auto n = _native.lock()) {
+        n->handleTouch(id, p, x, y);
+    } else if (auto s = _stage.lock()) {
+        s->handleTouch(id, p, x, y);
+    }
+}
+
+void HeadlessInput::mouse(MouseAction a, double x, double y) {
+    if (auto n = _native.lock()) {
+        n->handleMouse(a, x, y);
+    } else if (auto s = _stage.lock()) {
+        s->handleMouse(a, x, y);
+    }
+}
+
 void HeadlessInput::touchBegin(double x, double y, int id) {
-    if (auto s = _stage.lock()) s->handleTouch(id, TouchPhase::BEGAN, x, y);
+    touch(id, TouchPhase::BEGAN, x, y);
 }
 
 void HeadlessInput::touchMove(double x, double y, int id) {
-    if (auto s = _stage.lock()) s->handleTouch(id, TouchPhase::MOVED, x, y);
+    touch(id, TouchPhase::MOVED, x, y);
 }
 
 void HeadlessInput::touchEnd(double x, double y, int id) {
-    if (auto s = _stage.lock()) s->handleTouch(id, TouchPhase::ENDED, x, y);
+    touch(id, TouchPhase::ENDED, x, y);
 }
 
 void HeadlessInput::tap(double x, double y, int id) {
@@ -34,15 +51,15 @@ void HeadlessInput::drag(double fromX, double fromY, double toX, double toY, int
 }
 
 void HeadlessInput::mouseDown(double x, double y) {
-    if (auto s = _stage.lock()) s->handleMouse(MouseAction::DOWN, x, y);
+    mouse(MouseAction::DOWN, x, y);
 }
 
 void HeadlessInput::mouseMove(double x, double y) {
-    if (auto s = _stage.lock()) s->handleMouse(MouseAction::MOVE, x, y);
+    mouse(MouseAction::MOVE, x, y);
 }
 
 void HeadlessInput::mouseUp(double x, double y) {
-    if (auto s = _stage.lock()) s->handleMouse(MouseAction::UP, x, y);
+    mouse(MouseAction::UP, x, y);
 }
 
 }  // namespace tarsel

@@ -1,16 +1,20 @@
 // Scripted pointer input for the headless back end: touches and the mouse fed to the stage, in stage
-// coordinates, as the window back end would feed them.
+// coordinates, as the window back end would feed them: through the native stage, when there is one, whose
+// hit areas take the pointer before the display list.
 #pragma once
 
 #include <memory>
 
+#include "platform/display/Stage.h"
+
 namespace tarsel {
 
-class Stage;
+class NativeStage;
 
 class HeadlessInput {
   public:
-    explicit HeadlessInput(std::weak_ptr<Stage> stage) : _stage(std::move(stage)) {}
+    explicit HeadlessInput(std::weak_ptr<Stage> stage, std::weak_ptr<NativeStage> native = {})
+        : _stage(std::move(stage)), _native(std::move(native)) {}
 
     // A finger (id 0 and up).
     void touchBegin(double x, double y, int id = 0);
@@ -27,7 +31,11 @@ class HeadlessInput {
     void mouseUp(double x, double y);
 
   private:
+    void touch(int id, TouchPhase phase, double x, double y);
+    void mouse(MouseAction action, double x, double y);
+
     std::weak_ptr<Stage> _stage;
+    std::weak_ptr<NativeStage> _native;
 };
 
 }  // namespace tarsel

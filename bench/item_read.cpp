@@ -1,0 +1,83 @@
+// Reading a 1 MB item document into models against parsing the same bytes with pugixml alone.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "base/item/ItemRoot.h"
+#include "base/item/ItemXml.h"
+
+namespace {
+
+// Placed items with a few properties each, the mix the content documents carry.
+const std::string& document() {
+    static const std::string text = [] {
+        std::string s = "<CONTENT><ITEMROOT>";
+        for (int i = 0; s.size() < 1024 * 1024; ++i) {
+            const std::string n = std::to_string(i);
+            s += "<ITEM itemId=\"ID-" + n + "\" name=\"item" + n +
+                 "\" type=\"3\" width=\"768\" height=\"1024\" positionX=\"12.5\" positionY=\"" + n +
+                 "\" rotation=\"0\" viewClassName=\"ImageView\" allowDrag=\"true\" borderColor=\"cccccc\">"
+                 "<ITEMPROPERTIES><PROPERTYITEM itemId=\"P" +
+                 n +
+                 "\" key=\"menutype\" value=\"2\" type=\"2\"/><PROPERTYITEM key=\"topImage\" value=\"img" +
+                 n + ".png\" type=\"0\"/></ITEMPROPERTIES></ITEM>";
+        }
+        return s + "</ITEMROOT></CONTENT>";
+    }();
+    return text;
+}
+
+void readModels() {
+    pugi::xml_document doc;
+    tarsel::ItemRoot root(false);
+    root.setDataXML(tarsel::ItemXml::parse(doc, document()));
+    benchmark::DoNotOptimize(root.numChildren());
+}
+
+void parseOnly() {
+    pugi::xml_document doc;
+    benchmark::DoNotOptimize(doc.load_buffer(document().data(), document().size()));
+}
+
+void models(benchmark::State& state) {
+    for (auto _ : state)
+        readModels();
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(document().size()));
+}
+
+void pugixmlOnly(benchmark::State& state) {
+    for (auto _ : state)
+        parseOnly();
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(document().size()));
+}
+
+BENCHMARK(models)->Unit(benchmark::kMillisecond);
+BENCHMARK(pugixmlOnly)->Unit(benchmark::kMillisecond);
+
+template <class F>
+double bestSeconds(F f) {
+    double best = 1e9;
+    for (int round = 0; round < 20; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        f();
+        const std::chrono::duration<double> d = std::chrono::steady_clock::now() - start;
+        best = std::min(best, d.count());
+    }
+    return best;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    const double a = bestSeconds(readModels);
+    const double b = bestSeconds(parseOnly);
+    std::printf(
+        "item document of %zu bytes: models %.2f ms, pugixml alone %.2f ms; ratio %.2f (target <= 3)\n",
+        document().size(), a * 1e3, b * 1e3, a / b);
+    return 0;
+}

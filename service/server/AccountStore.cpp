@@ -1,0 +1,82 @@
+#include "server/AccountStore.h"
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace tarsel::service {
+
+AccountStore::AccountStore(std::string path) : _path(std::move(path)) {
+    if (!_path.empty()) _loaded = load();
+}
+
+bool AccountStore::load() {
+    std::ifstream in(_path);
+    if (!in) return false;
+    auto json = nlohmann::json::parse(in, nullptr, false);
+    if (json.is_discarded() || !json.is_object() || !json["accounts"].is_array()) return false;
+    for (const auto& a : json["accounts"]) {
+        if (!a.is_object()) continue;
+        Account account;
+        account.hash.saltHex = a.value("salt", "");
+        account.hash.iterations = a.value("iterations", 0);
+        account.hash.hashHex = a.value("hash", "");
+        account.state = a.value("state", "") == "confirmed" ? State::Confirmed : State::Pending;
+        auto email = a.value("email", "");
+        if (!email.empty()) _accounts[email] = account;
+    }
+    return true;
+}
+
+bool AccountStore::save() const {
+    if (_path.empty()) return true;
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& [email, account] : _accounts) {
+        list.push_back({{"email", email},
+                        {"salt", account.hash.saltHex},
+                        {"iterations", account.hash.iterations},
+                        {"hash", account.hash.hashHex},
+                        {"state", account.state == State::Confirmed ? "confirmed" : "pending"}});
+    }
+    // Written beside the file and renamed, so a crash never leaves half a file.
+    auto temp = _path + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        if (!out) return false;
+        out << nlohmann::json{{"accounts", list}}.dump(2) << "\n";
+        if (!out) return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, _path, ec);
+    return !ec;
+}
+
+bool AccountStore::verify(const std::string& email, const std::string& password) const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    auto it = _accounts.find(email);
+    if (it == _accounts.end() || it->second.state != State::Confirmed) return false;
+    return it->second.hash.matches(password);
+}
+
+AccountStore::AddResult AccountStore::add(const std::string& email, const std::string& password,
+                                          State state) {
+    if (email.empty() || email.find('@') == std::string::npos || password.empty()) return AddResult::Invalid;
+    auto hash = PasswordHash::create(password);
+    if (!hash) return AddResult::Failed;
+    std::lock_guard<std::mutex> lock(_mutex);
+    if (_accounts.count(email)) return AddResult::Exists;
+    _accounts[email] = Account{*hash, state};
+    if (!save()) {
+        _accounts.erase(email);
+        return AddResult::Failed;
+    }
+    return AddResult::Added;
+}
+
+size_t AccountStore::count() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _accounts.size();
+}
+
+}  // namespace tarsel::service

@@ -1,0 +1,177 @@
+#include "base/item/ItemBase.h"
+
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "base/item/ItemXml.h"
+#include "base/utils/ValueConvert.h"
+
+namespace tarsel {
+
+namespace {
+
+// One attribute of "ITEM": its name, and how it is read and written. Listed in writing order.
+struct Field {
+    const char* name;
+    enum Kind { TEXT, INT, NUMBER, BOOLEAN, COLOR } kind;
+    std::string ItemBase::*text = nullptr;
+    int32_t ItemBase::*integer = nullptr;
+    double ItemBase::*number = nullptr;
+    bool ItemBase::*boolean = nullptr;
+    uint32_t ItemBase::*color = nullptr;
+};
+
+Field text(const char* n, std::string ItemBase::*m) {
+    return {n, Field::TEXT, m};
+}
+Field integer(const char* n, int32_t ItemBase::*m) {
+    return {n, Field::INT, nullptr, m};
+}
+Field number(const char* n, double ItemBase::*m) {
+    return {n, Field::NUMBER, nullptr, nullptr, m};
+}
+Field boolean(const char* n, bool ItemBase::*m) {
+    return {n, Field::BOOLEAN, nullptr, nullptr, nullptr, m};
+}
+Field color(const char* n, uint32_t ItemBase::*m) {
+    return {n, Field::COLOR, nullptr, nullptr, nullptr, nullptr, m};
+}
+
+const std::vector<Field>& fields() {
+    static const std::vector<Field> all = {
+        text("itemId", &ItemBase::itemId),
+        text("name", &ItemBase::name),
+        text("nameLocalized", &ItemBase::nameLocalized),
+        integer("type", &ItemBase::type),
+        integer("width", &ItemBase::width),
+        integer("height", &ItemBase::height),
+        number("positionX", &ItemBase::positionX),
+        number("positionY", &ItemBase::positionY),
+        number("positionZ", &ItemBase::positionZ),
+        number("rotation", &ItemBase::rotation),
+        number("scaleX", &ItemBase::scaleX),
+        number("scaleY", &ItemBase::scaleY),
+        integer("alignHorizontal", &ItemBase::alignHorizontal),
+        integer("alignVertical", &ItemBase::alignVertical),
+        boolean("isAllowedOnScreen", &ItemBase::isAllowedOnScreen),
+        text("viewType", &ItemBase::viewType),
+        text("viewClassName", &ItemBase::viewClassName),
+        boolean("allowDrag", &ItemBase::allowDrag),
+        boolean("allowRotate", &ItemBase::allowRotate),
+        boolean("allowScale", &ItemBase::allowScale),
+        boolean("allowIncrements", &ItemBase::allowIncrements),
+        number("keysIncrement", &ItemBase::keysIncrement),
+        boolean("forceScaleProportion", &ItemBase::forceScaleProportion),
+        boolean("hideBorder", &ItemBase::hideBorder),
+        boolean("hideSideHandles", &ItemBase::hideSideHandles),
+        boolean("hideCornerHandles", &ItemBase::hideCornerHandles),
+        boolean("hideSideHandleLeft", &ItemBase::hideSideHandleLeft),
+        boolean("hideBottomHandles", &ItemBase::hideBottomHandles),
+        boolean("hideTopCenterHandle", &ItemBase::hideTopCenterHandle),
+        color("borderColor", &ItemBase::borderColor),
+        integer("borderSize", &ItemBase::borderSize),
+        boolean("useTransformer", &ItemBase::useTransformer),
+        integer("dropTargetType", &ItemBase::dropTargetType),
+    };
+    return all;
+}
+
+// Attribute names by length, so a lookup compares only names of the same length.
+const Field* findField(const char* name) {
+    static const auto byLength = [] {
+        std::vector<std::vector<const Field*>> table(32);
+        for (const auto& f : fields())
+            table[std::strlen(f.name)].push_back(&f);
+        return table;
+    }();
+    const size_t length = std::strlen(name);
+    if (length >= byLength.size()) return nullptr;
+    for (const Field* f : byLength[length])
+        if (std::memcmp(f->name, name, length) == 0) return f;
+    return nullptr;
+}
+
+}  // namespace
+
+pugi::xml_node ItemBase::getDataXML(bool, pugi::xml_node parent) const {
+    return dataXML(parent);
+}
+
+pugi::xml_node ItemBase::dataXML(pugi::xml_node parent) const {
+    auto e = parent.append_child("ITEM");
+    for (const auto& f : fields()) {
+        switch (f.kind) {
+            case Field::TEXT:
+                ItemXml::add(e, f.name, this->*f.text);
+                break;
+            case Field::INT:
+                ItemXml::add(e, f.name, intToString(this->*f.integer));
+                break;
+            case Field::NUMBER:
+                ItemXml::add(e, f.name, numberToString(this->*f.number));
+                break;
+            case Field::BOOLEAN:
+                ItemXml::add(e, f.name, booleanToString(this->*f.boolean));
+                break;
+            case Field::COLOR:
+                ItemXml::add(e, f.name, toHexLower(this->*f.color));
+                break;
+        }
+    }
+    ItemRoot::dataXML(e);
+    return e;
+}
+
+void ItemBase::setDataXML(const pugi::xml_node& element) {
+    if (!element) return;
+    for (const auto& a : element.attributes()) {
+        const Field* f = findField(a.name());
+        if (!f) continue;
+        switch (f->kind) {
+            case Field::TEXT:
+                this->*f->text = a.value();
+                break;
+            case Field::INT:
+                this->*f->integer = toInt(a.value());
+                break;
+            case Field::NUMBER:
+                this->*f->number = toNumber(a.value());
+                break;
+            case Field::BOOLEAN:
+                this->*f->boolean = toBoolean(a.value());
+                break;
+            case Field::COLOR:
+                this->*f->color = toColor(a.value());
+                break;
+        }
+    }
+    ItemRoot::setDataXML(element);
+}
+
+bool ItemBase::testCaseCompare(const ItemBase& item) const {
+    for (const auto& f : fields()) {
+        bool same = false;
+        switch (f.kind) {
+            case Field::TEXT:
+                same = this->*f.text == item.*f.text;
+                break;
+            case Field::INT:
+                same = this->*f.integer == item.*f.integer;
+                break;
+            case Field::NUMBER:
+                same = this->*f.number == item.*f.number;  // NaN never equals
+                break;
+            case Field::BOOLEAN:
+                same = this->*f.boolean == item.*f.boolean;
+                break;
+            case Field::COLOR:
+                same = this->*f.color == item.*f.color;
+                break;
+        }
+        if (!same) return false;
+    }
+    return true;
+}
+
+}  // namespace tarsel

@@ -1,0 +1,73 @@
+// An item with ordered child items and named properties. Its element holds "ITEMROOT" children (read
+// through the item factory) and the properties beside them ("ITEMPROPERTIES", "PROPERTIES", "PROPERTY").
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "base/item/IItemFactory.h"
+#include "base/item/ItemObject.h"
+#include "base/item/PropertyItem.h"
+
+namespace tarsel {
+
+class ItemRoot : public ItemObject {
+  public:
+    using Children = std::vector<std::shared_ptr<ItemObject>>;
+    using Properties = std::unordered_map<std::string, std::shared_ptr<PropertyItem>>;
+
+    explicit ItemRoot(bool isNew = true) : ItemObject(isNew) {}
+
+    // An ItemFactory is made on first use.
+    IItemFactory& itemFactory();
+    void setItemFactory(std::shared_ptr<IItemFactory> factory) { _itemFactory = std::move(factory); }
+
+    int32_t numChildren() const { return static_cast<int32_t>(_children.size()); }
+    Children& children() { return _children; }
+    const Children& children() const { return _children; }
+    void addChild(std::shared_ptr<ItemObject> child) { _children.push_back(std::move(child)); }
+    // None outside 0 .. numChildren() - 1.
+    std::shared_ptr<ItemObject> getChild(int32_t index) const;
+    // Removes the last child with that id (one at most).
+    void removeChild(const std::string& itemId);
+    void clearChildren() { _children.clear(); }
+    bool existChild(const std::string& itemId) const;
+    std::shared_ptr<ItemObject> getChildFromUseType(int32_t type) const;
+
+    int32_t numProperties() const { return static_cast<int32_t>(_properties.size()); }
+    Properties& getProperties() { return _properties; }
+    // One entry per key: a later property of a key replaces the earlier one.
+    void addProperty(std::shared_ptr<PropertyItem> item);
+    void removeProperty(const std::string& key) { _properties.erase(key); }
+    void clearProperties() { _properties.clear(); }
+    bool existProperty(const std::string& key) const { return _properties.count(key) != 0; }
+    bool hasProperty(const std::string& key) const { return existProperty(key); }
+    std::shared_ptr<PropertyItem> getProperty(const std::string& key) const;
+    // "" when the key is absent.
+    const std::string& getPropertyValue(const std::string& key) const;
+
+    // Appends "ITEMPROPERTIES" (one "PROPERTYITEM" per property, by key) to `parent`; none without
+    // properties.
+    pugi::xml_node getPropertiesDataXML(pugi::xml_node parent) const;
+    // Reads properties from the direct children of `element`.
+    void setPropertiesDataXML(const pugi::xml_node& element);
+
+    // Appends "ITEMROOT" with the children's elements to `parent`, the item's own element, and the
+    // properties beside it as a direct child of `parent`, where every reader looks for them. None when
+    // there are neither children nor properties.
+    pugi::xml_node dataXML(pugi::xml_node parent) const override;
+    // Adds the children of every "ITEMROOT" child and the properties; nothing is cleared first.
+    void setDataXML(const pugi::xml_node& element) override;
+
+    // Drops children, properties and observers.
+    void cleanUp() override;
+
+  private:
+    std::shared_ptr<IItemFactory> _itemFactory;
+    Children _children;
+    Properties _properties;
+};
+
+}  // namespace tarsel

@@ -1,0 +1,46 @@
+// One named property: its value is always text, and the type only says how it is meant (nothing here
+// converts by type). Element "PROPERTYITEM"; "PROPERTY" is read too.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "base/item/ItemObject.h"
+#include "base/item/ItemValueSelector.h"
+
+namespace tarsel {
+
+class PropertyItem : public ItemObject {
+  public:
+    static constexpr int32_t PROPERTY_TYPE_STRING = 0;
+    static constexpr int32_t PROPERTY_TYPE_BOOLEAN = 1;
+    static constexpr int32_t PROPERTY_TYPE_INT = 2;
+    static constexpr int32_t PROPERTY_TYPE_UINT = 3;
+    static constexpr int32_t PROPERTY_TYPE_NUMBER = 4;
+    static constexpr int32_t PROPERTY_TYPE_COLOR = 5;
+    static constexpr int32_t PROPERTY_TYPE_DATETIME = 6;
+    static constexpr int32_t PROPERTY_TYPE_TEXTAREA = 7;
+
+    explicit PropertyItem(std::string key = "", std::string value = "", int32_t type = -1, bool isNew = true);
+
+    // `name` is a second name of `key`.
+    const std::string& name() const { return key; }
+    void setName(std::string n) { key = std::move(n); }
+
+    // "PROPERTYITEM" with itemId, key, value, type and the value selector.
+    pugi::xml_node dataXML(pugi::xml_node parent) const override;
+    // Reads "PROPERTYITEM" or "PROPERTY": `name` wins over `key`; no id is made; an absent or empty type
+    // keeps the current one, unless the key is still empty and the attributes are read again.
+    void setDataXML(const pugi::xml_node& element) override;
+
+    // Id, key, value and type; the selector does not count.
+    bool testCaseCompare(const PropertyItem& other) const;
+
+    std::string key;
+    std::string value;
+    int32_t type;
+    std::optional<ItemValueSelector> valueSelector;
+};
+
+}  // namespace tarsel

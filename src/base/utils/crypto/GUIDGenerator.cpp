@@ -1,0 +1,59 @@
+#include "base/utils/crypto/GUIDGenerator.h"
+
+#include <openssl/sha.h>
+
+#include <chrono>
+#include <cstdint>
+#include <limits>
+#include <random>
+
+#include "base/utils/ValueConvert.h"
+
+namespace tarsel {
+
+namespace {
+
+// Stable text that describes the device and the runtime.
+constexpr const char* CAPABILITY_TEXT =
+    "tarsel; os=linux; device=desktop-simulator; screen=768x1024; dpi=132";
+
+std::mt19937_64& generator() {
+    static std::mt19937_64 engine = [] {
+        std::random_device device;
+        std::seed_seq seed{device(), device(), device(), device()};
+        return std::mt19937_64(seed);
+    }();
+    return engine;
+}
+
+double counter = 0;
+
+}  // namespace
+
+std::string GUIDGenerator::create() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const double r = unit(generator()) * std::numeric_limits<double>::max();
+
+    std::string input = intToString(ms);
+    input += CAPABILITY_TEXT;
+    input += numberToString(r);
+    input += numberToString(counter);
+    counter += 1;
+
+    // Each character counts as one byte, its code's low eight bits: for this ASCII input that is the text.
+    unsigned char digest[SHA_DIGEST_LENGTH];
+    SHA1(reinterpret_cast<const unsigned char*>(input.data()), input.size(), digest);
+
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    std::string hex;
+    for (int i = 0; i < 16; ++i) {
+        hex += HEX[digest[i] >> 4];
+        hex += HEX[digest[i] & 15];
+    }
+    return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) +
+           "-" + hex.substr(20, 12);
+}
+
+}  // namespace tarsel

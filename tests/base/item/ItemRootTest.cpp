@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "base/item/FileItem.h"
+#include "base/item/ItemBase.h"
+#include "base/item/ItemRoot.h"
+#include "base/item/ItemXml.h"
+#include "base/item/PropertyItem.h"
+
+namespace tarsel {
+namespace {
+
+bool isGuid(const std::string& id) {
+    static const std::regex form("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$");
+    return std::regex_match(id, form);
+}
+
+// Every form a property can take under an item's element.
+const char* PROPERTY_FORMS = R"(<X>
+  <PROPERTY name="a" value="1"/>
+  <ITEMPROPERTIES>
+    <PROPERTY name="b" type="2" value="x"/>
+    <PROPERTYITEM key="c" value="y"/>
+    <OTHER key="o"/>
+  </ITEMPROPERTIES>
+  <PROPERTIES><PROPERTY name="e" value="z"/></PROPERTIES>
+  <PROPERTYITEM key="d"/>
+</X>)";
+
+TEST(ItemRoot, ReadsEveryPropertyForm) {
+    pugi::xml_document doc;
+    ItemRoot root;
+    root.setDataXML(ItemXml::parse(doc, PROPERTY_FORMS));
+    EXPECT_EQ(root.numProperties(), 4);
+
+    const auto a = root.getProperty("a");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->type, 0);
+    EXPECT_EQ(a->value, "1");
+    EXPECT_TRUE(isGuid(a->itemId)) << a->itemId;
+    EXPECT_EQ(root.getProperty("b")->type, 2);
+    EXPECT_EQ(root.getPropertyValue("b"), "x");
+    const auto c = root.getProperty("c");
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->type, -1);
+    EXPECT_EQ(c->itemId, "");
+    EXPECT_EQ(c->value, "y");
+    EXPECT_EQ(root.getPropertyValue("e"), "z");
+    EXPECT_FALSE(root.existProperty("d"));  // outside a container
+    EXPECT_FALSE(root.existProperty("o"));
+    EXPECT_EQ(root.getPropertyValue("zz"), "");
+    EXPECT_FALSE(root.existProperty("zz"));
+    EXPECT_FALSE(root.hasProperty("zz"));
+    EXPECT_EQ(root.getProperty("zz"), nullptr);
+}
+
+TEST(PropertyItem, ReaderPrefersNameAndFallsBackToTheAttributes) {
+    struct Case {
+        const char* xml;
+        const char* key;
+        int type;
+        const char* itemId;
+    };
+    const Case cases[] = {
+        {R"(<PROPERTYITEM key="k" name="n"/>)", "n", -1, ""},
+        {R"(<PROPERTYITEM key="k"/>)", "k", -1, ""},
+        {R"(<PROPERTYITEM key="k" type=""/>)", "k", 0, ""},  // only the re-scan reads an empty type
+        {R"(<PROPERTYITEM name="n" type=""/>)", "n", -1, ""},
+        {R"(<PROPERTYITEM itemId="I" name="n" type="0x5"/>)", "n", 5, "I"},
+        {R"(<PROPERTY name="p" value="v"/>)", "p", -1, ""},  // no type 0 and no id on this road
+        {R"(<PROPERTYITEM type="3" key="k" itemId="J"/>)", "k", 3, "J"},
+    };
+    for (const auto& c : cases) {
+        pugi::xml_document doc;
+        PropertyItem p;
+        p.setDataXML(ItemXml::parse(doc, c.xml));
+        EXPECT_EQ(p.key, c.key) << c.xml;
+        EXPECT_EQ(p.name(), c.key) << c.xml;
+        EXPECT_EQ(p.type, c.type) << c.xml;
+        EXPECT_EQ(p.itemId, c.itemId) << c.xml;
+    }
+}
+
+TEST(PropertyItem, WritesAndComparesWithoutTheSelector) {
+    PropertyItem p("k", "v", PropertyItem::PROPERTY_TYPE_COLOR);
+    p.valueSelector = ItemValueSelector(ItemValueSelector::TYPE_COLOR, "Colour", "Pick one");
+    pugi::xml_document doc;
+    const auto e = p.dataXML(doc);
+    EXPECT_EQ(ItemXml::toString(e),
+              "<PROPERTYITEM itemId=\"" + p.itemId +
+                  "\" key=\"k\" value=\"v\" type=\"5\"><ITEMVALUESELECTOR selectorType=\"3\" "
+                  "labelLocalized=\"Colour\" tooltipLocatized=\"Pick one\"/></PROPERTYITEM>");
+    PropertyItem back("", "", -1, false);
+    back.setDataXML(e);
+    EXPECT_TRUE(back.testCaseCompare(p));
+    ASSERT_TRUE(back.valueSelector.has_value());
+    EXPECT_EQ(back.valueSelector->tooltipLocalized, "Pick one");
+    back.valueSelector.reset();
+    EXPECT_TRUE(back.testCaseCompare(p));
+    back.value = "w";
+    EXPECT_FALSE(back.testCaseCompare(p));
+}
+
+TEST(ItemRoot, ChildrenReadTwiceAreDoubledPropertiesAreNot) {
+    const char* xml = R"(<X><ITEMROOT><ITEM itemId="a"/><ITEMPROPERTIES/><ITEM itemId="b"/>text</ITEMROOT>
+        <ITEMROOT><ITEM itemId="c" type="7"/></ITEMROOT><PROPERTY name="k" value="1"/></X>)";
+    pugi::xml_document doc;
+    const auto e = ItemXml::parse(doc, xml);
+    ItemRoot root;
+    root.setDataXML(e);
+    ASSERT_EQ(root.numChildren(), 3);
+    EXPECT_EQ(root.getChild(2)->itemId, "c");
+    EXPECT_EQ(std::dynamic_pointer_cast<ItemBase>(root.getChild(2))->type, 7);
+    root.setDataXML(e);
+    EXPECT_EQ(root.numChildren(), 6);
+    EXPECT_EQ(root.numProperties(), 1);
+    EXPECT_EQ(root.getChild(-1), nullptr);
+    EXPECT_EQ(root.getChild(6), nullptr);
+    EXPECT_TRUE(root.existChild("b"));
+    EXPECT_FALSE(root.existChild("zz"));
+}
+
+TEST(ItemRoot, RemovalsSearchFromTheEnd) {
+    ItemRoot root;
+    auto first = std::make_shared<ItemObject>(false);
+    auto second = std::make_shared<ItemObject>(false);
+    first->itemId = second->itemId = "same";
+    first->useType = 4;
+    second->useType = 4;
+    root.addChild(first);
+    root.addChild(second);
+    EXPECT_EQ(root.getChildFromUseType(4), first);
+    EXPECT_EQ(root.getChildFromUseType(5), nullptr);
+    root.removeChild("same");
+    ASSERT_EQ(root.numChildren(), 1);
+    EXPECT_EQ(root.getChild(0), first);
+    root.removeChild("none");
+    EXPECT_EQ(root.numChildren(), 1);
+}
+
+TEST(ItemRoot, RoundTripKeepsChildAndProperty) {
+    ItemRoot root;
+    EXPECT_FALSE(root.dataXML(pugi::xml_document().append_child("X")));  // nothing to write
+    auto child = std::make_shared<ItemBase>();
+    child->name = "child";
+    child->positionX = 12.5;
+    root.addChild(child);
+    root.addProperty(std::make_shared<PropertyItem>("menutype", "2", PropertyItem::PROPERTY_TYPE_INT));
+
+    pugi::xml_document doc;
+    auto own = doc.append_child("X");
+    ASSERT_TRUE(root.dataXML(own));
+    pugi::xml_document reread;
+    ItemRoot back;
+    back.setDataXML(ItemXml::parse(reread, ItemXml::toString(own)));
+    ASSERT_EQ(back.numChildren(), 1);
+    const auto readChild = std::dynamic_pointer_cast<ItemBase>(back.getChild(0));
+    ASSERT_TRUE(readChild);
+    EXPECT_TRUE(readChild->testCaseCompare(*child));
+    EXPECT_EQ(back.getPropertyValue("menutype"), "2");
+    EXPECT_TRUE(back.getProperty("menutype")->testCaseCompare(*root.getProperty("menutype")));
+}
+
+TEST(ItemRoot, MalformedXmlIsNoElement) {
+    const char* bad[] = {"<X><ITEMROOT><ITEM></X>", "", "not xml", "<X attr=\"1></X>", "<a/><b/>"};
+    for (const char* text : bad) {
+        pugi::xml_document doc;
+        const auto e = ItemXml::parse(doc, text);
+        ItemRoot root;
+        root.setDataXML(e);
+        EXPECT_EQ(root.numChildren(), 0) << text;
+        EXPECT_EQ(root.numProperties(), 0) << text;
+    }
+}
+
+class Recorder : public IItemObserver {
+  public:
+    void update(IItemObservable&) override { ++updates; }
+    void updateWithType(IItemObservable&, int32_t type) override { types.push_back(type); }
+    int updates = 0;
+    std::vector<int32_t> types;
+};
+
+TEST(ItemObservable, DuplicatesAndLastRegistrationRemoved) {
+    ItemRoot root;
+    auto a = std::make_shared<Recorder>();
+    auto b = std::make_shared<Recorder>();
+    root.registerObserver(a);
+    root.registerObserver(b);
+    root.registerObserver(a);
+    root.notifyObservers();
+    EXPECT_EQ(a->updates, 2);
+    root.unregisterObserver(a);
+    root.notifyObserversWithType(3);
+    EXPECT_EQ(a->types, std::vector<int32_t>{3});
+    EXPECT_EQ(b->types, std::vector<int32_t>{3});
+    {
+        auto gone = std::make_shared<Recorder>();
+        root.registerObserver(gone);
+    }
+    root.notifyObservers();  // the expired observer is skipped
+    root.addChild(std::make_shared<ItemObject>());
+    root.addProperty(std::make_shared<PropertyItem>("k"));
+    root.dispose();
+    EXPECT_EQ(root.numChildren(), 0);
+    EXPECT_EQ(root.numProperties(), 0);
+    EXPECT_EQ(root.numObservers(), 0u);
+}
+
+}  // namespace
+}  // namespace tarsel

@@ -1,0 +1,313 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/render/Bitmap.h"
+#include "base/render/ClickImage.h"
+#include "base/utils/ImageUtil.h"
+#include "base/utils/TextureUtil.h"
+#include "base/utils/transformergpu/UtilsGpu.h"
+#include "platform/display/FragmentFilter.h"
+#include "platform/display/Image.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
+#include "support/TraceCapture.h"
+
+namespace tarsel {
+namespace {
+
+// A w x h opaque picture whose red channel is the column index (a horizontal gradient).
+std::shared_ptr<Bitmap> gradient(int w, int h) {
+    auto data = BitmapData::create(w, h, true, 0);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x)
+            data->setPixel32(x, y, 0xFF000000u | uint32_t(x & 0xFF) << 16 | uint32_t(x >> 8) << 8);
+    }
+    return std::make_shared<Bitmap>(data);
+}
+
+// The column a gradient pixel came from (red + 256 * green).
+double column(uint32_t argb) {
+    return double((argb >> 16) & 0xFF) + 256.0 * ((argb >> 8) & 0xFF);
+}
+
+TEST(ImageFit, KeepsTheAspectAndTouchesTheBox) {
+    struct Case {
+        double w, h;
+        int boundW, boundH;
+        double outW, outH;
+    };
+    const Case cases[] = {
+        {400, 300, 200, 200, 200, 150}, {400, 300, 100, 50, 50 / 0.75, 50},    {300, 400, 200, 200, 150, 200},
+        {50, 50, 200, 100, 100, 100},   {300, 400, 100, 200, 100, 100 / 0.75},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        Image image(Texture::fromColor(c.w, c.h, 0xFFFFFF));
+        ImageUtil::resizeImageAndKeepAspect(image, c.boundW, c.boundH);
+        EXPECT_NEAR(image.width(), c.outW, 1e-9);
+        EXPECT_NEAR(image.height(), c.outH, 1e-9);
+
+        ClickImage click(Texture::fromColor(c.w, c.h, 0xFFFFFF));
+        ImageUtil::resizeClickImageAndKeepAspect(click, c.boundW, c.boundH);
+        EXPECT_NEAR(click.width(), c.outW, 1e-9);
+
+        Bitmap bitmap(BitmapData::create(c.w, c.h));
+        ImageUtil::resizeAndKeepAspect(bitmap, c.boundW, c.boundH);
+        EXPECT_NEAR(bitmap.width(), c.outW, 1e-9);
+        EXPECT_NEAR(bitmap.height(), c.outH, 1e-9);
+        // Only the displayed size changes.
+        EXPECT_EQ(bitmap.bitmapData()->width(), int(c.w));
+    }
+}
+
+TEST(ImageFit, WidthAndHeightRulesAndEmptyObjects) {
+    Bitmap bitmap(BitmapData::create(400, 300));
+    ImageUtil::resizeToMaxWidthKeepAspect(bitmap, 800);
+    EXPECT_DOUBLE_EQ(bitmap.width(), 800);
+    EXPECT_DOUBLE_EQ(bitmap.height(), 600);
+    ImageUtil::resizeToMaxWidthKeepAspect(bitmap, 0);
+    EXPECT_DOUBLE_EQ(bitmap.width(), 800);
+    ImageUtil::resizeToMaxHeightKeepAspect(bitmap, 150);
+    EXPECT_DOUBLE_EQ(bitmap.width(), 200);
+    EXPECT_DOUBLE_EQ(bitmap.height(), 150);
+
+    Image image(Texture::fromColor(400, 300, 0xFFFFFF));
+    ImageUtil::resizeToMaxWidthKeepAspectImage(image, 100);
+    EXPECT_DOUBLE_EQ(image.width(), 100);
+    EXPECT_DOUBLE_EQ(image.height(), 75);
+
+    // Nothing to divide by: left as it is.
+    Image empty(nullptr);
+    ImageUtil::resizeImageAndKeepAspect(empty, 200, 200);
+    ImageUtil::resizeToMaxWidthKeepAspectImage(empty, 200);
+    EXPECT_DOUBLE_EQ(empty.width(), 0);
+    Bitmap none(nullptr);
+    ImageUtil::scaleDownToMaxTextureSize(none);
+    EXPECT_DOUBLE_EQ(none.width(), 0);
+}
+
+TEST(ImageFit, FitProportionallyFillsAndCropsAroundTheCentre) {
+    auto source = gradient(400, 300);
+    auto filled = ImageUtil::fitImageProportionally(source, 200, 200);
+    ASSERT_TRUE(filled);
+    ASSERT_EQ(filled->bitmapData()->width(), 200);
+    ASSERT_EQ(filled->bitmapData()->height(), 200);
+    EXPECT_TRUE(filled->pixelSnapping && filled->smoothing);
+    // Scaled to 266 x 200 (scale 2/3), shifted left by 33.33: output column c shows scaled column c + 33,
+    // that is source column (c + 33.33) * 1.5.
+    for (int c : {0, 100, 199}) {
+        SCOPED_TRACE(c);
+        double expected = std::floor((c + 33.33 + 0.5) * 1.5);
+        EXPECT_NEAR(column(filled->bitmapData()->getPixel32(c, 100)), expected, 2.0);
+    }
+
+    auto fitted = ImageUtil::fitImageProportionally(source, 200, 200, true, false);
+    ASSERT_TRUE(fitted);
+    EXPECT_EQ(fitted->bitmapData()->width(), 200);
+    EXPECT_EQ(fitted->bitmapData()->height(), 150);
+    EXPECT_NEAR(column(fitted->bitmapData()->getPixel32(199, 0)), 398, 1.0);
+
+    // Not centred: the top-left part.
+    auto corner = ImageUtil::fitImageProportionally(source, 200, 200, false, true);
+    EXPECT_NEAR(column(corner->bitmapData()->getPixel32(0, 0)), 0, 1.0);
+}
+
+TEST(ImageFit, HugeOrEmptyRequestsFailCleanly) {
+    auto source = gradient(40, 30);
+    EXPECT_EQ(ImageUtil::fitImageProportionally(source, 100000, 100000), nullptr);
+    EXPECT_EQ(ImageUtil::fitImageProportionally(source, 0, 100), source);
+    EXPECT_EQ(ImageUtil::drawScaledFromBitmapData(*source->bitmapData(), 5000, 10, true, true), nullptr);
+    EXPECT_EQ(ImageUtil::drawScaledFromBitmapData(*source->bitmapData(), 4096, 4097, true, true), nullptr);
+    EXPECT_EQ(ImageUtil::scaleBitmap(*source, -1, 2), nullptr);
+    EXPECT_EQ(ImageUtil::clipBitmap(0, 0, 1e12, 1e12, *source), nullptr);
+    EXPECT_EQ(BitmapData::create(0.9, 10), nullptr);
+    EXPECT_EQ(BitmapData::create(NAN, 10), nullptr);
+    // 4096 x 4096 is the largest allowed.
+    EXPECT_TRUE(BitmapData::isAllowedSize(4096, 4096));
+    EXPECT_FALSE(BitmapData::isAllowedSize(4097, 1));
+    // Fractional sizes are cut toward zero.
+    auto cut = BitmapData::create(10.9, 3.2);
+    EXPECT_EQ(cut->width(), 10);
+    EXPECT_EQ(cut->height(), 3);
+}
+
+TEST(ImageDraw, FillColoursPerOperation) {
+    // A half-transparent red picture: what shows through it is each operation's fill.
+    auto data = BitmapData::create(2, 2, true, 0x80FF0000);
+    auto bitmap = std::make_shared<Bitmap>(data);
+    const uint32_t onWhite = 0xFFFF7F7F, onClearBlack = 0x80FF0000;
+    struct Case {
+        const char* name;
+        std::shared_ptr<BitmapData> out;
+        uint32_t covered;
+    };
+    const Case cases[] = {
+        {"scaleBitmap", ImageUtil::scaleBitmap(*bitmap, 2, 2)->bitmapData(), onWhite},
+        {"drawScaled", ImageUtil::drawScaled(*bitmap, 4, 4, true)->bitmapData(), onWhite},
+        {"drawScaledFromBitmapData alpha",
+         ImageUtil::drawScaledFromBitmapData(*data, 4, 4, false, true)->bitmapData(), onClearBlack},
+        {"drawScaledFromBitmapData opaque",
+         ImageUtil::drawScaledFromBitmapData(*data, 4, 4, false, false)->bitmapData(), onWhite},
+        {"clipBitmap", ImageUtil::clipBitmap(0, 0, 2, 2, *bitmap)->bitmapData(), onWhite},
+        {"cropBitmap drops alpha", ImageUtil::cropBitmap(bitmap, {0, 0, 2, 2})->bitmapData(), 0xFFFF0000},
+        {"fitImageProportionally", ImageUtil::fitImageProportionally(bitmap, 4, 4)->bitmapData(), onWhite},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.out);
+        EXPECT_EQ(c.out->getPixel32(1, 1), c.covered);
+    }
+    // Where the source does not reach, the fill itself shows.
+    EXPECT_EQ(ImageUtil::clipBitmap(-1, -1, 4, 4, *bitmap)->bitmapData()->getPixel32(0, 0), 0xFFFFFFFFu);
+}
+
+TEST(ImageDraw, CropCopiesUnscaledDropsAlphaAndStaysInside) {
+    auto source = gradient(10, 10);
+    source->bitmapData()->setPixel32(5, 5, 0x12345678);
+    EXPECT_EQ(ImageUtil::cropBitmap(source, {1, 1, 0, 5}), source);
+    EXPECT_EQ(ImageUtil::cropBitmap(source, {1, 1, 5, 0}), source);
+
+    auto crop = ImageUtil::cropBitmap(source, {4, 4, 3, 3});
+    ASSERT_TRUE(crop);
+    EXPECT_EQ(crop->bitmapData()->getPixel32(1, 1), 0xFF345678u);
+    EXPECT_EQ(crop->bitmapData()->getPixel32(0, 0), 0xFF040000u);
+
+    // Reaching past the source: the outside stays black.
+    auto edge = ImageUtil::cropBitmap(source, {8, -2, 4, 4});
+    ASSERT_TRUE(edge);
+    EXPECT_EQ(edge->bitmapData()->getPixel32(0, 0), 0xFF000000u);
+    EXPECT_EQ(edge->bitmapData()->getPixel32(1, 2), 0xFF090000u);
+    EXPECT_EQ(edge->bitmapData()->getPixel32(3, 3), 0xFF000000u);
+}
+
+TEST(ImageDraw, CloneVisibleBoundsAndGreyConversions) {
+    auto data = BitmapData::create(8, 6, true, 0);
+    EXPECT_TRUE(ImageUtil::getVisibleBounds(*data).isEmpty());
+    data->setPixel32(2, 1, 0x01000000);
+    data->setPixel32(5, 4, 0x00000001);
+    EXPECT_EQ(ImageUtil::getVisibleBounds(*data), (Rectangle{2, 1, 4, 4}));
+
+    Bitmap bitmap(data);
+    auto copy = ImageUtil::cloneBitmap(bitmap);
+    copy->bitmapData()->setPixel32(0, 0, 0xFFFFFFFF);
+    EXPECT_EQ(data->getPixel32(0, 0), 0u);
+
+    auto grey = BitmapData::create(1, 1, true, 0x80FF0000);
+    ImageUtil::convertBitmapDataToGrayScale(*grey);
+    uint32_t g = grey->getPixel32(0, 0);
+    EXPECT_EQ(g >> 24, 0x80u);
+    EXPECT_NEAR(double((g >> 16) & 0xFF), 0.2225 * 255, 1);
+    EXPECT_EQ((g >> 16) & 0xFF, g & 0xFF);
+
+    Quad quad(10, 10);
+    ImageUtil::convertToBlackWhite(quad);
+    ASSERT_TRUE(quad.filter() && quad.filter()->asColorMatrix());
+    const ColorMatrix& m = quad.filter()->asColorMatrix()->matrix();
+    EXPECT_FLOAT_EQ(m[0], 0.33333334f);
+    EXPECT_FLOAT_EQ(m[18], 1);
+}
+
+// ---- TextureUtil
+// -------------------------------------------------------------------------------------------
+
+TEST(TextureHelpers, SharedTexturesExistWithoutAWindow) {
+    const auto& white = TextureUtil::colorableTexture();
+    ASSERT_TRUE(white);
+    EXPECT_EQ(white, TextureUtil::colorableTexture());
+    EXPECT_DOUBLE_EQ(white->width(), 1);
+    EXPECT_EQ(white->root()->pixels(), (std::vector<uint8_t>{255, 255, 255, 255}));
+    EXPECT_EQ(TextureUtil::transparentTexture()->root()->pixels()[3], 0);
+}
+
+TEST(TextureHelpers, SizeTextsAndLogLines) {
+    struct Case {
+        int32_t bytes;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1000, "1000b"}, {1023, "1023b"}, {1536, "1kb"}, {1048576, "1mb"}, {1048575, "1023kb"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(TextureUtil::sizeText(c.bytes), c.text) << c.bytes;
+
+    TextureUtil::setTotalLoaded(0);
+    test::TraceCapture traces;
+    Bitmap bitmap(BitmapData::create(16, 16));
+    auto texture = TextureUtil::fromBitmap(bitmap, "pic", 1);
+    ASSERT_TRUE(texture);
+    EXPECT_DOUBLE_EQ(texture->width(), 16);
+    TextureUtil::logTextures({texture, Texture::fromColor(512, 512, 0)}, {"again", "big"});
+    EXPECT_EQ(traces.lines(), (std::vector<std::string>{
+                                  "tex: pic  width: 16 height 16 size: 1kb total: 1kb",
+                                  "tex: again width: 16 height 16 size: 1kb total: 2kb",
+                                  "tex: big width: 512 height 512 size: 1mb total: 1mb",
+                              }));
+    EXPECT_EQ(TextureUtil::totalLoaded(), 1024 * 2 + 1048576);
+    EXPECT_EQ(TextureUtil::fromBitmap(Bitmap(nullptr), "none"), nullptr);
+}
+
+TEST(TextureHelpers, PowersOfTwoAndScale9Grid) {
+    const std::pair<uint32_t, uint32_t> cases[] = {
+        {0, 0}, {1, 1}, {5, 8}, {1024, 1024}, {1025, 2048}, {0x80000000u, 0x80000000u}, {0x80000001u, 0}};
+    for (auto [in, out] : cases)
+        EXPECT_EQ(TextureUtil::nextPowerOfTwo(in), out) << in;
+    EXPECT_EQ(TextureUtil::createScale9Grid(10, 20, 100, 100), (Rectangle{10, 20, 80, 60}));
+}
+
+// ---- Display-list helpers
+// ----------------------------------------------------------------------------------
+
+TEST(DisplayListHelpers, OrderAlignRoundAndAngles) {
+    auto parent = std::make_shared<Sprite>();
+    auto a = std::make_shared<Quad>(101.7, 20);
+    auto b = std::make_shared<Quad>(10, 10);
+    auto c = std::make_shared<Quad>(10, 10);
+    UtilsGpu::addMultipleChild(*parent, {a, b, c});
+    EXPECT_EQ(parent->getChildIndex(a.get()), 0);
+    UtilsGpu::sendToFront(*a);
+    EXPECT_EQ(parent->getChildIndex(a.get()), 2);
+    UtilsGpu::sendToBack(*c);
+    EXPECT_EQ(parent->getChildIndex(c.get()), 0);
+    Quad orphan;
+    UtilsGpu::sendToFront(orphan);  // no parent: nothing to do
+
+    UtilsGpu::alignToCenter({a});
+    EXPECT_DOUBLE_EQ(a->x(), -50);
+    EXPECT_DOUBLE_EQ(a->y(), -10);
+
+    b->setName("b");
+    b->setX(10.5);
+    b->setY(-2.5);
+    test::TraceCapture traces;
+    UtilsGpu::roundAllPosition(*parent);
+    EXPECT_DOUBLE_EQ(b->x(), 11);
+    EXPECT_DOUBLE_EQ(b->y(), -2);
+    EXPECT_TRUE(traces.contains("b Old Coordinates:"));
+    EXPECT_TRUE(traces.contains("b New Coordinates:"));
+    traces.clear();
+    UtilsGpu::roundAllPosition(*parent, false);
+    EXPECT_TRUE(traces.lines().empty());
+
+    EXPECT_DOUBLE_EQ(UtilsGpu::toRad(180), 3.141592653589793);
+    EXPECT_DOUBLE_EQ(UtilsGpu::toDegrees(3.141592653589793 / 2), 90);
+}
+
+TEST(DisplayListHelpers, ListenersOnManyObjects) {
+    auto a = std::make_shared<Quad>();
+    auto b = std::make_shared<Quad>();
+    int calls = 0;
+    auto subs = UtilsGpu::addMultipleListeners("ping", [&](Event&) { ++calls; }, {a, b});
+    a->dispatchEventWith("ping");
+    b->dispatchEventWith("ping");
+    EXPECT_EQ(calls, 2);
+    UtilsGpu::removeMultipleListeners(subs, {a, b});
+    a->dispatchEventWith("ping");
+    b->dispatchEventWith("ping");
+    EXPECT_EQ(calls, 2);
+}
+
+}  // namespace
+}  // namespace tarsel
