@@ -138,7 +138,7 @@ void Scroller::scrollToPosition(double horizontal, double vertical, double durat
     double h = std::isnan(horizontal) ? _hsp : std::clamp(horizontal, 0.0, _maxH);
     double v = std::isnan(vertical) ? _vsp : std::clamp(vertical, 0.0, _maxV);
     if (!(duration > 0)) {
-        bool wasScrolling = _isScrolling;
+        bool wasScrolling = _isScrolling || resumeStoppedScroll();
         stopAnimation();
         applyScrollPosition(h, v);
         if (wasScrolling && !_dragging) completeScroll();
@@ -152,8 +152,17 @@ void Scroller::stopScrolling() {
     _touchId = -1;
     _dragging = false;
     _samples.clear();
+    if (_isScrolling && _scrollDispatchDepth > 0) _stoppedInScroll = true;
     _isScrolling = false;
     refreshScrollBars();
+}
+
+bool Scroller::resumeStoppedScroll() {
+    if (!_stoppedInScroll) return false;
+    _stoppedInScroll = false;
+    _isScrolling = true;
+    refreshScrollBars();
+    return true;
 }
 
 void Scroller::applyScrollPosition(double h, double v) {
@@ -161,7 +170,11 @@ void Scroller::applyScrollPosition(double h, double v) {
     _hsp = h, _vsp = v;
     placeViewPort();
     refreshScrollBars();
+    // A listener may drop the last reference to the scroller.
+    auto keep = weak_from_this().lock();
+    ++_scrollDispatchDepth;
     dispatchEventWith(SCROLL);
+    if (--_scrollDispatchDepth == 0) _stoppedInScroll = false;
 }
 
 void Scroller::placeViewPort() {
@@ -174,7 +187,7 @@ void Scroller::placeViewPort() {
 }
 
 void Scroller::startScroll() {
-    if (_isScrolling) return;
+    if (_isScrolling || resumeStoppedScroll()) return;
     _isScrolling = true;
     refreshScrollBars();
     dispatchEventWith(SCROLL_START);
@@ -208,6 +221,7 @@ void Scroller::animateTo(double h, double v, double durationSeconds) {
     stopAnimation();
     Stage* s = stage();
     if (!s || !(durationSeconds > 0) || (h == _hsp && v == _vsp)) {
+        resumeStoppedScroll();
         applyScrollPosition(h, v);
         completeScroll();
         return;

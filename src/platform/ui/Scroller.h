@@ -108,7 +108,11 @@ class Scroller : public Control {
     double maxVerticalScrollPosition() const { return _maxV; }
     // Animated over `duration` seconds (0 jumps); NaN keeps that axis. Clamped to the range.
     void scrollToPosition(double horizontal, double vertical, double duration = 0);
-    // Stops a drag, throw or animated scroll where it is. No SCROLL_COMPLETE follows: the caller decided.
+    // Stops a drag, throw or animated scroll where it is; the finger's drag is dropped until it lifts, and
+    // the scroller is no longer scrolling. No SCROLL_COMPLETE follows: the caller decided. Called from a
+    // SCROLL listener that at once sends the view elsewhere (an animated scroll away from a page that must
+    // not be rested on), the new scroll continues the stopped one: no second SCROLL_START, and its end
+    // dispatches SCROLL_COMPLETE.
     void stopScrolling();
     // Dragged, thrown, snapping or animated.
     bool isScrolling() const { return _isScrolling; }
@@ -144,6 +148,8 @@ class Scroller : public Control {
     void applyScrollPosition(double h, double v);
     void placeViewPort();
     void startScroll();
+    // Takes up a scroll stopped within the current SCROLL dispatch; true when there was one.
+    bool resumeStoppedScroll();
     void completeScroll();
     void finishDrag(double now);
     void animateTo(double h, double v, double durationSeconds);
@@ -176,6 +182,9 @@ class Scroller : public Control {
     double _maxH = 0, _maxV = 0;
     double _visibleWidth = 0, _visibleHeight = 0;
     bool _isScrolling = false;
+    // Depth of SCROLL dispatches, and whether a scroll stopped within them may be continued.
+    int _scrollDispatchDepth = 0;
+    bool _stoppedInScroll = false;
 
     int _touchId = -1;
     bool _dragging = false;

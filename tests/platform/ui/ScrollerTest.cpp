@@ -214,6 +214,60 @@ TEST(Scroller, IsScrollingThroughDragThrowAndSnapAndStopScrolling) {
     EXPECT_EQ(s.v(), stoppedAt);
 }
 
+// A listener that sends the view back as soon as a step reaches the last page, as a screen does with a
+// trailing page that must not be rested on: the stop and the way back make one scroll.
+TEST(Scroller, StoppedFromAScrollStepAndSentBackItStaysOneScroll) {
+    ScrollScene s;
+    int stops = 0;
+    s.scroller->addEventListener(Scroller::SCROLL, [&](Event&) {
+        auto& sc = *s.scroller;
+        if (sc.verticalPageIndex() + 1 != sc.verticalPageCount()) return;
+        ++stops;
+        sc.stopScrolling();
+        sc.scrollToPageIndex(-1, sc.verticalPageCount() - 2, 0.5);
+    });
+    const Types oneScroll{"scrollStart", "scroll", "scrollComplete"};
+
+    // Thrown there by code.
+    s.scroller->scrollToPageIndex(-1, 9, 1);
+    s.vl.advance(3000);
+    EXPECT_GT(stops, 0);
+    EXPECT_EQ(s.v(), 800);
+    EXPECT_FALSE(s.scroller->isScrolling());
+    EXPECT_EQ(s.folded(), oneScroll);
+
+    // Dragged there: the rest of the drag is dropped, the view goes back on its own.
+    s.events.clear();
+    stops = 0;
+    s.touch.down(100, 90);
+    s.touch.move(100, 80);
+    s.touch.move(100, 20);
+    ASSERT_EQ(stops, 1);
+    EXPECT_FALSE(s.scroller->isDragging());
+    EXPECT_TRUE(s.scroller->isScrolling()) << "on its way back";
+    double stoppedAt = s.v();
+    s.touch.move(100, 0);
+    EXPECT_EQ(s.v(), stoppedAt) << "the finger no longer drags";
+    s.touch.up(100, 0);
+    s.vl.advance(2000);
+    EXPECT_EQ(s.v(), 800);
+    EXPECT_FALSE(s.scroller->isScrolling());
+    EXPECT_EQ(s.folded(), oneScroll);
+
+    // Stopped from a step and left there: no second start and no complete, as from anywhere else.
+    s.events.clear();
+    s.scroller->removeEventListeners(Scroller::SCROLL);
+    s.events.listen(s.scroller, {Scroller::SCROLL});
+    s.scroller->addEventListener(Scroller::SCROLL, [&](Event&) {
+        if (s.v() < 500) s.scroller->stopScrolling();
+    });
+    s.scroller->scrollToPageIndex(-1, 0, 1);
+    s.vl.advance(2000);
+    EXPECT_FALSE(s.scroller->isScrolling());
+    EXPECT_GT(s.v(), 0);
+    EXPECT_EQ(s.folded(), (Types{"scrollStart", "scroll"}));
+}
+
 // A child that follows taps as the app's views do: it forgets a tap when its scroller starts scrolling.
 class TapTarget : public Quad {
   public:
