@@ -47,6 +47,8 @@ LayoutBoundsResult LinearLayout::layout(const std::vector<DisplayObject*>& all, 
     const bool mainEnd = vertical ? _vAlign == VerticalAlign::BOTTOM : _hAlign == HorizontalAlign::RIGHT;
 
     // The cross size: explicit, or the widest item that does not depend on it.
+    // FIXME: without an explicit size a justified item keeps its stretched size as its own, so the column
+    // does not narrow when its widest item does.
     double naturalCross = 0;
     bool measuredCross = false;
     for (auto* o : items) {
