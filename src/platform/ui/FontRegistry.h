@@ -1,0 +1,51 @@
+// Finds the font file of a family and style. Families registered by the program (embedded fonts) come
+// first, then fontconfig. A family that neither knows falls back to the device's sans face, with one
+// trace line per missing family. "_sans", "_serif" and "_typewriter" are the device faces.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace tarsel {
+
+enum class FontStyle { REGULAR, BOLD, ITALIC, BOLD_ITALIC };
+
+struct FontFile {
+    std::string path;
+    // The file lacks the weight asked for, so the renderer emboldens it.
+    bool syntheticBold = false;
+    bool syntheticItalic = false;
+};
+
+class FontRegistry {
+  public:
+    static FontRegistry& getInstance();
+
+    // Registers a file for a family and style (embedded fonts). The family is matched case-insensitively.
+    void registerFont(const std::string& family, FontStyle style, const std::string& path);
+    bool isRegistered(const std::string& family) const;
+    // The file to draw `family` in `style`; empty only when the machine has no font at all.
+    FontFile resolve(const std::string& family, FontStyle style);
+    // Families that were asked for and not found.
+    const std::set<std::string>& missingFamilies() const { return _missing; }
+    // Forgets the cache and the missing families (tests).
+    void clearCache();
+
+  private:
+    FontRegistry() = default;
+    FontFile lookUpSystem(const std::string& family, FontStyle style, bool& exact);
+
+    struct Key {
+        std::string family;
+        FontStyle style;
+        bool operator<(const Key& o) const {
+            return family < o.family || (family == o.family && style < o.style);
+        }
+    };
+    std::map<Key, std::string> _registered;
+    std::map<Key, FontFile> _cache;
+    std::set<std::string> _missing;
+};
+
+}  // namespace tarsel

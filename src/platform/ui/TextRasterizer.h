@@ -1,0 +1,45 @@
+// Lays out and draws plain text with SDL_ttf: line breaks at "\n", word wrap to a width, alignment,
+// leading, bold and italic (real cuts where the font registry finds them, emboldened or slanted
+// otherwise). Pixel sizes may be fractional (quarter pixels). Works without a window.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/ui/TextFormat.h"
+
+namespace tarsel {
+
+struct TextLayout {
+    std::vector<std::string> lines;
+    std::vector<double> lineWidths;
+    double width = 0;  // the widest line
+    double height = 0;
+    double lineHeight = 0;
+};
+
+struct TextBitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;  // straight alpha
+};
+
+class TextRasterizer {
+  public:
+    TextRasterizer() = delete;
+
+    // `maxWidth` below infinity wraps words when `wordWrap` is set; an empty text measures 0 x 0.
+    static TextLayout layOut(const std::string& text, const TextFormat& format, double maxWidth,
+                             bool wordWrap);
+    // Draws a layout into a bitmap `width` wide (at least the layout's width), lines aligned in it.
+    static TextBitmap render(const TextLayout& layout, const TextFormat& format, double width);
+    // The height of one line of the format (for empty inputs and carets).
+    static double lineHeight(const TextFormat& format);
+    // The width of `text` on one line.
+    static double measureWidth(const std::string& text, const TextFormat& format);
+    // Closes every open font (tests, shutdown).
+    static void closeFonts();
+};
+
+}  // namespace tarsel

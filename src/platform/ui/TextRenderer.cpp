@@ -1,0 +1,75 @@
+#include "platform/ui/TextRenderer.h"
+
+#include <cmath>
+
+#include "platform/display/Image.h"
+#include "platform/ui/Theme.h"
+
+namespace tarsel {
+
+std::shared_ptr<TextRenderer> makeTextRenderer() {
+    if (ControlGlobals::defaultTextRenderer) {
+        if (auto r = ControlGlobals::defaultTextRenderer()) return r;
+    }
+    return std::make_shared<TextRenderer>();
+}
+
+TextRenderer::TextRenderer() {
+    setTouchable(false);
+}
+
+TextRenderer::~TextRenderer() {
+    if (_image && _image->texture()) _image->texture()->dispose();
+}
+
+void TextRenderer::setText(const std::string& text) {
+    if (text == _text) return;
+    _text = text;
+    invalidate(Invalidation::DATA);
+}
+
+const TextFormat& TextRenderer::currentFormat() const {
+    return (!isEnabled() && _disabledFormat) ? *_disabledFormat : _format;
+}
+
+Point TextRenderer::measureText(double maxWidth) {
+    if (!std::isnan(explicitWidth())) maxWidth = explicitWidth();
+    maxWidth = std::min(maxWidth, this->maxWidth());
+    auto l = TextRasterizer::layOut(_text, currentFormat(), maxWidth, _wordWrap);
+    return {std::ceil(l.width), std::ceil(l.height)};
+}
+
+void TextRenderer::draw() {
+    double maxW = std::isnan(explicitWidth()) ? maxWidth() : explicitWidth();
+    const TextFormat& format = currentFormat();
+    _layout = TextRasterizer::layOut(_text, format, maxW, _wordWrap);
+    saveMeasurements(std::ceil(_layout.width), std::ceil(_layout.height));
+
+    double drawWidth = std::max(actualWidth(), std::ceil(_layout.width));
+    if (_text == _drawnText && format == _drawnFormat && drawWidth == _drawnWidth &&
+        (_image || _text.empty()))
+        return;
+    _drawnText = _text;
+    _drawnFormat = format;
+    _drawnWidth = drawWidth;
+    if (_image) {
+        if (_image->texture()) _image->texture()->dispose();
+        removeChild(_image);
+        _image.reset();
+    }
+    if (_text.empty()) return;
+    TextBitmap bmp = TextRasterizer::render(_layout, format, drawWidth);
+    if (bmp.width <= 0 || bmp.height <= 0) return;
+    auto texture = Texture::fromPixels(bmp.width, bmp.height, std::move(bmp.rgba));
+    _image = std::make_shared<Image>(texture);
+    _image->setTouchable(false);
+    addChild(_image);
+}
+
+void TextRenderer::dispose() {
+    if (_image && _image->texture()) _image->texture()->dispose();
+    _image.reset();
+    Control::dispose();
+}
+
+}  // namespace tarsel

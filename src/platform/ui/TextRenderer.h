@@ -1,0 +1,69 @@
+// The kit's text renderer: a control that draws its text into a texture (shown by an image child) and
+// measures itself from the laid-out text. Controls that show text (labels, button labels, header titles,
+// prompts) make one through ControlGlobals::defaultTextRenderer, or this class when that is unset.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/ui/Control.h"
+#include "platform/ui/TextFormat.h"
+#include "platform/ui/TextRasterizer.h"
+
+namespace tarsel {
+
+class Image;
+
+class TextRenderer : public Control {
+  public:
+    static constexpr const char* STYLE_KIND = "TextRenderer";
+    std::string styleKind() const override { return STYLE_KIND; }
+
+    TextRenderer();
+    ~TextRenderer() override;
+
+    const std::string& text() const { return _text; }
+    void setText(const std::string& text);
+    const TextFormat& textFormat() const { return _format; }
+    void setTextFormat(const TextFormat& format) { assign(_format, format, Invalidation::STYLES); }
+    // Used while the renderer is disabled; unset: the plain format.
+    const std::optional<TextFormat>& disabledTextFormat() const { return _disabledFormat; }
+    void setDisabledTextFormat(std::optional<TextFormat> format) {
+        assign(_disabledFormat, format, Invalidation::STYLES);
+    }
+    bool wordWrap() const { return _wordWrap; }
+    void setWordWrap(bool wrap) { assign(_wordWrap, wrap, Invalidation::STYLES); }
+
+    // The format in use for the current state.
+    const TextFormat& currentFormat() const;
+    // The size the text takes, within `maxWidth` when it wraps.
+    Point measureText(double maxWidth = std::numeric_limits<double>::infinity());
+    // Lines of the last layout (tests, carets).
+    const TextLayout& layout() const { return _layout; }
+    // What the image shows; nullptr while the text is empty.
+    const std::shared_ptr<Image>& image() const { return _image; }
+
+    DisplayObject* hitTest(const Point&) override { return nullptr; }
+    void dispose() override;
+
+  protected:
+    void draw() override;
+
+  private:
+    std::string _text;
+    TextFormat _format;
+    std::optional<TextFormat> _disabledFormat;
+    bool _wordWrap = false;
+    TextLayout _layout;
+    std::shared_ptr<Image> _image;
+    // What the texture was drawn from, so a resize alone does not redraw it.
+    std::string _drawnText;
+    TextFormat _drawnFormat;
+    double _drawnWidth = -1;
+};
+
+// Makes a text renderer through the process-wide factory (or the kit's own).
+std::shared_ptr<TextRenderer> makeTextRenderer();
+
+}  // namespace tarsel
