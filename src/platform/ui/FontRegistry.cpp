@@ -52,6 +52,13 @@ void FontRegistry::registerFont(const std::string& family, FontStyle style, cons
     _missing.erase(lower(family));
 }
 
+void FontRegistry::unregisterFamily(const std::string& family) {
+    auto l = lower(family);
+    for (auto it = _registered.begin(); it != _registered.end();)
+        it = it->first.family == l ? _registered.erase(it) : std::next(it);
+    _cache.clear();
+}
+
 bool FontRegistry::isRegistered(const std::string& family) const {
     auto l = lower(family);
     for (auto& [k, v] : _registered)

@@ -24,6 +24,7 @@ class FontRegistry {
 
     // Registers a file for a family and style (embedded fonts). The family is matched case-insensitively.
     void registerFont(const std::string& family, FontStyle style, const std::string& path);
+    void unregisterFamily(const std::string& family);
     bool isRegistered(const std::string& family) const;
     // The file to draw `family` in `style`; empty only when the machine has no font at all.
     FontFile resolve(const std::string& family, FontStyle style);

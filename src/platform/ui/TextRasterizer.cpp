@@ -44,13 +44,17 @@ TTF_Font* openFont(const TextFormat& format) {
     auto& cache = fontCache();
     auto it = cache.find(key);
     if (it != cache.end()) return it->second.get();
-    TTF_Font* font = TTF_OpenFontDPI(file.path.c_str(), quarterPoints, QUARTER_PIXEL_DPI, QUARTER_PIXEL_DPI);
+    // Whole sizes open at 72 dpi, where hinting and kerning behave best; fractions in quarter pixels.
+    TTF_Font* font = quarterPoints % 4 == 0 ? TTF_OpenFontDPI(file.path.c_str(), quarterPoints / 4, 72, 72)
+                                            : TTF_OpenFontDPI(file.path.c_str(), quarterPoints,
+                                                              QUARTER_PIXEL_DPI, QUARTER_PIXEL_DPI);
     if (!font) {
         trace("TextRasterizer - cannot open " + file.path + ": " + TTF_GetError());
         return nullptr;
     }
     TTF_SetFontStyle(font, ttfStyle);
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    // Full hinting snaps advances to whole pixels, which would erase fractional sizes.
+    TTF_SetFontHinting(font, quarterPoints % 4 == 0 ? TTF_HINTING_NORMAL : TTF_HINTING_LIGHT);
     cache.emplace(key, std::unique_ptr<TTF_Font, FontDeleter>(font));
     return font;
 }

@@ -6,6 +6,9 @@
 #include <cmath>
 
 #include "platform/backend/SdlRenderer.h"
+#include "platform/device/ExternalBrowser.h"
+#include "platform/native/NativeTextEditor.h"
+#include "platform/native/WebView.h"
 #include "platform/core/Loop.h"
 #include "platform/core/Trace.h"
 
@@ -110,6 +113,20 @@ SdlBackend::SdlBackend(SdlBackendOptions options)
     _renderer = std::make_unique<SdlRenderer>(_sdlRenderer);
     _stage->setSimulateMultitouch(true);
     _native->setFullScreenSize(_options.width, _options.height);
+    // The editor asks for the keyboard, the clipboard and the browser through hooks only a window can serve.
+    SDL_StopTextInput();
+    NativeTextEditor::keyboardHandler = [](bool show) { show ? SDL_StartTextInput() : SDL_StopTextInput(); };
+    NativeTextEditor::clipboardReader = [] {
+        std::string text;
+        if (char* c = SDL_GetClipboardText()) {
+            text = c;
+            SDL_free(c);
+        }
+        return text;
+    };
+    NativeTextEditor::clipboardWriter = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
+    WebView::pageOpener = [](const std::string& url) { ExternalBrowser::open(url); };
+    _hooksSet = true;
     trace("SdlBackend - window " + std::to_string(size.width) + " x " + std::to_string(size.height) + ", " +
           rendererName());
 }
@@ -120,6 +137,12 @@ SdlBackend::~SdlBackend() {
     if (_sdlRenderer) SDL_DestroyRenderer(_sdlRenderer);
     if (_window) SDL_DestroyWindow(_window);
     _native->setKeepAwakeHandler(nullptr);
+    if (_hooksSet) {
+        NativeTextEditor::keyboardHandler = nullptr;
+        NativeTextEditor::clipboardReader = nullptr;
+        NativeTextEditor::clipboardWriter = nullptr;
+        WebView::pageOpener = nullptr;
+    }
     // Video stays initialised for the process: shutting it down unloads the X libraries, whose caches
     // leak-checkers then can no longer name or suppress.
     if (_sdlStarted) SDL_EnableScreenSaver();

@@ -84,6 +84,7 @@ class SdlBackend {
 
     SdlBackendOptions _options;
     bool _sdlStarted = false;
+    bool _hooksSet = false;
     SDL_Window* _window = nullptr;
     SDL_Renderer* _sdlRenderer = nullptr;
     std::unique_ptr<SdlRenderer> _renderer;

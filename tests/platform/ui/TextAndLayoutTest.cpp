@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "platform/display/Quad.h"
+#include "platform/ui/FontRegistry.h"
+#include "platform/ui/Header.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/ProgressBar.h"
+#include "platform/ui/TextRasterizer.h"
+#include "support/TraceCapture.h"
+
+namespace tarsel {
+namespace {
+
+TEST(FontRegistry, FindsFamiliesCaseInsensitivelyAndTracesEachMissingFamilyOnce) {
+    auto& fonts = FontRegistry::getInstance();
+    fonts.clearCache();
+    test::TraceCapture traces;
+    FontFile sans = fonts.resolve("_sans", FontStyle::REGULAR);
+    FontFile dejavu = fonts.resolve("dejavu SANS", FontStyle::BOLD);
+    EXPECT_FALSE(sans.path.empty());
+    EXPECT_NE(dejavu.path.find("DejaVuSans-Bold"), std::string::npos);
+    EXPECT_FALSE(dejavu.syntheticBold);
+    FontFile missing = fonts.resolve("NoSuchFamilyAnywhere", FontStyle::REGULAR);
+    fonts.resolve("nosuchfamilyanywhere", FontStyle::REGULAR);
+    fonts.resolve("NoSuchFamilyAnywhere", FontStyle::BOLD);
+    EXPECT_EQ(missing.path, sans.path);  // the device's sans face
+    int lines = 0;
+    for (auto& l : traces.lines())
+        if (l.find("NoSuchFamilyAnywhere") != std::string::npos) ++lines;
+    EXPECT_EQ(lines, 1);
+    // A registered (embedded) family wins; its missing bold is made by emboldening.
+    fonts.registerFont("SourceSansPro", FontStyle::REGULAR, dejavu.path);
+    FontFile embedded = fonts.resolve("sourcesanspro", FontStyle::BOLD);
+    EXPECT_EQ(embedded.path, dejavu.path);
+    EXPECT_TRUE(embedded.syntheticBold);
+    fonts.unregisterFamily("SourceSansPro");
+    fonts.clearCache();
+}
+
+TEST(TextRasterizer, FractionalSizesWordWrapAndAlignment) {
+    TextFormat f{"DejaVu Sans", 12};
+    double w12 = TextRasterizer::layOut("Magazine", f, INFINITY, false).width;
+    f.size = 12.5;
+    double w125 = TextRasterizer::layOut("Magazine", f, INFINITY, false).width;
+    f.size = 13;
+    double w13 = TextRasterizer::layOut("Magazine", f, INFINITY, false).width;
+    EXPECT_LT(w12, w125);
+    EXPECT_LT(w125, w13);
+
+    f.size = 14;
+    auto one = TextRasterizer::layOut("one two three four five six", f, INFINITY, true);
+    auto wrapped = TextRasterizer::layOut("one two three four five six", f, 80, true);
+    EXPECT_EQ(one.lines.size(), 1u);
+    EXPECT_GT(wrapped.lines.size(), 2u);
+    EXPECT_LE(wrapped.width, 80);
+    EXPECT_EQ(wrapped.height, wrapped.lines.size() * wrapped.lineHeight);
+    auto longWord = TextRasterizer::layOut("Donaudampfschifffahrtsgesellschaft", f, 60, true);
+    EXPECT_GT(longWord.lines.size(), 2u);
+    EXPECT_LE(longWord.width, 60);
+    EXPECT_EQ(TextRasterizer::layOut("", f, 100, true).height, 0);
+
+    // Right alignment puts the ink at the right edge of a wider bitmap.
+    f.align = TextAlign::RIGHT;
+    auto l = TextRasterizer::layOut("ab", f, INFINITY, false);
+    auto bmp = TextRasterizer::render(l, f, 100);
+    ASSERT_EQ(bmp.width, 100);
+    auto alphaAt = [&](int x) {
+        int sum = 0;
+        for (int y = 0; y < bmp.height; ++y)
+            sum += bmp.rgba[(size_t(y) * bmp.width + x) * 4 + 3];
+        return sum;
+    };
+    int left = 0, right = 0;
+    for (int x = 0; x < 50; ++x)
+        left += alphaAt(x);
+    for (int x = 50; x < 100; ++x)
+        right += alphaAt(x);
+    EXPECT_EQ(left, 0);
+    EXPECT_GT(right, 0);
+}
+
+TEST(Label, MeasuresItsTextWithinPaddingsAndWrapsToAnExplicitWidth) {
+    auto label = std::make_shared<Label>();
+    label->setText("Create your magazine");
+    label->setPadding(5);
+    label->setTextFormat(TextFormat{"_sans", 12});
+    label->validate();
+    double w = label->actualWidth();
+    EXPECT_EQ(w, label->textRenderer()->actualWidth() + 10);
+    EXPECT_GT(label->textRenderer()->actualHeight(), 12);
+    label->setWordWrap(true);
+    label->setWidth(60);
+    label->validate();
+    EXPECT_GT(label->textRenderer()->layout().lines.size(), 1u);
+    EXPECT_EQ(label->actualWidth(), 60);
+    ASSERT_NE(label->textRenderer()->image(), nullptr);
+}
+
+TEST(Header, EmptyMeasuresZeroHighAndItemsFlankACentredTitle) {
+    auto header = std::make_shared<Header>();
+    header->setPadding(8);
+    header->validate();
+    EXPECT_EQ(header->actualHeight(), 0);
+
+    auto left = std::make_shared<Quad>(64, 64);
+    auto right = std::make_shared<Quad>(56, 56);
+    header->setLeftItems({left});
+    header->setRightItems({right});
+    header->setTitle("Magazines");
+    header->setWidth(768);
+    header->setTitleGap(8);
+    header->validate();
+    EXPECT_EQ(header->actualHeight(), 64 + 16);
+    EXPECT_EQ(left->x(), 8);
+    EXPECT_EQ(left->y(), 8);
+    EXPECT_EQ(right->x(), 768 - 8 - 56);
+    EXPECT_EQ(right->y(), 8 + 4);  // centred in the row
+    auto title = header->titleRenderer();
+    EXPECT_NEAR(title->x() + title->actualWidth() / 2, 384, 1);
+}
+
+TEST(LayoutGroup, VerticalAndHorizontalLayoutsWithGapsPaddingsAndPercentSizes) {
+    auto group = std::make_shared<LayoutGroup>();
+    auto layout = std::make_shared<VerticalLayout>();
+    layout->gap = 10;
+    layout->setPadding(5);
+    layout->horizontalAlign = HorizontalAlign::CENTER;
+    group->setLayout(layout);
+    auto a = std::make_shared<Quad>(100, 20);
+    auto b = std::make_shared<Quad>(50, 30);
+    group->addChild(a);
+    group->addChild(b);
+    group->validate();
+    EXPECT_EQ(group->actualWidth(), 110);
+    EXPECT_EQ(group->actualHeight(), 5 + 20 + 10 + 30 + 5);
+    EXPECT_EQ(a->x(), 5);
+    EXPECT_EQ(b->x(), 5 + 25);
+    EXPECT_EQ(b->y(), 35);
+
+    // Horizontal, with a child taking the rest of an explicit width.
+    auto row = std::make_shared<LayoutGroup>();
+    auto h = std::make_shared<HorizontalLayout>();
+    h->gap = 4;
+    row->setLayout(h);
+    row->setSize(300, 40);
+    auto fixed = std::make_shared<Quad>(96, 40);
+    auto fill = std::make_shared<LayoutGroup>();
+    fill->setLayoutData(std::make_shared<PercentLayoutData>(100, 50));
+    row->addChild(fixed);
+    row->addChild(fill);
+    row->validate();
+    EXPECT_EQ(fill->x(), 100);
+    EXPECT_EQ(fill->actualWidth(), 200);
+    EXPECT_EQ(fill->actualHeight(), 20);
+}
+
+TEST(ProgressBar, FillFollowsTheValueWithinPaddingsAndClamps) {
+    auto bar = std::make_shared<ProgressBar>();
+    auto bg = std::make_shared<Quad>(156, 12, 0x333333);
+    auto fill = std::make_shared<Quad>(12, 12, 0xFF9900);
+    bar->setBackgroundSkin(bg);
+    bar->setFillSkin(fill);
+    bar->setPadding(2);
+    bar->setMinimum(0);
+    bar->setMaximum(100);
+    struct Case {
+        double value, ratio, fillWidth;
+    };
+    for (auto c : std::vector<Case>{{50, 0.5, 76}, {150, 1, 152}, {-5, 0, 12}, {1, 0.01, 12}}) {
+        bar->setValue(c.value);
+        bar->validate();
+        EXPECT_DOUBLE_EQ(bar->ratio(), c.ratio) << c.value;
+        EXPECT_DOUBLE_EQ(fill->width(), c.fillWidth) << c.value;
+    }
+    EXPECT_EQ(bar->actualWidth(), 156);
+    EXPECT_EQ(fill->x(), 2);
+    EXPECT_FALSE(std::make_shared<ProgressBar>()->ratio() > 0);
+}
+
+}  // namespace
+}  // namespace tarsel
