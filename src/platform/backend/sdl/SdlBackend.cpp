@@ -6,11 +6,11 @@
 #include <cmath>
 
 #include "platform/backend/SdlRenderer.h"
+#include "platform/core/Loop.h"
+#include "platform/core/Trace.h"
 #include "platform/device/ExternalBrowser.h"
 #include "platform/native/NativeTextEditor.h"
 #include "platform/native/WebView.h"
-#include "platform/core/Loop.h"
-#include "platform/core/Trace.h"
 
 namespace tarsel {
 
