@@ -2,15 +2,16 @@
 
 #include <cmath>
 
+#include "platform/device/DeviceInfo.h"
 #include "platform/native/NativeStage.h"
 
 namespace tarsel {
 
-double DeviceCapabilities::dpi = 132;
 // Large phones reach 6.9 inches; the smallest tablets start at 7.
 double DeviceCapabilities::tabletScreenMinimumInches = 7;
 
 double DeviceCapabilities::screenInches(double widthPx, double heightPx) {
+    const double dpi = DeviceInfo::screenDPI();
     if (!(dpi > 0)) return 0;
     return std::hypot(widthPx, heightPx) / dpi;
 }

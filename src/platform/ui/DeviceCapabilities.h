@@ -1,6 +1,7 @@
 // The tablet test: a screen whose diagonal, from its resolution and density, reaches
 // `tabletScreenMinimumInches` is a tablet. The back end sets the density; the simulator reports that of
-// a 9.7-inch tablet at scale 1 (132 dpi), so its 768 x 1024 window is a tablet.
+// a 9.7-inch tablet at scale 1 (132 dpi), so its 768 x 1024 window is a tablet. The density is the
+// device facts' (`DeviceInfo::screenDPI`).
 #pragma once
 
 #include <memory>
@@ -13,7 +14,6 @@ class DeviceCapabilities {
   public:
     DeviceCapabilities() = delete;
 
-    static double dpi;
     static double tabletScreenMinimumInches;
 
     // Diagonal in inches of a screen of that many pixels at `dpi`.

@@ -1,5 +1,8 @@
 #include "shell/webservice/WebServiceBase.h"
 
+#include "base/utils/debug/DebugInfoManager.h"
+#include "base/utils/platform/Platform.h"
+
 #include <algorithm>
 #include <cctype>
 #include <string_view>
@@ -104,7 +107,7 @@ bool WebServiceBase::setupEndpoint(const WebServiceSettings& settings) {
     const std::string& webServer =
         s.isTest ? settings.defaultWebServerUrlTest : settings.defaultWebServerUrlLive;
     const std::string& appApi = s.isTest ? settings.appApiUrlTest : settings.appApiUrlLive;
-    // FIXME: also set Platform's test flag once the device classes exist (nothing reads it).
+    Platform::setIsTest(s.isTest);
 
     WebServiceUrlUtil::setLbs({webServer});
     WebServiceUrlUtil::setWebServerUrl(webServer);
@@ -117,8 +120,9 @@ bool WebServiceBase::setupEndpoint(const WebServiceSettings& settings) {
     }
     WebServiceUrlUtil::setDomain(settings.siteUrl);
     s.isEndpointReady = true;
-    // FIXME: this line belongs in the in-program log as well, once DebugInfoManager exists.
-    trace("ServiceUrlUtil.webServerUrl: " + WebServiceUrlUtil::webServerUrl());
+    const std::string line = "ServiceUrlUtil.webServerUrl: " + WebServiceUrlUtil::webServerUrl();
+    trace(line);
+    DebugInfoManager::getInstance().addText(line);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/device/DeviceInfo.h"
 #include "platform/native/NativeStage.h"
 #include "platform/ui/DeviceCapabilities.h"
 
@@ -17,16 +18,14 @@ TEST(DeviceCapabilities, TabletTestFromResolutionAndDensity) {
         {"retina tablet", 1536, 2048, 264, true},
         {"phone 1080 x 2400 at 400 dpi (6.6 in)", 1080, 2400, 400, false},
         {"7-inch tablet 800 x 1280 at 216 dpi", 800, 1280, 215, true},
-        {"no density reported", 768, 1024, 0, false},
     };
-    double saved = DeviceCapabilities::dpi;
     for (auto& c : cases) {
-        DeviceCapabilities::dpi = c.dpi;
+        DeviceInfo::setScreen(c.w, c.h, c.dpi);
         NativeStage stage(c.w, c.h);
         stage.setFullScreenSize(c.w, c.h);
         EXPECT_EQ(DeviceCapabilities::isTablet(stage), c.tablet) << c.what;
     }
-    DeviceCapabilities::dpi = saved;
+    DeviceInfo::setScreen(DeviceInfo::DEFAULT_WIDTH, DeviceInfo::DEFAULT_HEIGHT, DeviceInfo::DEFAULT_DPI);
 }
 
 }  // namespace

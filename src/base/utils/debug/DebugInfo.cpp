@@ -1,5 +1,7 @@
 #include "base/utils/debug/DebugInfo.h"
 
+#include "platform/native/NativeStage.h"
+
 #include "base/utils/TextureUtil.h"
 #include "base/utils/ValueConvert.h"
 #include "base/utils/platform/StageReference.h"
@@ -27,10 +29,9 @@ std::string DebugInfo::metricsText() {
     auto stage = StageReference::getGpuStage();
     double stageW = stage ? stage->stageWidth() : 0;
     double stageH = stage ? stage->stageHeight() : 0;
-    // FIXME: the native stage's full-screen size once the native stage exists; the device's screen is
-    // what it reports on every platform we run on.
-    double fullW = DeviceInfo::screenResolutionX();
-    double fullH = DeviceInfo::screenResolutionY();
+    auto native = StageReference::getStage();
+    double fullW = native ? native->fullScreenWidth() : DeviceInfo::screenResolutionX();
+    double fullH = native ? native->fullScreenHeight() : DeviceInfo::screenResolutionY();
     return "Cap.screenResX : " + intToString(DeviceInfo::screenResolutionX()) + "\n" +
            "Cap.screenResY : " + intToString(DeviceInfo::screenResolutionY()) + "\n" +
            "Cap.screenDPI : " + numberToString(DeviceInfo::screenDPI()) + "\n" +

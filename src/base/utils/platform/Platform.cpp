@@ -1,5 +1,9 @@
 #include "base/utils/platform/Platform.h"
 
+#include "base/utils/platform/StageReference.h"
+#include "platform/native/NativeStage.h"
+#include "platform/ui/DeviceCapabilities.h"
+
 #include <cmath>
 #include <string>
 
@@ -28,14 +32,11 @@ bool has(const std::string& text, const char* part) {
     return text.find(part) != std::string::npos;
 }
 
-// FIXME: use the UI kit's tablet test on the native stage once the kit has one; this is the same rule
-// (the physical diagonal from the screen's pixels and density).
+// The UI kit's tablet test on the native stage's full-screen size, or on the device's screen before the
+// native stage is known.
 bool isTabletScreen() {
-    double dpi = DeviceInfo::screenDPI();
-    if (!(dpi > 0)) return false;
-    double w = DeviceInfo::screenResolutionX() / dpi;
-    double h = DeviceInfo::screenResolutionY() / dpi;
-    return std::sqrt(w * w + h * h) >= Platform::TABLET_MIN_DIAGONAL_INCHES;
+    if (auto native = StageReference::getStage()) return DeviceCapabilities::isTablet(*native);
+    return DeviceCapabilities::isTablet(DeviceInfo::screenResolutionX(), DeviceInfo::screenResolutionY());
 }
 
 }  // namespace

@@ -46,7 +46,6 @@ class Platform {
     static bool isTablet();
 
     // Physical diagonal of at least this many inches counts as a tablet screen.
-    static constexpr double TABLET_MIN_DIAGONAL_INCHES = 7;
 
     // Forgets the cached answers and flags (tests pose as several devices in one run).
     static void reset();
