@@ -12,12 +12,14 @@
 #include "base/utils/platform/StageReference.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Image.h"
+#include "platform/display/Quad.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/io/ImageCodec.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FontRegistry.h"
 #include "platform/ui/Header.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/List.h"
 #include "platform/ui/TextEditor.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/TextRenderer.h"
@@ -149,6 +151,8 @@ void AppTheme::initializeStyleProviders() {
                           [this](Button& b) { setCustomButtonMainMenuBackStyles(b); });
     setNamedStyle<Button>(UISkinConstants::CUSTOM_BUTTON_MAINMENU_LOGOFF,
                           [this](Button& b) { setCustomButtonMainMenuLogOffStyles(b); });
+    setNamedStyle<List>(UISkinConstants::CUSTOM_LIST_NO_SKIN,
+                        [this](List& l) { setCustomListNoSkinStyles(l); });
     setNamedStyle<Label>(UISkinConstants::CUSTOM_LABEL_MEDIUMLARGEDARK,
                          [this](Label& l) { labelInitializerMediumLargeDark(l); });
     AppThemeBase::initializeStyleProviders();
@@ -224,6 +228,13 @@ void AppTheme::setCustomButtonMainMenuLogOffStyles(Button& button) {
     skin->setHeight(side);
     button.setDefaultSkin(skin);
 }
+
+void AppTheme::setListStyles(List& list) {
+    list.setBackgroundSkin(std::make_shared<Quad>(gridSize, gridSize, 0xFFFFFF));
+}
+
+// The article selector draws its own background; the kit's scroll bars stay as they are.
+void AppTheme::setCustomListNoSkinStyles(List&) {}
 
 void AppTheme::labelInitializerMediumLargeDark(Label& label) {
     label.setTextFormat(darkElementFormat);

@@ -43,11 +43,13 @@ class AppTheme final : public AppThemeBase {
     void setTextInputTextEditorStyles(TextEditor& editor) override;
     void setTextInputPromptStyles(TextRenderer& prompt) override;
     void setHeaderStyles(Header& header) override;
+    void setListStyles(List& list) override;
 
     void setCustomMainMenuHeaderStyles(Header& header);
     void setCustomButtonMainMenuBackStyles(Button& button);
     void setCustomButtonMainMenuLogOffStyles(Button& button);
     void labelInitializerMediumLargeDark(Label& label);
+    void setCustomListNoSkinStyles(List& list);
 
   private:
     std::shared_ptr<Texture> contentTexture(const std::string& name);

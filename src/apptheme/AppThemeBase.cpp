@@ -8,12 +8,15 @@
 #include "platform/display/TextureAtlas.h"
 #include "platform/native/NativeStage.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DefaultListItemRenderer.h"
 #include "platform/ui/FontRegistry.h"
 #include "platform/ui/Header.h"
 #include "platform/ui/ImageSkin.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/List.h"
 #include "platform/ui/PanelScreen.h"
 #include "platform/ui/ProgressBar.h"
+#include "platform/ui/ScrollText.h"
 #include "platform/ui/TextEditor.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/TextRenderer.h"
@@ -276,6 +279,11 @@ void AppThemeBase::initializeStyleProviders() {
                                 [this](TextRenderer& t) { setLabelTextRendererStyles(t); });
 
     setDefaultStyle<ProgressBar>([this](ProgressBar& p) { setProgressBarStyles(p); });
+
+    setDefaultStyle<List>([this](List& l) { setListStyles(l); });
+    setDefaultStyle<DefaultListItemRenderer>(
+        [this](DefaultListItemRenderer& r) { setItemRendererStyles(r); });
+    setDefaultStyle<ScrollText>([this](ScrollText& t) { setScrollTextStyles(t); });
 }
 
 // ---- Styles
@@ -393,6 +401,33 @@ void AppThemeBase::setProgressBarStyles(ProgressBar& bar) {
     }
     bar.setFillSkin(fill);
     bar.setFillDisabledSkin(fillDisabled);
+}
+
+void AppThemeBase::setListStyles(List& list) {
+    auto background = std::make_shared<Quad>(gridSize, gridSize, LIST_BACKGROUND_COLOR);
+    list.setBackgroundSkin(background);
+}
+
+void AppThemeBase::setItemRendererStyles(DefaultListItemRenderer& renderer) {
+    auto skin = std::make_shared<ImageSkin>(skinTexture("item-renderer-up-skin0000"));
+    auto selected = skinTexture("item-renderer-selected-up-skin0000");
+    skin->setSelectedTexture(selected);
+    skin->setTextureForState(ControlState::DOWN, selected);
+    skin->setScale9Grid(ITEM_RENDERER_SCALE9_GRID);
+    skin->setWidth(gridSize);
+    skin->setHeight(gridSize);
+    renderer.setDefaultSkin(skin);
+    renderer.setHorizontalAlign(HorizontalAlign::LEFT);
+    // The kit's renderer has one label format for all states (no dark one while selected or down).
+    renderer.setLabelFormat(largeLightElementFormat);
+    renderer.setDisabledLabelFormat(largeDisabledElementFormat);
+}
+
+void AppThemeBase::setScrollTextStyles(ScrollText& text) {
+    text.setTextFormat(scrollTextTextFormat);
+    text.setDisabledTextFormat(scrollTextDisabledTextFormat);
+    text.setPadding(gutterSize);
+    text.setPaddingRight(gutterSize + smallGutterSize);
 }
 
 }  // namespace tarsel

@@ -19,6 +19,9 @@
 namespace tarsel {
 
 class Button;
+class DefaultListItemRenderer;
+class List;
+class ScrollText;
 class Header;
 class Label;
 class ProgressBar;
@@ -169,6 +172,9 @@ class AppThemeBase : public Theme {
     void setHeaderTitleStyles(TextRenderer& title);
     void setLabelTextRendererStyles(TextRenderer& text);
     void setProgressBarStyles(ProgressBar& bar);
+    virtual void setListStyles(List& list);
+    virtual void setItemRendererStyles(DefaultListItemRenderer& renderer);
+    void setScrollTextStyles(ScrollText& text);
 
     std::shared_ptr<TextureAtlas> _atlas;
     std::map<std::string, std::shared_ptr<Texture>> _skins;

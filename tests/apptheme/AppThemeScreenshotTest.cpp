@@ -2,6 +2,8 @@
 #include "base/skin/UISkinConstants.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/List.h"
+#include "platform/ui/ListCollection.h"
 #include "platform/ui/PanelScreen.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/ScreenNavigator.h"
@@ -12,7 +14,7 @@ namespace {
 
 class AppThemeScreenshot : public test::AppThemeFixture {
   protected:
-    AppThemeScreenshot() : AppThemeFixture(480, 400, HeadlessDrawing::SOFTWARE) {}
+    AppThemeScreenshot() : AppThemeFixture(480, 520, HeadlessDrawing::SOFTWARE) {}
 };
 
 // A sub-list screen as the app builds it: the main-menu header with back and log-off buttons, a form
@@ -61,8 +63,12 @@ TEST_F(AppThemeScreenshot, StyledPanelScreen) {
     auto progress = std::make_shared<ProgressBar>();
     progress->setX(20), progress->setY(300), progress->setWidth(280);
     progress->setValue(0.6);
+    auto list = std::make_shared<List>();
+    list->setX(0), list->setY(330), list->setSize(480, 190);
+    list->setDataProvider(std::make_shared<ListCollection>(std::vector<std::any>{
+        std::string("Spring issue"), std::string("Summer issue"), std::string("Archive")}));
     for (std::shared_ptr<DisplayObject> c :
-         std::vector<std::shared_ptr<DisplayObject>>{label, email, password, logIn, disabled, progress})
+         std::vector<std::shared_ptr<DisplayObject>>{label, email, password, logIn, disabled, progress, list})
         screen->addChild(c);
     nav->addScreen("list", {screen, {}, {}});
     nav->showScreen("list");
@@ -107,6 +113,9 @@ TEST_F(AppThemeScreenshot, StyledPanelScreen) {
     EXPECT_GT(count(40, 235, 140, 265, isBlack), 20);
     EXPECT_EQ(count(175, 235, 295, 265, isBlack), 0);  // 0x383430 at the darkest
     EXPECT_GT(count(175, 235, 295, 265, isDark), 20);
+    // The list: white behind its rows; the rows show their skin's bottom line.
+    EXPECT_EQ(backend.pixel(470, 510), 0xFFFFFFu);
+    EXPECT_GT(count(0, 330, 480, 420, [](uint32_t p) { return p != 0xFFFFFF; }), 400);
     // Progress bar: its fill on the left, the track on the right.
     EXPECT_NE(backend.pixel(60, 306), backend.pixel(280, 306));
 }

@@ -1,12 +1,16 @@
 #include "AppThemeFixture.h"
 #include "base/skin/UISkinConstants.h"
 #include "platform/display/Image.h"
+#include "platform/display/Quad.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DefaultListItemRenderer.h"
 #include "platform/ui/Header.h"
 #include "platform/ui/ImageSkin.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/List.h"
 #include "platform/ui/PanelScreen.h"
 #include "platform/ui/ProgressBar.h"
+#include "platform/ui/ScrollText.h"
 #include "platform/ui/TextEditor.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/TextRenderer.h"
@@ -276,6 +280,58 @@ TEST_F(AppThemeStyles, ProgressBarSkins) {
     auto disabled = std::dynamic_pointer_cast<Image>(std::shared_ptr<DisplayObject>(bar, bar->currentFill()));
     ASSERT_TRUE(disabled);
     EXPECT_EQ(disabled->texture(), t.skinTexture("button-disabled-skin0000"));
+}
+
+// ---- Lists and scrolling text
+
+TEST_F(AppThemeStyles, DefaultListIsWhiteAndTheNoSkinListHasNoBackground) {
+    makeTheme();
+    auto plain = std::make_shared<List>();
+    plain->setSize(300, 200);
+    plain->validate();
+    auto quad = std::dynamic_pointer_cast<Quad>(plain->backgroundSkin());
+    ASSERT_TRUE(quad);
+    EXPECT_EQ(quad->color(), 0xFFFFFFu);
+    EXPECT_DOUBLE_EQ(quad->width(), 300);  // stretched over the list
+    auto noSkin = styled<List>(UISkinConstants::CUSTOM_LIST_NO_SKIN);
+    EXPECT_FALSE(noSkin->backgroundSkin());
+}
+
+TEST_F(AppThemeStyles, DefaultItemRendererSkinAndLabel) {
+    auto& t = makeTheme();
+    auto r = styled<DefaultListItemRenderer>();
+    auto skin = std::dynamic_pointer_cast<ImageSkin>(r->defaultSkin());
+    ASSERT_TRUE(skin);
+    EXPECT_EQ(skin->textureForState(ControlState::UP), t.skinTexture("item-renderer-up-skin0000"));
+    auto selected = t.skinTexture("item-renderer-selected-up-skin0000");
+    EXPECT_EQ(skin->textureForState(ControlState::DOWN), selected);
+    EXPECT_EQ(skin->textureForState(ControlState::UP_AND_SELECTED), selected);
+    EXPECT_EQ(skin->scale9Grid(), AppTheme::ITEM_RENDERER_SCALE9_GRID);
+    EXPECT_EQ(r->horizontalAlign(), HorizontalAlign::LEFT);
+    EXPECT_DOUBLE_EQ(r->minTouchWidth(), 0);  // the kit's own sizes stay
+    r->setData(std::any(std::string("Spring issue")));
+    r->validate();
+    EXPECT_EQ(r->labelRenderer()->textFormat(), t.largeLightElementFormat);
+}
+
+TEST_F(AppThemeStyles, ScrollTextFormatsAndPaddingsOnEveryDevice) {
+    for (double m : {1.0, 2.109375}) {
+        SCOPED_TRACE(m);
+        StageReference::setAppScaleMobile(m);
+        auto& t = makeTheme(m);
+        for (const char* name : {"", "customScrollText"}) {
+            SCOPED_TRACE(name);
+            auto text = styled<ScrollText>(name);
+            EXPECT_EQ(text->textFormat(), t.scrollTextTextFormat);
+            EXPECT_EQ(text->textFormat()->font, "_sans");
+            EXPECT_DOUBLE_EQ(text->textFormat()->size, t.regularFontSize);
+            EXPECT_EQ(text->disabledTextFormat()->color, 0x8A8A8Au);
+            EXPECT_DOUBLE_EQ(text->paddingTop(), 12);
+            EXPECT_DOUBLE_EQ(text->paddingBottom(), 12);
+            EXPECT_DOUBLE_EQ(text->paddingLeft(), 12);
+            EXPECT_DOUBLE_EQ(text->paddingRight(), 20);
+        }
+    }
 }
 
 }  // namespace
