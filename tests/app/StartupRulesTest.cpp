@@ -12,6 +12,7 @@
 #include "front/pagebase/PageMainController.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/display/Sprite.h"
+#include "shell/webservice/WebServiceBase.h"
 #include "support/TraceCapture.h"
 
 namespace tarsel {
@@ -109,6 +110,9 @@ struct ShellFixture {
     std::shared_ptr<Tarsel> entry;
     ShellFixture() {
         test::resetProcessState();
+        WebServiceSettings settings;
+        settings.videoEmbedUrl = "https://www.youtube.com/embed/";
+        WebServiceBase::setupEndpoint(settings);
         backend.attach(loop.loop());
         entry =
             Tarsel::launch(backend.nativeStage(), [this] { return std::make_shared<RecordingRoot>(log); });
