@@ -1,7 +1,7 @@
 #include "base/item/ItemBase.h"
 
+#include <cstdint>
 #include <cstring>
-#include <string_view>
 #include <vector>
 
 #include "base/item/ItemXml.h"
@@ -77,18 +77,39 @@ const std::vector<Field>& fields() {
     return all;
 }
 
-// Attribute names by length, so a lookup compares only names of the same length.
+// Attribute names hashed into a small open-addressed table: one pass over the name, then one compare.
+constexpr size_t FIELD_SLOTS = 128;
+
+uint32_t nameHash(const char* name, size_t& length) {
+    uint32_t h = 2166136261u;
+    const char* p = name;
+    for (; *p; ++p)
+        h = (h ^ static_cast<unsigned char>(*p)) * 16777619u;
+    length = static_cast<size_t>(p - name);
+    return h;
+}
+
 const Field* findField(const char* name) {
-    static const auto byLength = [] {
-        std::vector<std::vector<const Field*>> table(32);
-        for (const auto& f : fields())
-            table[std::strlen(f.name)].push_back(&f);
-        return table;
+    struct Slot {
+        const Field* field = nullptr;
+        size_t length = 0;
+    };
+    static const auto table = [] {
+        std::vector<Slot> slots(FIELD_SLOTS);
+        for (const auto& f : fields()) {
+            size_t length = 0;
+            size_t i = nameHash(f.name, length) % FIELD_SLOTS;
+            while (slots[i].field)
+                i = (i + 1) % FIELD_SLOTS;
+            slots[i] = {&f, length};
+        }
+        return slots;
     }();
-    const size_t length = std::strlen(name);
-    if (length >= byLength.size()) return nullptr;
-    for (const Field* f : byLength[length])
-        if (std::memcmp(f->name, name, length) == 0) return f;
+    size_t length = 0;
+    for (size_t i = nameHash(name, length) % FIELD_SLOTS; table[i].field; i = (i + 1) % FIELD_SLOTS) {
+        if (table[i].length == length && std::memcmp(table[i].field->name, name, length) == 0)
+            return table[i].field;
+    }
     return nullptr;
 }
 
@@ -125,7 +146,7 @@ pugi::xml_node ItemBase::dataXML(pugi::xml_node parent) const {
 
 void ItemBase::setDataXML(const pugi::xml_node& element) {
     if (!element) return;
-    for (const auto& a : element.attributes()) {
+    for (auto a = element.first_attribute(); a; a = a.next_attribute()) {
         const Field* f = findField(a.name());
         if (!f) continue;
         switch (f->kind) {

@@ -4,7 +4,6 @@
 
 #include <pugixml.hpp>
 
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -20,11 +19,13 @@ class ItemXml {
     // The node written without declaration or indentation.
     static std::string toString(const pugi::xml_node& node);
 
-    static bool is(const pugi::xml_node& node, const char* name) {
-        return std::string_view(node.name()) == name;
-    }
-    static bool is(const pugi::xml_attribute& a, const char* name) {
-        return std::string_view(a.name()) == name;
+    static bool is(const pugi::xml_node& node, const char* name) { return same(node.name(), name); }
+    static bool is(const pugi::xml_attribute& a, const char* name) { return same(a.name(), name); }
+    // Inline, with no library call: names are short and mostly differ in their first character.
+    static bool same(const char* a, const char* b) {
+        while (*b && *a == *b)
+            ++a, ++b;
+        return *a == *b;
     }
     static void add(pugi::xml_node& node, const char* name, const std::string& value) {
         node.append_attribute(name).set_value(value.c_str());

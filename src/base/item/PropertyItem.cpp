@@ -20,28 +20,44 @@ pugi::xml_node PropertyItem::dataXML(pugi::xml_node parent) const {
 
 void PropertyItem::setDataXML(const pugi::xml_node& element) {
     if (!element) return;
-    itemId = element.attribute("itemId").value();
-    key = element.attribute("key").value();
-    key = element.attribute("name").value();
-    value = element.attribute("value").value();
-    const auto typeAttribute = element.attribute("type");
-    if (typeAttribute && *typeAttribute.value()) type = toInt(typeAttribute.value());
-    if (key.empty()) {
-        for (const auto& a : element.attributes()) {
-            if (ItemXml::is(a, "itemId")) {
-                itemId = a.value();
-            } else if (ItemXml::is(a, "key")) {
-                key = a.value();
-            } else if (ItemXml::is(a, "value")) {
-                value = a.value();
-            } else if (ItemXml::is(a, "type")) {
-                type = toInt(a.value());
-            }
+    // One pass gives both readings: the first "itemId", "name", "value" and "type" for the named reading,
+    // the last "itemId", "key", "value" and "type" for the re-scan in document order, used when the key
+    // is still empty ("name" absent or empty; "key" alone never counts in the named reading).
+    pugi::xml_attribute firstId, firstName, firstValue, firstType;
+    pugi::xml_attribute lastId, lastKey, lastValue, lastType;
+    for (auto a = element.first_attribute(); a; a = a.next_attribute()) {
+        const char* n = a.name();
+        if (ItemXml::same(n, "itemId")) {
+            if (!firstId) firstId = a;
+            lastId = a;
+        } else if (ItemXml::same(n, "key")) {
+            lastKey = a;
+        } else if (ItemXml::same(n, "value")) {
+            if (!firstValue) firstValue = a;
+            lastValue = a;
+        } else if (ItemXml::same(n, "type")) {
+            if (!firstType) firstType = a;
+            lastType = a;
+        } else if (ItemXml::same(n, "name")) {
+            if (!firstName) firstName = a;
         }
     }
-    for (const auto& child : element.children("ITEMVALUESELECTOR")) {
-        valueSelector = ItemValueSelectorFactory::create(child);
+    if (*firstName.value()) {
+        itemId = firstId.value();
+        key = firstName.value();
+        value = firstValue.value();
+        if (*firstType.value()) type = toInt(firstType.value());
+    } else {
+        itemId = lastId.value();
+        key = lastKey.value();
+        value = lastValue.value();
+        if (lastType) {
+            type = toInt(lastType.value());
+        }
     }
+    for (auto child = element.child("ITEMVALUESELECTOR"); child;
+         child = child.next_sibling("ITEMVALUESELECTOR"))
+        valueSelector = ItemValueSelectorFactory::create(child);
 }
 
 bool PropertyItem::testCaseCompare(const PropertyItem& other) const {

@@ -1,5 +1,6 @@
 #include "base/utils/ValueConvert.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -66,7 +67,13 @@ double toNumber(std::string_view text) {
         s.remove_prefix(1);
     }
     double value = 0;
-    if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
+    if (!s.empty() && s.size() <= 15 && std::all_of(s.begin(), s.end(), isDigit)) {
+        // Plain digits, the common case: at most 15 of them are exact in a double.
+        int64_t whole = 0;
+        for (char c : s)
+            whole = whole * 10 + (c - '0');
+        value = static_cast<double>(whole);
+    } else if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
         for (char c : s.substr(2)) {
             const int h = hexValue(c);
             if (h < 0) return nan;
@@ -97,6 +104,9 @@ int32_t numberToInt(double value) {
 uint32_t numberToUint(double value) {
     if (!std::isfinite(value)) return 0;
     const double t = std::trunc(value);
+    if (t >= -2147483648.0 && t < 4294967296.0) {
+        return t < 0 ? static_cast<uint32_t>(static_cast<int32_t>(t)) : static_cast<uint32_t>(t);
+    }
     double m = std::fmod(t, 4294967296.0);
     if (m < 0) m += 4294967296.0;
     return static_cast<uint32_t>(m);
