@@ -70,7 +70,6 @@ void ItemRoot::addProperty(std::shared_ptr<PropertyItem> item) {
     if (!item) return;
     // Documents mostly list properties in key order, so the end is tried first.
     if (_properties.empty() || _properties.back().first < item->key) {
-        if (_properties.empty()) _properties.reserve(4);
         _properties.emplace_back(item->key, std::move(item));
         return;
     }
@@ -124,6 +123,11 @@ void ItemRoot::setPropertiesDataXML(const pugi::xml_node& element) {
     for (auto c = element.first_child(); c; c = c.next_sibling()) {
         const char* name = c.name();
         if (ItemXml::same(name, "ITEMPROPERTIES") || ItemXml::same(name, "PROPERTIES")) {
+            // Room for the whole list at once: one allocation per item instead of a growing series.
+            size_t count = 0;
+            for (auto p = c.first_child(); p; p = p.next_sibling())
+                ++count;
+            _properties.reserve(_properties.size() + count);
             for (auto p = c.first_child(); p; p = p.next_sibling()) {
                 const char* kind = p.name();
                 if (ItemXml::same(kind, "PROPERTYITEM")) {
