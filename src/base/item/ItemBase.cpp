@@ -1,5 +1,6 @@
 #include "base/item/ItemBase.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -146,9 +147,18 @@ pugi::xml_node ItemBase::dataXML(pugi::xml_node parent) const {
 
 void ItemBase::setDataXML(const pugi::xml_node& element) {
     if (!element) return;
+    // Writers emit the attributes in field order, so a name is first looked for just after the last one
+    // found; the table catches any other order.
+    const auto& all = fields();
+    size_t next = 0;
     for (auto a = element.first_attribute(); a; a = a.next_attribute()) {
-        const Field* f = findField(a.name());
+        const char* name = a.name();
+        const Field* f = nullptr;
+        for (size_t i = next, end = std::min(next + 3, all.size()); i < end && !f; ++i)
+            if (ItemXml::same(name, all[i].name)) f = &all[i];
+        if (!f) f = findField(name);
         if (!f) continue;
+        next = static_cast<size_t>(f - all.data()) + 1;
         switch (f->kind) {
             case Field::TEXT:
                 this->*f->text = a.value();

@@ -27,19 +27,33 @@ void PropertyItem::setDataXML(const pugi::xml_node& element) {
     pugi::xml_attribute lastId, lastKey, lastValue, lastType;
     for (auto a = element.first_attribute(); a; a = a.next_attribute()) {
         const char* n = a.name();
-        if (ItemXml::same(n, "itemId")) {
-            if (!firstId) firstId = a;
-            lastId = a;
-        } else if (ItemXml::same(n, "key")) {
-            lastKey = a;
-        } else if (ItemXml::same(n, "value")) {
-            if (!firstValue) firstValue = a;
-            lastValue = a;
-        } else if (ItemXml::same(n, "type")) {
-            if (!firstType) firstType = a;
-            lastType = a;
-        } else if (ItemXml::same(n, "name")) {
-            if (!firstName) firstName = a;
+        switch (n[0]) {
+            case 'i':
+                if (ItemXml::same(n, "itemId")) {
+                    if (!firstId) firstId = a;
+                    lastId = a;
+                }
+                break;
+            case 'k':
+                if (ItemXml::same(n, "key")) lastKey = a;
+                break;
+            case 'v':
+                if (ItemXml::same(n, "value")) {
+                    if (!firstValue) firstValue = a;
+                    lastValue = a;
+                }
+                break;
+            case 't':
+                if (ItemXml::same(n, "type")) {
+                    if (!firstType) firstType = a;
+                    lastType = a;
+                }
+                break;
+            case 'n':
+                if (!firstName && ItemXml::same(n, "name")) firstName = a;
+                break;
+            default:
+                break;
         }
     }
     if (*firstName.value()) {

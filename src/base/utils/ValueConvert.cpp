@@ -55,6 +55,28 @@ bool isDecimal(std::string_view s) {
     return i == s.size();
 }
 
+// "digits.digits" with at most 15 digits in all: both the digits as a whole number and the power of ten
+// are exact doubles, so one division gives the correctly rounded value, the same as a full parse.
+bool exactDecimal(std::string_view s, double& value) {
+    static constexpr double POWERS[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (s.size() < 2 || s.size() > 16) return false;
+    int64_t whole = 0;
+    size_t point = std::string_view::npos;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (isDigit(s[i])) {
+            whole = whole * 10 + (s[i] - '0');
+        } else if (s[i] == '.' && point == std::string_view::npos) {
+            point = i;
+        } else {
+            return false;
+        }
+    }
+    if (point == std::string_view::npos) return false;
+    value = static_cast<double>(whole) / POWERS[s.size() - 1 - point];
+    return true;
+}
+
 }  // namespace
 
 double toNumber(std::string_view text) {
@@ -73,6 +95,8 @@ double toNumber(std::string_view text) {
         for (char c : s)
             whole = whole * 10 + (c - '0');
         value = static_cast<double>(whole);
+    } else if (exactDecimal(s, value)) {
+        // Short fractions such as "12.5", without the general parse.
     } else if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
         for (char c : s.substr(2)) {
             const int h = hexValue(c);
