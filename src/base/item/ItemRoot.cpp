@@ -12,18 +12,20 @@ namespace {
 
 // A "PROPERTY" read by a root: a fresh id, the type 0 when absent; the first attribute of a name counts.
 std::shared_ptr<PropertyItem> readProperty(const pugi::xml_node& p) {
-    pugi::xml_attribute name, value, type;
+    const char* name = nullptr;
+    const char* value = nullptr;
+    const char* type = nullptr;
     for (auto a = p.first_attribute(); a; a = a.next_attribute()) {
         const char* n = a.name();
         if (!name && ItemXml::same(n, "name")) {
-            name = a;
+            name = a.value();
         } else if (!value && ItemXml::same(n, "value")) {
-            value = a;
+            value = a.value();
         } else if (!type && ItemXml::same(n, "type")) {
-            type = a;
+            type = a.value();
         }
     }
-    return std::make_shared<PropertyItem>(name.value(), value.value(), toInt(type.value()), true);
+    return std::make_shared<PropertyItem>(name ? name : "", value ? value : "", type ? toInt(type) : 0, true);
 }
 
 }  // namespace

@@ -23,51 +23,56 @@ void PropertyItem::setDataXML(const pugi::xml_node& element) {
     // One pass gives both readings: the first "itemId", "name", "value" and "type" for the named reading,
     // the last "itemId", "key", "value" and "type" for the re-scan in document order, used when the key
     // is still empty ("name" absent or empty; "key" alone never counts in the named reading).
-    pugi::xml_attribute firstId, firstName, firstValue, firstType;
-    pugi::xml_attribute lastId, lastKey, lastValue, lastType;
+    const char* firstId = nullptr;
+    const char* firstName = nullptr;
+    const char* firstValue = nullptr;
+    const char* firstType = nullptr;
+    const char* lastId = nullptr;
+    const char* lastKey = nullptr;
+    const char* lastValue = nullptr;
+    const char* lastType = nullptr;
     for (auto a = element.first_attribute(); a; a = a.next_attribute()) {
         const char* n = a.name();
         switch (n[0]) {
             case 'i':
                 if (ItemXml::same(n, "itemId")) {
-                    if (!firstId) firstId = a;
-                    lastId = a;
+                    lastId = a.value();
+                    if (!firstId) firstId = lastId;
                 }
                 break;
             case 'k':
-                if (ItemXml::same(n, "key")) lastKey = a;
+                if (ItemXml::same(n, "key")) lastKey = a.value();
                 break;
             case 'v':
                 if (ItemXml::same(n, "value")) {
-                    if (!firstValue) firstValue = a;
-                    lastValue = a;
+                    lastValue = a.value();
+                    if (!firstValue) firstValue = lastValue;
                 }
                 break;
             case 't':
                 if (ItemXml::same(n, "type")) {
-                    if (!firstType) firstType = a;
-                    lastType = a;
+                    lastType = a.value();
+                    if (!firstType) firstType = lastType;
                 }
                 break;
             case 'n':
-                if (!firstName && ItemXml::same(n, "name")) firstName = a;
+                if (!firstName && ItemXml::same(n, "name")) firstName = a.value();
                 break;
             default:
                 break;
         }
     }
-    if (*firstName.value()) {
-        itemId = firstId.value();
-        key = firstName.value();
-        value = firstValue.value();
-        if (*firstType.value()) type = toInt(firstType.value());
+    const auto text = [](const char* v) { return v ? v : ""; };
+    if (firstName && *firstName) {
+        itemId = text(firstId);
+        key = firstName;
+        value = text(firstValue);
+        if (firstType && *firstType) type = toInt(firstType);
     } else {
-        itemId = lastId.value();
-        key = lastKey.value();
-        value = lastValue.value();
-        if (lastType) {
-            type = toInt(lastType.value());
-        }
+        itemId = text(lastId);
+        key = text(lastKey);
+        value = text(lastValue);
+        if (lastType) type = toInt(lastType);
     }
     for (auto child = element.child("ITEMVALUESELECTOR"); child;
          child = child.next_sibling("ITEMVALUESELECTOR"))

@@ -137,6 +137,15 @@ uint32_t numberToUint(double value) {
 }
 
 int32_t toInt(std::string_view text) {
+    // Short plain integers, most of what documents hold, without the detour through a double.
+    const size_t sign = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (text.size() > sign && text.size() - sign <= 9) {
+        int32_t whole = 0;
+        size_t i = sign;
+        for (; i < text.size() && isDigit(text[i]); ++i)
+            whole = whole * 10 + (text[i] - '0');
+        if (i == text.size()) return sign ? -whole : whole;
+    }
     return numberToInt(toNumber(text));
 }
 uint32_t toUint(std::string_view text) {
