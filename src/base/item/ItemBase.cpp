@@ -78,16 +78,18 @@ const std::vector<Field>& fields() {
     return all;
 }
 
-// Attribute names hashed into a small open-addressed table: one pass over the name, then one compare.
+// Attribute names hashed into a small open-addressed table, then one compare.
 constexpr size_t FIELD_SLOTS = 128;
 
+// Length and the two end characters: cheap, and they set the 33 names almost all apart.
 uint32_t nameHash(const char* name, size_t& length) {
-    uint32_t h = 2166136261u;
     const char* p = name;
-    for (; *p; ++p)
-        h = (h ^ static_cast<unsigned char>(*p)) * 16777619u;
+    while (*p)
+        ++p;
     length = static_cast<size_t>(p - name);
-    return h;
+    if (length == 0) return 0;
+    return static_cast<uint32_t>(length) * 131u + static_cast<unsigned char>(name[0]) * 31u +
+           static_cast<unsigned char>(name[length - 1]) * 7u;
 }
 
 const Field* findField(const char* name) {
@@ -151,13 +153,12 @@ void ItemBase::setDataXML(const pugi::xml_node& element) {
     // found; the table catches any other order.
     const auto& all = fields();
     size_t next = 0;
-    for (auto a = element.first_attribute(); a; a = a.next_attribute()) {
-        const char* name = a.name();
+    ItemXml::forEachAttribute(element, [&](const pugi::xml_attribute& a, const char* name) {
         const Field* f = nullptr;
         for (size_t i = next, end = std::min(next + 3, all.size()); i < end && !f; ++i)
             if (ItemXml::same(name, all[i].name)) f = &all[i];
         if (!f) f = findField(name);
-        if (!f) continue;
+        if (!f) return;
         next = static_cast<size_t>(f - all.data()) + 1;
         switch (f->kind) {
             case Field::TEXT:
@@ -176,7 +177,7 @@ void ItemBase::setDataXML(const pugi::xml_node& element) {
                 this->*f->color = toColor(a.value());
                 break;
         }
-    }
+    });
     ItemRoot::setDataXML(element);
 }
 

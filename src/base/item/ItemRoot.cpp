@@ -15,8 +15,7 @@ std::shared_ptr<PropertyItem> readProperty(const pugi::xml_node& p) {
     const char* name = nullptr;
     const char* value = nullptr;
     const char* type = nullptr;
-    for (auto a = p.first_attribute(); a; a = a.next_attribute()) {
-        const char* n = a.name();
+    ItemXml::forEachAttribute(p, [&](const pugi::xml_attribute& a, const char* n) {
         if (!name && ItemXml::same(n, "name")) {
             name = a.value();
         } else if (!value && ItemXml::same(n, "value")) {
@@ -24,7 +23,7 @@ std::shared_ptr<PropertyItem> readProperty(const pugi::xml_node& p) {
         } else if (!type && ItemXml::same(n, "type")) {
             type = a.value();
         }
-    }
+    });
     return std::make_shared<PropertyItem>(name ? name : "", value ? value : "", type ? toInt(type) : 0, true);
 }
 
@@ -122,16 +121,13 @@ pugi::xml_node ItemRoot::getPropertiesDataXML(pugi::xml_node parent) const {
 
 void ItemRoot::setPropertiesDataXML(const pugi::xml_node& element) {
     if (!element) return;
-    for (auto c = element.first_child(); c; c = c.next_sibling()) {
-        const char* name = c.name();
+    ItemXml::forEachChild(element, [this](const pugi::xml_node& c, const char* name) {
         if (ItemXml::same(name, "ITEMPROPERTIES") || ItemXml::same(name, "PROPERTIES")) {
             // Room for the whole list at once: one allocation per item instead of a growing series.
             size_t count = 0;
-            for (auto p = c.first_child(); p; p = p.next_sibling())
-                ++count;
+            ItemXml::forEachChild(c, [&count](const pugi::xml_node&, const char*) { ++count; });
             _properties.reserve(_properties.size() + count);
-            for (auto p = c.first_child(); p; p = p.next_sibling()) {
-                const char* kind = p.name();
+            ItemXml::forEachChild(c, [this](const pugi::xml_node& p, const char* kind) {
                 if (ItemXml::same(kind, "PROPERTYITEM")) {
                     auto item = std::make_shared<PropertyItem>(std::string(), std::string(), -1, false);
                     item->setDataXML(p);
@@ -139,11 +135,11 @@ void ItemRoot::setPropertiesDataXML(const pugi::xml_node& element) {
                 } else if (ItemXml::same(kind, "PROPERTY")) {
                     addProperty(readProperty(p));
                 }
-            }
+            });
         } else if (ItemXml::same(name, "PROPERTY")) {
             addProperty(readProperty(c));
         }
-    }
+    });
 }
 
 pugi::xml_node ItemRoot::dataXML(pugi::xml_node parent) const {
@@ -158,12 +154,13 @@ pugi::xml_node ItemRoot::dataXML(pugi::xml_node parent) const {
 
 void ItemRoot::setDataXML(const pugi::xml_node& element) {
     if (!element) return;
-    for (auto root = element.child("ITEMROOT"); root; root = root.next_sibling("ITEMROOT")) {
-        for (auto child = root.first_child(); child; child = child.next_sibling()) {
-            if (child.type() != pugi::node_element) continue;
+    ItemXml::forEachChild(element, [this](const pugi::xml_node& root, const char* name) {
+        if (!ItemXml::same(name, "ITEMROOT")) return;
+        ItemXml::forEachChild(root, [this](const pugi::xml_node& child, const char*) {
+            if (child.type() != pugi::node_element) return;
             if (auto item = itemFactory().create(child)) addChild(std::move(item));
-        }
-    }
+        });
+    });
     setPropertiesDataXML(element);
 }
 

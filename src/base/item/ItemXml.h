@@ -27,6 +27,26 @@ class ItemXml {
             ++a, ++b;
         return *a == *b;
     }
+    // Every attribute of `node` in document order, with its name. A null attribute's name is "", so the
+    // end is tested only when a name is empty: one call less per attribute on the readers' hot path.
+    template <class F>
+    static void forEachAttribute(const pugi::xml_node& node, F f) {
+        for (auto a = node.first_attribute();; a = a.next_attribute()) {
+            const char* n = a.name();
+            if (!*n && !a) return;
+            f(a, n);
+        }
+    }
+    // Every child node of `node` in document order, with its name ("" for text and for the end).
+    template <class F>
+    static void forEachChild(const pugi::xml_node& node, F f) {
+        for (auto c = node.first_child();; c = c.next_sibling()) {
+            const char* n = c.name();
+            if (!*n && !c) return;
+            f(c, n);
+        }
+    }
+
     static void add(pugi::xml_node& node, const char* name, const std::string& value) {
         node.append_attribute(name).set_value(value.c_str());
     }

@@ -31,8 +31,7 @@ void PropertyItem::setDataXML(const pugi::xml_node& element) {
     const char* lastKey = nullptr;
     const char* lastValue = nullptr;
     const char* lastType = nullptr;
-    for (auto a = element.first_attribute(); a; a = a.next_attribute()) {
-        const char* n = a.name();
+    ItemXml::forEachAttribute(element, [&](const pugi::xml_attribute& a, const char* n) {
         switch (n[0]) {
             case 'i':
                 if (ItemXml::same(n, "itemId")) {
@@ -61,7 +60,7 @@ void PropertyItem::setDataXML(const pugi::xml_node& element) {
             default:
                 break;
         }
-    }
+    });
     const auto text = [](const char* v) { return v ? v : ""; };
     if (firstName && *firstName) {
         itemId = text(firstId);

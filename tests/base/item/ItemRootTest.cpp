@@ -217,6 +217,28 @@ TEST(PropertyItem, RepeatedAttributesFirstForTheNameLastForTheRescan) {
     }
 }
 
+TEST(ItemRoot, ReadersWalkPastNodesAndAttributesWithoutNames) {
+    // Built in code (a parsed document never holds such names): the walk must not stop at them.
+    pugi::xml_document doc;
+    auto own = doc.append_child("X");
+    auto list = own.append_child("ITEMPROPERTIES");
+    list.append_child(pugi::node_pcdata).set_value("text");
+    list.append_child("");
+    auto p = list.append_child("PROPERTYITEM");
+    p.append_attribute("").set_value("x");
+    p.append_attribute("key").set_value("k");
+    p.append_attribute("value").set_value("v");
+    auto item = own.append_child("ITEMROOT").append_child("ITEM");
+    item.append_attribute("").set_value("x");
+    item.append_attribute("name").set_value("n");
+
+    ItemRoot root;
+    root.setDataXML(own);
+    EXPECT_EQ(root.getPropertyValue("k"), "v");
+    ASSERT_EQ(root.numChildren(), 1);
+    EXPECT_EQ(std::dynamic_pointer_cast<ItemBase>(root.getChild(0))->name, "n");
+}
+
 TEST(ItemRoot, MalformedXmlIsNoElement) {
     const char* bad[] = {"<X><ITEMROOT><ITEM></X>", "", "not xml", "<X attr=\"1></X>", "<a/><b/>"};
     for (const char* text : bad) {
