@@ -1,7 +1,8 @@
 #include "base/item/ItemBase.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
-#include <string_view>
 #include <vector>
 
 #include "base/item/ItemXml.h"
@@ -77,18 +78,41 @@ const std::vector<Field>& fields() {
     return all;
 }
 
-// Attribute names by length, so a lookup compares only names of the same length.
+// Attribute names hashed into a small open-addressed table, then one compare.
+constexpr size_t FIELD_SLOTS = 128;
+
+// Length and the two end characters: cheap, and they set the 33 names almost all apart.
+uint32_t nameHash(const char* name, size_t& length) {
+    const char* p = name;
+    while (*p)
+        ++p;
+    length = static_cast<size_t>(p - name);
+    if (length == 0) return 0;
+    return static_cast<uint32_t>(length) * 131u + static_cast<unsigned char>(name[0]) * 31u +
+           static_cast<unsigned char>(name[length - 1]) * 7u;
+}
+
 const Field* findField(const char* name) {
-    static const auto byLength = [] {
-        std::vector<std::vector<const Field*>> table(32);
-        for (const auto& f : fields())
-            table[std::strlen(f.name)].push_back(&f);
-        return table;
+    struct Slot {
+        const Field* field = nullptr;
+        size_t length = 0;
+    };
+    static const auto table = [] {
+        std::vector<Slot> slots(FIELD_SLOTS);
+        for (const auto& f : fields()) {
+            size_t length = 0;
+            size_t i = nameHash(f.name, length) % FIELD_SLOTS;
+            while (slots[i].field)
+                i = (i + 1) % FIELD_SLOTS;
+            slots[i] = {&f, length};
+        }
+        return slots;
     }();
-    const size_t length = std::strlen(name);
-    if (length >= byLength.size()) return nullptr;
-    for (const Field* f : byLength[length])
-        if (std::memcmp(f->name, name, length) == 0) return f;
+    size_t length = 0;
+    for (size_t i = nameHash(name, length) % FIELD_SLOTS; table[i].field; i = (i + 1) % FIELD_SLOTS) {
+        if (table[i].length == length && std::memcmp(table[i].field->name, name, length) == 0)
+            return table[i].field;
+    }
     return nullptr;
 }
 
@@ -125,9 +149,17 @@ pugi::xml_node ItemBase::dataXML(pugi::xml_node parent) const {
 
 void ItemBase::setDataXML(const pugi::xml_node& element) {
     if (!element) return;
-    for (const auto& a : element.attributes()) {
-        const Field* f = findField(a.name());
-        if (!f) continue;
+    // Writers emit the attributes in field order, so a name is first looked for just after the last one
+    // found; the table catches any other order.
+    const auto& all = fields();
+    size_t next = 0;
+    ItemXml::forEachAttribute(element, [&](const pugi::xml_attribute& a, const char* name) {
+        const Field* f = nullptr;
+        for (size_t i = next, end = std::min(next + 3, all.size()); i < end && !f; ++i)
+            if (ItemXml::same(name, all[i].name)) f = &all[i];
+        if (!f) f = findField(name);
+        if (!f) return;
+        next = static_cast<size_t>(f - all.data()) + 1;
         switch (f->kind) {
             case Field::TEXT:
                 this->*f->text = a.value();
@@ -145,7 +177,7 @@ void ItemBase::setDataXML(const pugi::xml_node& element) {
                 this->*f->color = toColor(a.value());
                 break;
         }
-    }
+    });
     ItemRoot::setDataXML(element);
 }
 

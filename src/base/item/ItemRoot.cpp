@@ -10,10 +10,21 @@ namespace tarsel {
 
 namespace {
 
-// A "PROPERTY" read by a root: a fresh id, the type 0 when absent.
+// A "PROPERTY" read by a root: a fresh id, the type 0 when absent; the first attribute of a name counts.
 std::shared_ptr<PropertyItem> readProperty(const pugi::xml_node& p) {
-    return std::make_shared<PropertyItem>(p.attribute("name").value(), p.attribute("value").value(),
-                                          toInt(p.attribute("type").value()), true);
+    const char* name = nullptr;
+    const char* value = nullptr;
+    const char* type = nullptr;
+    ItemXml::forEachAttribute(p, [&](const pugi::xml_attribute& a, const char* n) {
+        if (!name && ItemXml::same(n, "name")) {
+            name = a.value();
+        } else if (!value && ItemXml::same(n, "value")) {
+            value = a.value();
+        } else if (!type && ItemXml::same(n, "type")) {
+            type = a.value();
+        }
+    });
+    return std::make_shared<PropertyItem>(name ? name : "", value ? value : "", type ? toInt(type) : 0, true);
 }
 
 }  // namespace
@@ -48,30 +59,60 @@ std::shared_ptr<ItemObject> ItemRoot::getChildFromUseType(int32_t type) const {
     return nullptr;
 }
 
+namespace {
+
+bool keyBefore(const std::pair<std::string, std::shared_ptr<PropertyItem>>& entry, const std::string& key) {
+    return entry.first < key;
+}
+
+}  // namespace
+
 void ItemRoot::addProperty(std::shared_ptr<PropertyItem> item) {
     if (!item) return;
-    const std::string key = item->key;
-    _properties[key] = std::move(item);
+    // Documents mostly list properties in key order, so the end is tried first.
+    if (_properties.empty() || _properties.back().first < item->key) {
+        _properties.emplace_back(item->key, std::move(item));
+        return;
+    }
+    const auto it = std::lower_bound(_properties.begin(), _properties.end(), item->key, keyBefore);
+    if (it != _properties.end() && it->first == item->key) {
+        it->second = std::move(item);
+    } else {
+        std::string key = item->key;
+        _properties.emplace(it, std::move(key), std::move(item));
+    }
+}
+
+void ItemRoot::removeProperty(const std::string& key) {
+    const auto it = std::lower_bound(_properties.begin(), _properties.end(), key, keyBefore);
+    if (it != _properties.end() && it->first == key) _properties.erase(it);
+}
+
+const std::shared_ptr<PropertyItem>* ItemRoot::findProperty(const std::string& key) const {
+    const auto it = std::lower_bound(_properties.begin(), _properties.end(), key, keyBefore);
+    return it != _properties.end() && it->first == key ? &it->second : nullptr;
 }
 
 std::shared_ptr<PropertyItem> ItemRoot::getProperty(const std::string& key) const {
-    const auto it = _properties.find(key);
-    return it == _properties.end() ? nullptr : it->second;
+    const auto* found = findProperty(key);
+    return found ? *found : nullptr;
 }
 
 const std::string& ItemRoot::getPropertyValue(const std::string& key) const {
     static const std::string empty;
-    const auto it = _properties.find(key);
-    return it == _properties.end() ? empty : it->second->value;
+    const auto* found = findProperty(key);
+    return found ? (*found)->value : empty;
 }
 
 pugi::xml_node ItemRoot::getPropertiesDataXML(pugi::xml_node parent) const {
     if (_properties.empty()) return {};
     std::vector<const PropertyItem*> sorted;
     sorted.reserve(_properties.size());
-    for (const auto& [key, item] : _properties)
-        sorted.push_back(item.get());
-    std::sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->key < b->key; });
+    for (const auto& entry : _properties)
+        sorted.push_back(entry.second.get());
+    // By the items' own keys, which a caller may have changed since they were added.
+    const auto byKey = [](auto* a, auto* b) { return a->key < b->key; };
+    if (!std::is_sorted(sorted.begin(), sorted.end(), byKey)) std::sort(sorted.begin(), sorted.end(), byKey);
     auto e = parent.append_child("ITEMPROPERTIES");
     for (const auto* item : sorted)
         item->dataXML(e);
@@ -80,21 +121,25 @@ pugi::xml_node ItemRoot::getPropertiesDataXML(pugi::xml_node parent) const {
 
 void ItemRoot::setPropertiesDataXML(const pugi::xml_node& element) {
     if (!element) return;
-    for (const auto& c : element.children()) {
-        if (ItemXml::is(c, "ITEMPROPERTIES") || ItemXml::is(c, "PROPERTIES")) {
-            for (const auto& p : c.children()) {
-                if (ItemXml::is(p, "PROPERTYITEM")) {
-                    auto item = std::make_shared<PropertyItem>("", "", -1, false);
+    ItemXml::forEachChild(element, [this](const pugi::xml_node& c, const char* name) {
+        if (ItemXml::same(name, "ITEMPROPERTIES") || ItemXml::same(name, "PROPERTIES")) {
+            // Room for the whole list at once: one allocation per item instead of a growing series.
+            size_t count = 0;
+            ItemXml::forEachChild(c, [&count](const pugi::xml_node&, const char*) { ++count; });
+            _properties.reserve(_properties.size() + count);
+            ItemXml::forEachChild(c, [this](const pugi::xml_node& p, const char* kind) {
+                if (ItemXml::same(kind, "PROPERTYITEM")) {
+                    auto item = std::make_shared<PropertyItem>(std::string(), std::string(), -1, false);
                     item->setDataXML(p);
                     addProperty(std::move(item));
-                } else if (ItemXml::is(p, "PROPERTY")) {
+                } else if (ItemXml::same(kind, "PROPERTY")) {
                     addProperty(readProperty(p));
                 }
-            }
-        } else if (ItemXml::is(c, "PROPERTY")) {
+            });
+        } else if (ItemXml::same(name, "PROPERTY")) {
             addProperty(readProperty(c));
         }
-    }
+    });
 }
 
 pugi::xml_node ItemRoot::dataXML(pugi::xml_node parent) const {
@@ -109,12 +154,13 @@ pugi::xml_node ItemRoot::dataXML(pugi::xml_node parent) const {
 
 void ItemRoot::setDataXML(const pugi::xml_node& element) {
     if (!element) return;
-    for (const auto& root : element.children("ITEMROOT")) {
-        for (const auto& child : root.children()) {
-            if (child.type() != pugi::node_element) continue;
+    ItemXml::forEachChild(element, [this](const pugi::xml_node& root, const char* name) {
+        if (!ItemXml::same(name, "ITEMROOT")) return;
+        ItemXml::forEachChild(root, [this](const pugi::xml_node& child, const char*) {
+            if (child.type() != pugi::node_element) return;
             if (auto item = itemFactory().create(child)) addChild(std::move(item));
-        }
-    }
+        });
+    });
     setPropertiesDataXML(element);
 }
 

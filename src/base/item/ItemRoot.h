@@ -4,7 +4,7 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "base/item/IItemFactory.h"
@@ -16,7 +16,9 @@ namespace tarsel {
 class ItemRoot : public ItemObject {
   public:
     using Children = std::vector<std::shared_ptr<ItemObject>>;
-    using Properties = std::unordered_map<std::string, std::shared_ptr<PropertyItem>>;
+    // Sorted by the key each property was added under, one entry per key: lighter than a hash map for
+    // the few properties an item carries, and written in key order without sorting.
+    using Properties = std::vector<std::pair<std::string, std::shared_ptr<PropertyItem>>>;
 
     explicit ItemRoot(bool isNew = true) : ItemObject(isNew) {}
 
@@ -37,12 +39,12 @@ class ItemRoot : public ItemObject {
     std::shared_ptr<ItemObject> getChildFromUseType(int32_t type) const;
 
     int32_t numProperties() const { return static_cast<int32_t>(_properties.size()); }
-    Properties& getProperties() { return _properties; }
+    const Properties& getProperties() const { return _properties; }
     // One entry per key: a later property of a key replaces the earlier one.
     void addProperty(std::shared_ptr<PropertyItem> item);
-    void removeProperty(const std::string& key) { _properties.erase(key); }
+    void removeProperty(const std::string& key);
     void clearProperties() { _properties.clear(); }
-    bool existProperty(const std::string& key) const { return _properties.count(key) != 0; }
+    bool existProperty(const std::string& key) const { return findProperty(key) != nullptr; }
     bool hasProperty(const std::string& key) const { return existProperty(key); }
     std::shared_ptr<PropertyItem> getProperty(const std::string& key) const;
     // "" when the key is absent.
@@ -65,6 +67,8 @@ class ItemRoot : public ItemObject {
     void cleanUp() override;
 
   private:
+    const std::shared_ptr<PropertyItem>* findProperty(const std::string& key) const;
+
     std::shared_ptr<IItemFactory> _itemFactory;
     Children _children;
     Properties _properties;

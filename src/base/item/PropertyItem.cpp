@@ -20,28 +20,62 @@ pugi::xml_node PropertyItem::dataXML(pugi::xml_node parent) const {
 
 void PropertyItem::setDataXML(const pugi::xml_node& element) {
     if (!element) return;
-    itemId = element.attribute("itemId").value();
-    key = element.attribute("key").value();
-    key = element.attribute("name").value();
-    value = element.attribute("value").value();
-    const auto typeAttribute = element.attribute("type");
-    if (typeAttribute && *typeAttribute.value()) type = toInt(typeAttribute.value());
-    if (key.empty()) {
-        for (const auto& a : element.attributes()) {
-            if (ItemXml::is(a, "itemId")) {
-                itemId = a.value();
-            } else if (ItemXml::is(a, "key")) {
-                key = a.value();
-            } else if (ItemXml::is(a, "value")) {
-                value = a.value();
-            } else if (ItemXml::is(a, "type")) {
-                type = toInt(a.value());
-            }
+    // One pass gives both readings: the first "itemId", "name", "value" and "type" for the named reading,
+    // the last "itemId", "key", "value" and "type" for the re-scan in document order, used when the key
+    // is still empty ("name" absent or empty; "key" alone never counts in the named reading).
+    const char* firstId = nullptr;
+    const char* firstName = nullptr;
+    const char* firstValue = nullptr;
+    const char* firstType = nullptr;
+    const char* lastId = nullptr;
+    const char* lastKey = nullptr;
+    const char* lastValue = nullptr;
+    const char* lastType = nullptr;
+    ItemXml::forEachAttribute(element, [&](const pugi::xml_attribute& a, const char* n) {
+        switch (n[0]) {
+            case 'i':
+                if (ItemXml::same(n, "itemId")) {
+                    lastId = a.value();
+                    if (!firstId) firstId = lastId;
+                }
+                break;
+            case 'k':
+                if (ItemXml::same(n, "key")) lastKey = a.value();
+                break;
+            case 'v':
+                if (ItemXml::same(n, "value")) {
+                    lastValue = a.value();
+                    if (!firstValue) firstValue = lastValue;
+                }
+                break;
+            case 't':
+                if (ItemXml::same(n, "type")) {
+                    lastType = a.value();
+                    if (!firstType) firstType = lastType;
+                }
+                break;
+            case 'n':
+                if (!firstName && ItemXml::same(n, "name")) firstName = a.value();
+                break;
+            default:
+                break;
         }
+    });
+    const auto text = [](const char* v) { return v ? v : ""; };
+    if (firstName && *firstName) {
+        itemId = text(firstId);
+        key = firstName;
+        value = text(firstValue);
+        if (firstType && *firstType) type = toInt(firstType);
+    } else {
+        itemId = text(lastId);
+        key = text(lastKey);
+        value = text(lastValue);
+        if (lastType) type = toInt(lastType);
     }
-    for (const auto& child : element.children("ITEMVALUESELECTOR")) {
+    for (auto child = element.child("ITEMVALUESELECTOR"); child;
+         child = child.next_sibling("ITEMVALUESELECTOR"))
         valueSelector = ItemValueSelectorFactory::create(child);
-    }
 }
 
 bool PropertyItem::testCaseCompare(const PropertyItem& other) const {

@@ -3,11 +3,11 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "base/item/ItemObject.h"
 #include "base/item/ItemValueSelector.h"
+#include "base/utils/Boxed.h"
 
 namespace tarsel {
 
@@ -40,7 +40,8 @@ class PropertyItem : public ItemObject {
     std::string key;
     std::string value;
     int32_t type;
-    std::optional<ItemValueSelector> valueSelector;
+    // Rarely present: boxed, so that a property without one stays small.
+    Boxed<ItemValueSelector> valueSelector;
 };
 
 }  // namespace tarsel

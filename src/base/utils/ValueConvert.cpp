@@ -1,5 +1,6 @@
 #include "base/utils/ValueConvert.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -54,6 +55,28 @@ bool isDecimal(std::string_view s) {
     return i == s.size();
 }
 
+// "digits.digits" with at most 15 digits in all: both the digits as a whole number and the power of ten
+// are exact doubles, so one division gives the correctly rounded value, the same as a full parse.
+bool exactDecimal(std::string_view s, double& value) {
+    static constexpr double POWERS[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (s.size() < 2 || s.size() > 16) return false;
+    int64_t whole = 0;
+    size_t point = std::string_view::npos;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (isDigit(s[i])) {
+            whole = whole * 10 + (s[i] - '0');
+        } else if (s[i] == '.' && point == std::string_view::npos) {
+            point = i;
+        } else {
+            return false;
+        }
+    }
+    if (point == std::string_view::npos) return false;
+    value = static_cast<double>(whole) / POWERS[s.size() - 1 - point];
+    return true;
+}
+
 }  // namespace
 
 double toNumber(std::string_view text) {
@@ -66,7 +89,15 @@ double toNumber(std::string_view text) {
         s.remove_prefix(1);
     }
     double value = 0;
-    if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
+    if (!s.empty() && s.size() <= 15 && std::all_of(s.begin(), s.end(), isDigit)) {
+        // Plain digits, the common case: at most 15 of them are exact in a double.
+        int64_t whole = 0;
+        for (char c : s)
+            whole = whole * 10 + (c - '0');
+        value = static_cast<double>(whole);
+    } else if (exactDecimal(s, value)) {
+        // Short fractions such as "12.5", without the general parse.
+    } else if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
         for (char c : s.substr(2)) {
             const int h = hexValue(c);
             if (h < 0) return nan;
@@ -97,12 +128,24 @@ int32_t numberToInt(double value) {
 uint32_t numberToUint(double value) {
     if (!std::isfinite(value)) return 0;
     const double t = std::trunc(value);
+    if (t >= -2147483648.0 && t < 4294967296.0) {
+        return t < 0 ? static_cast<uint32_t>(static_cast<int32_t>(t)) : static_cast<uint32_t>(t);
+    }
     double m = std::fmod(t, 4294967296.0);
     if (m < 0) m += 4294967296.0;
     return static_cast<uint32_t>(m);
 }
 
 int32_t toInt(std::string_view text) {
+    // Short plain integers, most of what documents hold, without the detour through a double.
+    const size_t sign = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (text.size() > sign && text.size() - sign <= 9) {
+        int32_t whole = 0;
+        size_t i = sign;
+        for (; i < text.size() && isDigit(text[i]); ++i)
+            whole = whole * 10 + (text[i] - '0');
+        if (i == text.size()) return sign ? -whole : whole;
+    }
     return numberToInt(toNumber(text));
 }
 uint32_t toUint(std::string_view text) {

@@ -163,6 +163,82 @@ TEST(ItemRoot, RoundTripKeepsChildAndProperty) {
     EXPECT_TRUE(back.getProperty("menutype")->testCaseCompare(*root.getProperty("menutype")));
 }
 
+TEST(ItemRoot, PropertiesAreOnePerKeyAndWrittenInKeyOrder) {
+    ItemRoot root;
+    for (const char* key : {"m", "b", "z", "a", "b", "k"})
+        root.addProperty(std::make_shared<PropertyItem>(key, std::string(key) + "1"));
+    auto replaced = std::make_shared<PropertyItem>("m", "m2");
+    root.addProperty(replaced);
+    root.addProperty(nullptr);
+    EXPECT_EQ(root.numProperties(), 5);
+    EXPECT_EQ(root.getProperty("m"), replaced);
+    root.removeProperty("z");
+    root.removeProperty("absent");
+    EXPECT_FALSE(root.existProperty("z"));
+    EXPECT_EQ(root.numProperties(), 4);
+
+    // A key changed after adding: found under the key it was added with, written under its own.
+    root.getProperty("a")->key = "y";
+    EXPECT_EQ(root.getPropertyValue("a"), "a1");
+    EXPECT_FALSE(root.existProperty("y"));
+
+    pugi::xml_document doc;
+    const auto e = root.getPropertiesDataXML(doc.append_child("X"));
+    std::string keys;
+    for (const auto& p : e.children("PROPERTYITEM"))
+        keys += p.attribute("key").value();
+    EXPECT_EQ(keys, "bkmy");
+}
+
+TEST(PropertyItem, RepeatedAttributesFirstForTheNameLastForTheRescan) {
+    struct Case {
+        const char* xml;
+        const char* key;
+        const char* itemId;
+        const char* value;
+        int type;
+    };
+    const Case cases[] = {
+        {R"(<P name="n" itemId="1" itemId="2" value="a" value="b" type="3" type="4"/>)", "n", "1", "a", 3},
+        {R"(<P name="n" name="m" type="" type="4"/>)", "n", "", "", -1},
+        {R"(<P key="k" itemId="1" key="l" itemId="2" value="a" value="b" type="3" type=""/>)", "l", "2", "b",
+         0},
+        {R"(<P name="" key="k" value="v"/>)", "k", "", "v", -1},
+        {R"(<P value="v" type="6"/>)", "", "", "v", 6},
+    };
+    for (const auto& c : cases) {
+        pugi::xml_document doc;
+        PropertyItem p("", "", -1, false);
+        p.setDataXML(ItemXml::parse(doc, c.xml));
+        EXPECT_EQ(p.key, c.key) << c.xml;
+        EXPECT_EQ(p.itemId, c.itemId) << c.xml;
+        EXPECT_EQ(p.value, c.value) << c.xml;
+        EXPECT_EQ(p.type, c.type) << c.xml;
+    }
+}
+
+TEST(ItemRoot, ReadersWalkPastNodesAndAttributesWithoutNames) {
+    // Built in code (a parsed document never holds such names): the walk must not stop at them.
+    pugi::xml_document doc;
+    auto own = doc.append_child("X");
+    auto list = own.append_child("ITEMPROPERTIES");
+    list.append_child(pugi::node_pcdata).set_value("text");
+    list.append_child("");
+    auto p = list.append_child("PROPERTYITEM");
+    p.append_attribute("").set_value("x");
+    p.append_attribute("key").set_value("k");
+    p.append_attribute("value").set_value("v");
+    auto item = own.append_child("ITEMROOT").append_child("ITEM");
+    item.append_attribute("").set_value("x");
+    item.append_attribute("name").set_value("n");
+
+    ItemRoot root;
+    root.setDataXML(own);
+    EXPECT_EQ(root.getPropertyValue("k"), "v");
+    ASSERT_EQ(root.numChildren(), 1);
+    EXPECT_EQ(std::dynamic_pointer_cast<ItemBase>(root.getChild(0))->name, "n");
+}
+
 TEST(ItemRoot, MalformedXmlIsNoElement) {
     const char* bad[] = {"<X><ITEMROOT><ITEM></X>", "", "not xml", "<X attr=\"1></X>", "<a/><b/>"};
     for (const char* text : bad) {
