@@ -1,4 +1,5 @@
-// The item factory of every root: "ITEM" gives an ItemBase read from the element. Its source stands
+// The item factory of every root: "ITEM" gives an ItemBase, "ELEMENTDATA" an ElementData and
+// "BUTTONCOMMANDDATA" a ButtonCommandData, each read from the element. Its source stands
 // alone so that it can include the record classes that themselves extend ItemRoot.
 #pragma once
 
