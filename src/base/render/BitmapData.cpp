@@ -50,8 +50,10 @@ std::shared_ptr<BitmapData> BitmapData::create(double width, double height, bool
     int w = int(width), h = int(height);
     if (!transparent) fillColor |= 0xFF000000u;
     try {
-        return std::make_shared<BitmapData>(w, h, transparent,
-                                            std::vector<uint32_t>(size_t(w) * h, fillColor));
+        // The fill is already opaque where it must be, so the constructor's pass over every pixel is skipped.
+        auto data = std::make_shared<BitmapData>(w, h, true, std::vector<uint32_t>(size_t(w) * h, fillColor));
+        data->_transparent = transparent;
+        return data;
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
@@ -98,38 +100,66 @@ void BitmapData::draw(const BitmapData& source, const Matrix& m, const std::opti
     int x0 = int(std::floor(area.x)), y0 = int(std::floor(area.y));
     int x1 = int(std::ceil(area.right())), y1 = int(std::ceil(area.bottom()));
     x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, _width), y1 = std::min(y1, _height);
+    if (x0 >= x1 || y0 >= y1) return;
     const int sw = source._width, sh = source._height;
+
+    // Which source column each destination column samples is the same on every row; -1 draws nothing.
+    std::vector<double> columnX(size_t(x1 - x0));
+    std::vector<int> column(size_t(x1 - x0), -1);
+    for (int dx = x0; dx < x1; ++dx) {
+        double cx = dx + 0.5;
+        if (clip && (cx < clip->left() || cx > clip->right())) continue;
+        double sx = (cx - m.tx) / m.a;
+        if (sx < 0 || sx >= sw) continue;
+        columnX[size_t(dx - x0)] = sx;
+        column[size_t(dx - x0)] = int(sx);
+    }
+    const uint32_t opaque = _transparent ? 0 : 0xFF000000u;
+
     for (int dy = y0; dy < y1; ++dy) {
         double cy = dy + 0.5;
         if (clip && (cy < clip->top() || cy > clip->bottom())) continue;
         double sy = (cy - m.ty) / m.d;
         if (sy < 0 || sy >= sh) continue;
-        for (int dx = x0; dx < x1; ++dx) {
-            double cx = dx + 0.5;
-            if (clip && (cx < clip->left() || cx > clip->right())) continue;
-            double sx = (cx - m.tx) / m.a;
-            if (sx < 0 || sx >= sw) continue;
-            Rgba s;
-            if (smoothing == Smoothing::OFF) {
-                s = unpack(source._pixels[size_t(int(sy)) * sw + int(sx)]);
-            } else {
-                // Bilinear over premultiplied colour, so transparent neighbours leave no dark fringe.
-                double fx = sx - 0.5, fy = sy - 0.5;
-                int ix = int(std::floor(fx)), iy = int(std::floor(fy));
-                double tx = fx - ix, ty = fy - iy;
-                double r = 0, g = 0, b = 0, a = 0;
-                for (int k = 0; k < 4; ++k) {
-                    int px = std::clamp(ix + (k & 1), 0, sw - 1);
-                    int py = std::clamp(iy + (k >> 1), 0, sh - 1);
-                    double w = ((k & 1) ? tx : 1 - tx) * ((k >> 1) ? ty : 1 - ty);
-                    Rgba c = unpack(source._pixels[size_t(py) * sw + px]);
-                    r += c.r * c.a * w, g += c.g * c.a * w, b += c.b * c.a * w, a += c.a * w;
+        uint32_t* row = _pixels.data() + size_t(dy) * _width;
+        if (smoothing == Smoothing::OFF) {
+            const uint32_t* from = source._pixels.data() + size_t(int(sy)) * sw;
+            for (int dx = x0; dx < x1; ++dx) {
+                const int sx = column[size_t(dx - x0)];
+                if (sx < 0) continue;
+                const uint32_t c = from[sx];
+                uint32_t& d = row[dx];
+                // Opaque source pixels replace and transparent ones leave the destination, exactly as the
+                // blend below would; only partly transparent ones need it.
+                const uint32_t alpha = c >> 24;
+                if (alpha == 0xFF) {
+                    d = c;
+                } else if (alpha != 0) {
+                    d = over(d, unpack(c));
                 }
-                s = a > 0 ? Rgba{r / a, g / a, b / a, a} : Rgba{0, 0, 0, 0};
+                d |= opaque;
             }
-            uint32_t& d = _pixels[size_t(dy) * _width + dx];
+            continue;
+        }
+        for (int dx = x0; dx < x1; ++dx) {
+            if (column[size_t(dx - x0)] < 0) continue;
+            const double sx = columnX[size_t(dx - x0)];
+            // Bilinear over premultiplied colour, so transparent neighbours leave no dark fringe.
+            double fx = sx - 0.5, fy = sy - 0.5;
+            int ix = int(std::floor(fx)), iy = int(std::floor(fy));
+            double tx = fx - ix, ty = fy - iy;
+            double r = 0, g = 0, b = 0, a = 0;
+            for (int k = 0; k < 4; ++k) {
+                int px = std::clamp(ix + (k & 1), 0, sw - 1);
+                int py = std::clamp(iy + (k >> 1), 0, sh - 1);
+                double w = ((k & 1) ? tx : 1 - tx) * ((k >> 1) ? ty : 1 - ty);
+                Rgba c = unpack(source._pixels[size_t(py) * sw + px]);
+                r += c.r * c.a * w, g += c.g * c.a * w, b += c.b * c.a * w, a += c.a * w;
+            }
+            Rgba s = a > 0 ? Rgba{r / a, g / a, b / a, a} : Rgba{0, 0, 0, 0};
+            uint32_t& d = row[dx];
             d = over(d, s);
-            if (!_transparent) d |= 0xFF000000u;
+            d |= opaque;
         }
     }
 }
@@ -142,15 +172,17 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
     // Where the cut source rectangle lands.
     int dx0 = int(std::floor(dest.x + (src.x - sourceRect.x)));
     int dy0 = int(std::floor(dest.y + (src.y - sourceRect.y)));
+    // The part of each row that lands inside this buffer.
+    const int xs = std::max(0, -dx0), xe = std::min(w, _width - dx0);
+    if (xs >= xe) return;
+    const uint32_t opaque = _transparent ? 0 : 0xFF000000u;
     for (int y = 0; y < h; ++y) {
         int dy = dy0 + y;
         if (dy < 0 || dy >= _height) continue;
-        for (int x = 0; x < w; ++x) {
-            int dx = dx0 + x;
-            if (dx < 0 || dx >= _width) continue;
-            uint32_t c = source._pixels[size_t(sy0 + y) * source._width + (sx0 + x)];
-            _pixels[size_t(dy) * _width + dx] = _transparent ? c : (c | 0xFF000000u);
-        }
+        const uint32_t* from = source._pixels.data() + size_t(sy0 + y) * source._width + sx0;
+        uint32_t* to = _pixels.data() + size_t(dy) * _width;
+        for (int x = xs; x < xe; ++x)
+            to[dx0 + x] = from[x] | opaque;
     }
 }
 

@@ -1,13 +1,13 @@
 #include "base/utils/debug/DebugInfo.h"
 
-#include "platform/native/NativeStage.h"
-
 #include "base/utils/TextureUtil.h"
 #include "base/utils/ValueConvert.h"
 #include "base/utils/platform/StageReference.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
+#include "platform/native/NativeStage.h"
+#include "platform/ui/ScrollText.h"
 
 namespace tarsel {
 
@@ -16,6 +16,11 @@ void DebugInfo::addText(const std::string& txt) {
     while (_lines.size() > MAX_LINES)
         _lines.pop_front();
     if (_built) _dirty = true;
+}
+
+const std::string& DebugInfo::viewText() const {
+    static const std::string none;
+    return _textView ? _textView->text() : none;
 }
 
 std::string DebugInfo::log() const {
@@ -52,9 +57,13 @@ void DebugInfo::onSetup() {
     _background->setX(25);
     _background->setY(100);
     addChild(_background);
-    // FIXME: a scrolling text of the UI kit (font "_sans", size 13 * appScale, colour 0xFFFFFF) at the
-    // square's place and size shows viewText() once the kit has one.
-    _viewText = metricsText();
+    _textView = std::make_shared<ScrollText>();
+    _textView->setSize(w, h);
+    _textView->setX(25);
+    _textView->setY(100);
+    _textView->setTextFormat(TextFormat{"_sans", 13 * s, 0xFFFFFF});
+    _textView->setText(metricsText());
+    addChild(_textView);
     _built = true;
     _frameSub = addEventListener(Event::ENTER_FRAME, [this](Event&) { refreshText(); });
 }
@@ -62,12 +71,17 @@ void DebugInfo::onSetup() {
 void DebugInfo::refreshText() {
     if (!_dirty) return;
     _dirty = false;
-    _viewText = log();
+    if (!_textView) return;
+    _textView->setText(log());
+    // The frame's listeners were collected before this one ran, so the control would otherwise lay the
+    // text out only on the next frame.
+    _textView->validate();
 }
 
 void DebugInfo::cleanUp() {
     removeEventListener(_frameSub);
     _background.reset();
+    _textView.reset();
     SpriteBase::cleanUp();
 }
 

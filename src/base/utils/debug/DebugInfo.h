@@ -14,6 +14,7 @@
 namespace tarsel {
 
 class Image;
+class ScrollText;
 
 class DebugInfo : public SpriteBase {
   public:
@@ -25,9 +26,11 @@ class DebugInfo : public SpriteBase {
     // The kept lines, each followed by "\n".
     std::string log() const;
     size_t numLines() const { return _lines.size(); }
-    // What the overlay's text shows; empty until it is built.
-    const std::string& viewText() const { return _viewText; }
+    // The text given to the overlay's scrolling text; empty until it is built.
+    const std::string& viewText() const;
     const std::shared_ptr<Image>& background() const { return _background; }
+    // nullptr until the overlay is built.
+    const std::shared_ptr<ScrollText>& textView() const { return _textView; }
 
     void cleanUp() override;
 
@@ -41,8 +44,8 @@ class DebugInfo : public SpriteBase {
     void refreshText();
 
     std::deque<std::string> _lines;
-    std::string _viewText;
     std::shared_ptr<Image> _background;
+    std::shared_ptr<ScrollText> _textView;
     bool _built = false;
     bool _dirty = false;
     Subscription _frameSub;

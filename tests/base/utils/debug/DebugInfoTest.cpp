@@ -11,6 +11,8 @@
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
+#include "platform/ui/ScrollText.h"
+#include "platform/ui/TextRenderer.h"
 #include "support/TraceCapture.h"
 #include "support/VirtualLoop.h"
 
@@ -55,6 +57,40 @@ TEST_F(DebugOverlay, ShowsTheMetricsFirstThenTheWholeLog) {
     frame();
     EXPECT_EQ(info->viewText(), "a\nb\nc\n");
     EXPECT_EQ(info->log(), "a\nb\nc\n");
+}
+
+TEST_F(DebugOverlay, TheKitsScrollingTextShowsTheMetricsThenTheLog) {
+    StageReference::appScale = 2;
+    manager.addText("a");
+    manager.setShowDebugInfo(true);
+    auto info = manager.getDebugInfo();
+    const auto& text = info->textView();
+    ASSERT_TRUE(text);
+    EXPECT_GT(info->getChildIndex(text.get()), info->getChildIndex(info->background().get()));
+    EXPECT_EQ((Rectangle{text->x(), text->y(), text->width(), text->height()}),
+              (Rectangle{25, 100, 600, 600}));
+    ASSERT_TRUE(text->textFormat());
+    EXPECT_EQ(*text->textFormat(), (TextFormat{"_sans", 26, 0xFFFFFF}));
+
+    frame();
+    const auto& port = text->textViewPort();
+    EXPECT_EQ(port->text(), info->viewText());
+    EXPECT_EQ(port->text().rfind("stage.fullScreenHeight : 1024\n"), port->text().size() - 30);
+    ASSERT_TRUE(port->textRenderer());
+    EXPECT_GE(port->textRenderer()->layout().lines.size(), 7u);
+    EXPECT_EQ(text->maxVerticalScrollPosition(), 0);
+
+    manager.addText("b");
+    frame();
+    EXPECT_EQ(port->text(), "a\nb\n");
+
+    // A long log scrolls inside the square.
+    for (int i = 0; i < 200; ++i)
+        manager.addText("line " + std::to_string(i));
+    EXPECT_EQ(port->text(), "a\nb\n");
+    frame();
+    EXPECT_EQ(port->text(), info->log());
+    EXPECT_GT(text->maxVerticalScrollPosition(), 0);
 }
 
 TEST_F(DebugOverlay, TheSquareIsDarkHalfTransparentAndScaled) {
