@@ -263,7 +263,7 @@ void ContentAssetsManager::loadEntry(QueueEntry entry, size_t n, double ratio,
         const double f = total > 0 ? double(loaded) / double(total) : 0;
         invokeIf(onProgress, ratio + (1.0 / double(n)) * std::min(1.0, f) * 0.99);
     };
-    cb.onCompleted = [weak, name, n, onProgress](std::string bytes) {
+    cb.onCompleted = [weak, name, n, onProgress](const std::string& bytes) {
         auto self = weak.lock();
         if (!self) return;
         if (auto doc = parseXml(bytes)) {

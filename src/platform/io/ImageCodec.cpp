@@ -158,21 +158,28 @@ std::optional<RgbaImage> ImageCodec::decode(const std::string& bytes) {
     if (!rw) return std::nullopt;
     SDL_Surface* loaded = IMG_LoadTyped_RW(rw, 1, kind == ImageKind::Png ? "PNG" : "JPG");
     if (!loaded) return std::nullopt;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return std::nullopt;
+    // A PNG with alpha comes out in the wanted layout already: copied from, not converted first.
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        if (!rgba) return std::nullopt;
+    }
     std::optional<RgbaImage> result;
     // The decoder has the last word on the size; the header was only a first check.
     if (within(rgba->w, rgba->h)) {
         RgbaImage image;
         image.width = rgba->w;
         image.height = rgba->h;
-        image.pixels.resize(size_t(rgba->w) * rgba->h * 4);
+        const size_t row = size_t(rgba->w) * 4;
         SDL_LockSurface(rgba);
-        for (int y = 0; y < rgba->h; ++y) {
-            std::memcpy(image.pixels.data() + size_t(y) * rgba->w * 4,
-                        static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch,
-                        size_t(rgba->w) * 4);
+        const auto* src = static_cast<const uint8_t*>(rgba->pixels);
+        if (size_t(rgba->pitch) == row) {
+            image.pixels.assign(src, src + row * rgba->h);
+        } else {
+            image.pixels.resize(row * rgba->h);
+            for (int y = 0; y < rgba->h; ++y)
+                std::memcpy(image.pixels.data() + size_t(y) * row, src + size_t(y) * rgba->pitch, row);
         }
         SDL_UnlockSurface(rgba);
         result = std::move(image);
