@@ -45,6 +45,26 @@ std::optional<std::pair<int, int>> jpegSize(const std::string& b) {
     return std::nullopt;
 }
 
+// Whether the end-of-image marker follows the first scan. The JPEG decoder pads a cut-off file with grey
+// and calls it a picture; a half-downloaded photo must fail like any other broken image. Inside a scan a
+// 0xFF byte is always followed by 0x00 or a restart marker, so 0xFF 0xD9 there is the real end.
+bool jpegComplete(const std::string& b) {
+    size_t pos = 2;
+    while (pos + 4 <= b.size()) {
+        if (uint8_t(b[pos]) != 0xFF) return false;
+        while (pos < b.size() && uint8_t(b[pos]) == 0xFF)
+            ++pos;
+        if (pos >= b.size()) return false;
+        const uint8_t marker = uint8_t(b[pos++]);
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
+        if (marker == 0xD9) return false;
+        if (pos + 2 > b.size()) return false;
+        if (marker == 0xDA) return b.find("\xFF\xD9", pos) != std::string::npos;
+        pos += be16(b, pos);
+    }
+    return false;
+}
+
 // A growable memory file for the encoders.
 struct MemoryFile {
     std::string data;
@@ -152,6 +172,10 @@ std::optional<RgbaImage> ImageCodec::decode(const std::string& bytes) {
     if (!within(size->first, size->second)) {
         trace("ImageCodec - refused a picture of " + std::to_string(size->first) + " x " +
               std::to_string(size->second) + " pixels.");
+        return std::nullopt;
+    }
+    if (kind == ImageKind::Jpeg && !jpegComplete(bytes)) {
+        trace("ImageCodec - refused a JPEG that ends before its end-of-image marker.");
         return std::nullopt;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(std::min<size_t>(bytes.size(), 0x7fffffff)));
