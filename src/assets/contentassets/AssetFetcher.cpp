@@ -36,8 +36,9 @@ void AssetFetcher::fetchBytes(const std::string& address, FetchCallbacks callbac
     if (startsWith(address, "http://") || startsWith(address, "https://")) {
         auto cb = std::make_shared<FetchCallbacks>(std::move(callbacks));
         HttpCallbacks http;
+        // Fetched as text: the body then reaches the caller as it came, without a copy into bytes and back.
         http.onCompleted = [cb](const HttpResponse& r) {
-            if (cb->onCompleted) cb->onCompleted(std::string(r.bytes.begin(), r.bytes.end()));
+            if (cb->onCompleted) cb->onCompleted(r.text);
         };
         http.onFailed = [cb](const std::string& message) {
             if (cb->onFailed) cb->onFailed(message);
@@ -45,7 +46,7 @@ void AssetFetcher::fetchBytes(const std::string& address, FetchCallbacks callbac
         http.onProgress = [cb](uint64_t loaded, uint64_t total) {
             if (cb->onProgress) cb->onProgress(loaded, total);
         };
-        HttpClient::shared().request(HttpRequest::get(address, HttpDataFormat::Binary), std::move(http));
+        HttpClient::shared().request(HttpRequest::get(address, HttpDataFormat::Text), std::move(http));
         return;
     }
     // Local reads are synchronous but end in a later turn, like a transfer.
@@ -66,7 +67,7 @@ void AssetFetcher::fetchBytes(const std::string& address, FetchCallbacks callbac
             return;
         }
         if (cb.onProgress) cb.onProgress(bytes->size(), bytes->size());
-        if (cb.onCompleted) cb.onCompleted(std::move(*bytes));
+        if (cb.onCompleted) cb.onCompleted(*bytes);
     });
 }
 

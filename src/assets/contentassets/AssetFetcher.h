@@ -13,7 +13,7 @@ namespace tarsel {
 struct FetchCallbacks {
     // `total` is 0 while unknown.
     std::function<void(uint64_t loaded, uint64_t total)> onProgress;
-    std::function<void(std::string bytes)> onCompleted;
+    std::function<void(const std::string& bytes)> onCompleted;
     std::function<void(const std::string& message)> onFailed;
 };
 

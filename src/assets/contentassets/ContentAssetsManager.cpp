@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "assets/contentassets/AssetFetcher.h"
+#include "assets/contentassets/BatchLoader.h"
 #include "assets/contentassets/StorageManager.h"
 #include "assets/contentassets/TextureManager.h"
 #include "assets/contentassets/cdn/CDNFile.h"
@@ -263,7 +264,7 @@ void ContentAssetsManager::loadEntry(QueueEntry entry, size_t n, double ratio,
         const double f = total > 0 ? double(loaded) / double(total) : 0;
         invokeIf(onProgress, ratio + (1.0 / double(n)) * std::min(1.0, f) * 0.99);
     };
-    cb.onCompleted = [weak, name, n, onProgress](std::string bytes) {
+    cb.onCompleted = [weak, name, n, onProgress](const std::string& bytes) {
         auto self = weak.lock();
         if (!self) return;
         if (auto doc = parseXml(bytes)) {
@@ -907,8 +908,8 @@ void ContentAssetsManager::loadImage(const std::string& fileName, FileBitmapCall
         [onFailedCallback] { invokeIf(onFailedCallback); });
 }
 
-void ContentAssetsManager::clearBitmapFromMemory(const FileItem&) {
-    // Downloads are dropped from the batch loader, which only the dormant atlas fetch would make.
+void ContentAssetsManager::clearBitmapFromMemory(const FileItem& fileItem) {
+    if (_batchLoader) _batchLoader->remove(FileUtil::getNameFromFileName(fileItem.fileName));
 }
 
 void ContentAssetsManager::onImageFileForCDNCompleted(const std::shared_ptr<Bitmap>& bitmap,
@@ -933,6 +934,46 @@ void ContentAssetsManager::addTextureAtlas(const std::string& name, const XmlDoc
     obj->extension = ".png";
     TextureManager::addTextureAtlas(name, xml);
     if (bitmap) obj->addBitmap(bitmap);
+}
+
+void ContentAssetsManager::loadTextureAtlasFromContentFiles(const std::string& fileNameXML,
+                                                            const std::string& fileNamePNG,
+                                                            const std::any& data, ProgressCallback onProgress,
+                                                            DataCallback onCompleted, DataCallback onFailed,
+                                                            int32_t priority) {
+    const std::string name = FileUtil::getNameFromFileName(fileNamePNG);
+    takeEntry(name)->isAtlas = true;
+    const std::string key = FileUtil::getNameFromFileName(fileNameXML);
+    if (!_batchLoader) _batchLoader = std::make_shared<BatchLoader>();
+    std::weak_ptr<ContentAssetsManager> weak = shared_from_this();
+    auto loadImage = [weak, name, fileNamePNG, data, onProgress, onCompleted, onFailed,
+                      priority](const XmlDocPtr& doc) {
+        auto self = weak.lock();
+        if (!self) return;
+        TextureManager::addTextureAtlas(name, doc);
+        self->loadTextureFromURL(self->rootOrEmpty(self->getServerUrlContentFiles()), fileNamePNG, data,
+                                 onProgress, onCompleted, onFailed, priority);
+    };
+    if (auto held = _batchLoader->getXML(key); held && held->document_element()) {
+        loadImage(held);
+        return;
+    }
+    auto address = UrlPath::join(rootOrEmpty(getServerUrlContentFiles()), fileNameXML);
+    if (!address) {
+        trace("ContentAssetsManager - onBatchLoaderLoadFailed: no address for " + fileNameXML);
+        invokeIf(onFailed, data);
+        return;
+    }
+    _batchLoader->add(
+        *address, key, ATLAS_DOCUMENT_TRIES,
+        [loadImage](const std::string&, const XmlDocPtr& doc) { loadImage(doc); },
+        [data, onFailed](const std::string& k, const std::string& error) {
+            // Reported, not dropped: a caller waiting on the atlas must hear that it will not come.
+            trace("ContentAssetsManager - onBatchLoaderLoadFailed key: " + k + ", error: " + error);
+            DebugInfoManager::getInstance().addText("onBatchLoaderLoadFailed key: " + k +
+                                                    ", error: " + error);
+            invokeIf(onFailed, data);
+        });
 }
 
 void ContentAssetsManager::addImageToLoad(const std::string& fileName) {

@@ -24,6 +24,7 @@
 
 namespace tarsel {
 
+class BatchLoader;
 class Bitmap;
 class FileItem;
 class FileItemQueueLoader;
@@ -212,10 +213,20 @@ class ContentAssetsManager : public IContentAssetsManager,
                    VoidCallback onFailedCallback, bool userContent = true);
     void clearBitmapFromMemory(const FileItem& fileItem);
     FileItemQueueLoader& fileItemQueueLoader() { return *_fileItemQueueLoader; }
+    // Null until an atlas download has needed it.
+    BatchLoader* batchLoader() const { return _batchLoader.get(); }
 
     // ---- Atlases and start-up images
     void addTextureAtlas(const std::string& name, const XmlDocPtr& xml,
                          const std::shared_ptr<Bitmap>& bitmap);
+    // An atlas from the content root: the document (fileNameXML, up to 3 attempts, held by the batch
+    // loader under its base name) is registered for the image's entry, then the image is loaded as by
+    // loadTextureFromURL. A document that cannot be had ends in onFailed(data).
+    void loadTextureAtlasFromContentFiles(const std::string& fileNameXML, const std::string& fileNamePNG,
+                                          const std::any& data, ProgressCallback onProgress,
+                                          DataCallback onCompleted, DataCallback onFailed,
+                                          int32_t priority = PRIORITY_LOW);
+    static constexpr int32_t ATLAS_DOCUMENT_TRIES = 3;
     // Registers "app:/assets/data/image/" + fileName under its base name and queues it (priority 0).
     void addImageToLoad(const std::string& fileName);
     // Registers each name's icon atlas (icons/<name>.xml) without loading its image; a name without a
@@ -284,6 +295,8 @@ class ContentAssetsManager : public IContentAssetsManager,
     bool _mIsMobile = false;
     std::shared_ptr<TextureQueueLoader> _texQLoader = std::make_shared<TextureQueueLoader>();
     std::shared_ptr<FileItemQueueLoader> _fileItemQueueLoader;
+    // Made on first use by the atlas download.
+    std::shared_ptr<BatchLoader> _batchLoader;
     std::shared_ptr<ICDNAssetsManager> _cdnAssetsManager;
 };
 

@@ -127,7 +127,7 @@ void TextureQueueLoader::loadQueuedTextureObject(const std::shared_ptr<TextureOb
         DebugInfoManager::getInstance().addText(line);
         invokeIf(onFailed, *shared);
     };
-    cb.onCompleted = [weak, texObj, shared, scaleRect, onComplete, onFailed](std::string bytes) {
+    cb.onCompleted = [weak, texObj, shared, scaleRect, onComplete, onFailed](const std::string& bytes) {
         auto image = ImageCodec::decode(bytes);
         auto data = image ? BitmapData::fromRgba(*image) : nullptr;
         if (!data) {

@@ -45,6 +45,26 @@ std::optional<std::pair<int, int>> jpegSize(const std::string& b) {
     return std::nullopt;
 }
 
+// Whether the end-of-image marker follows the first scan. The JPEG decoder pads a cut-off file with grey
+// and calls it a picture; a half-downloaded photo must fail like any other broken image. Inside a scan a
+// 0xFF byte is always followed by 0x00 or a restart marker, so 0xFF 0xD9 there is the real end.
+bool jpegComplete(const std::string& b) {
+    size_t pos = 2;
+    while (pos + 4 <= b.size()) {
+        if (uint8_t(b[pos]) != 0xFF) return false;
+        while (pos < b.size() && uint8_t(b[pos]) == 0xFF)
+            ++pos;
+        if (pos >= b.size()) return false;
+        const uint8_t marker = uint8_t(b[pos++]);
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
+        if (marker == 0xD9) return false;
+        if (pos + 2 > b.size()) return false;
+        if (marker == 0xDA) return b.find("\xFF\xD9", pos) != std::string::npos;
+        pos += be16(b, pos);
+    }
+    return false;
+}
+
 // A growable memory file for the encoders.
 struct MemoryFile {
     std::string data;
@@ -154,25 +174,36 @@ std::optional<RgbaImage> ImageCodec::decode(const std::string& bytes) {
               std::to_string(size->second) + " pixels.");
         return std::nullopt;
     }
+    if (kind == ImageKind::Jpeg && !jpegComplete(bytes)) {
+        trace("ImageCodec - refused a JPEG that ends before its end-of-image marker.");
+        return std::nullopt;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(std::min<size_t>(bytes.size(), 0x7fffffff)));
     if (!rw) return std::nullopt;
     SDL_Surface* loaded = IMG_LoadTyped_RW(rw, 1, kind == ImageKind::Png ? "PNG" : "JPG");
     if (!loaded) return std::nullopt;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return std::nullopt;
+    // A PNG with alpha comes out in the wanted layout already: copied from, not converted first.
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        if (!rgba) return std::nullopt;
+    }
     std::optional<RgbaImage> result;
     // The decoder has the last word on the size; the header was only a first check.
     if (within(rgba->w, rgba->h)) {
         RgbaImage image;
         image.width = rgba->w;
         image.height = rgba->h;
-        image.pixels.resize(size_t(rgba->w) * rgba->h * 4);
+        const size_t row = size_t(rgba->w) * 4;
         SDL_LockSurface(rgba);
-        for (int y = 0; y < rgba->h; ++y) {
-            std::memcpy(image.pixels.data() + size_t(y) * rgba->w * 4,
-                        static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch,
-                        size_t(rgba->w) * 4);
+        const auto* src = static_cast<const uint8_t*>(rgba->pixels);
+        if (size_t(rgba->pitch) == row) {
+            image.pixels.assign(src, src + row * rgba->h);
+        } else {
+            image.pixels.resize(row * rgba->h);
+            for (int y = 0; y < rgba->h; ++y)
+                std::memcpy(image.pixels.data() + size_t(y) * row, src + size_t(y) * rgba->pitch, row);
         }
         SDL_UnlockSurface(rgba);
         result = std::move(image);

@@ -71,6 +71,13 @@ size_t onWrite(char* data, size_t size, size_t count, void* user) {
         t->overflow = true;
         return 0;  // aborts the transfer
     }
+    if (t->body.empty()) {
+        // One allocation for an announced length instead of a chain of doublings; the cap bounds a lie.
+        curl_off_t length = -1;
+        if (curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0)
+            t->body.reserve(
+                static_cast<size_t>(std::min<uint64_t>(static_cast<uint64_t>(length), t->maxBody)));
+    }
     t->body.append(data, n);
     return n;
 }

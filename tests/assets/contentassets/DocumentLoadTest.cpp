@@ -104,6 +104,31 @@ TEST_F(DocumentLoadTest, DecodeBodyTellsUndecodableFromAbsent) {
     EXPECT_FALSE((*doc)->document_element());
 }
 
+TEST_F(DocumentLoadTest, WrapperShortcutAgreesWithTheJsonParser) {
+    const std::string b64 = "PElURU1ST09UIGl0ZW1JRD0ieCIvPg==";  // <ITEMROOT itemID="x"/>
+    struct Case {
+        std::string body;
+        bool decodes;
+    };
+    const Case cases[] = {
+        {"{\"data\":\"" + b64 + "\"}", true},
+        {" {\n\t\"data\" : \"" + b64 + "\" }\r\n", true},
+        {"{\"data\":\"\\u0050" + b64.substr(1) + "\"}", true},  // an escape: only the parser reads it
+        {"{\"data\":\"" + b64 + "\"} trailing", false},
+        {"{\"data\":\"" + b64 + "\",}", false},
+        {"{\"data\":\"" + b64, false},
+        {"{\"data\":\"" + b64.substr(0, 7) + "\"}", false},  // not whole Base64 groups
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        auto doc = CDNFileLoader::decodeBody(c.body, true);
+        ASSERT_EQ(doc.has_value(), c.decodes);
+        if (!c.decodes) continue;
+        ASSERT_TRUE(*doc);
+        EXPECT_STREQ((*doc)->document_element().attribute("itemID").value(), "x");
+    }
+}
+
 TEST_F(DocumentLoadTest, ServerDownRetriesFiveTimesThreeSecondsApartThenFailsAtOnce) {
     load("down.xml");
     loop.runUntilIdle();

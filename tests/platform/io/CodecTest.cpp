@@ -115,6 +115,8 @@ std::string withPngSize(std::string png, uint32_t w, uint32_t h) {
 TEST(ImageCodec, RefusesOversizedAndBrokenInput) {
     test::TraceCapture traces;
     auto png = *ImageCodec::encodePng(gradient(8, 8));
+    auto jpeg = *ImageCodec::encodeJpeg(gradient(64, 64), 90);
+    ASSERT_TRUE(ImageCodec::decode(jpeg));
     struct Case {
         const char* name;
         std::string bytes;
@@ -128,6 +130,9 @@ TEST(ImageCodec, RefusesOversizedAndBrokenInput) {
         {"png 100000 x 100000", withPngSize(png, 100000, 100000)},
         {"png zero wide", withPngSize(png, 0, 8)},
         {"jpeg without frame", std::string("\xff\xd8\xff\xd9", 4)},
+        // The JPEG decoder pads these with grey; a cut-off download is still a broken picture.
+        {"truncated jpeg", jpeg.substr(0, jpeg.size() / 2)},
+        {"jpeg without its end marker", jpeg.substr(0, jpeg.size() - 2)},
     };
     for (const auto& c : cases)
         EXPECT_FALSE(ImageCodec::decode(c.bytes)) << c.name;

@@ -1,6 +1,10 @@
 #include "assets/contentassets/cdn/CDNFileLoader.h"
 
+#include <string_view>
+#include <vector>
+
 #include "base/utils/FileUtil.h"
+#include "base/utils/Utf8.h"
 #include "base/utils/crypto/Base64.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Trace.h"
@@ -25,17 +29,60 @@ std::optional<XmlDocPtr> parseXml(const std::string& text) {
     return doc;
 }
 
+bool isJsonSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+bool isBase64Char(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
+           c == '/' || c == '=';
+}
+
+// The wrapper as the service writes it, {"data":"<Base64>"}: a Base64 text holds no escapes, so the
+// member's value is the slice itself. Anything else goes to the JSON parser, which walks a long string
+// one character at a time.
+std::optional<std::string_view> plainWrapperData(const std::string& body) {
+    size_t i = 0;
+    auto skipSpace = [&] {
+        while (i < body.size() && isJsonSpace(body[i]))
+            ++i;
+    };
+    auto expect = [&](std::string_view token) {
+        skipSpace();
+        if (body.compare(i, token.size(), token) != 0) return false;
+        i += token.size();
+        return true;
+    };
+    if (!expect("{") || !expect("\"data\"") || !expect(":") || !expect("\"")) return std::nullopt;
+    const size_t start = i;
+    while (i < body.size() && isBase64Char(body[i]))
+        ++i;
+    const size_t end = i;
+    if (!expect("\"") || !expect("}")) return std::nullopt;
+    skipSpace();
+    if (i != body.size()) return std::nullopt;
+    return std::string_view(body).substr(start, end - start);
+}
+
+// "" is the absent document; text that is not Base64 is a failure.
+std::optional<XmlDocPtr> unwrap(std::string_view data) {
+    if (data.empty()) return XmlDocPtr();
+    std::vector<uint8_t> bytes;
+    if (!Base64::decodeInto(data.data(), data.size(), bytes)) return std::nullopt;
+    return parseXml(sanitizeUtf8(std::string(bytes.begin(), bytes.end())));
+}
+
 }  // namespace
 
 std::optional<XmlDocPtr> CDNFileLoader::decodeBody(const std::string& body, bool isJson) {
     if (!isJson) return parseXml(body);
+    if (auto data = plainWrapperData(body)) return unwrap(*data);
     auto json = Json::parse(body);
     if (!json) return std::nullopt;
-    auto data = Json::get(*json, "data");
-    if (!data || !data->is_string() || data->get_ref<const std::string&>().empty()) return XmlDocPtr();
-    auto text = Base64::tryDecode(data->get_ref<const std::string&>());
-    if (!text) return std::nullopt;
-    return parseXml(*text);
+    if (!json->is_object()) return XmlDocPtr();
+    auto it = json->find("data");
+    if (it == json->end() || !it->is_string()) return XmlDocPtr();
+    return unwrap(it->get_ref<const std::string&>());
 }
 
 void CDNFileLoader::load(const std::string& url, CompletedCallback onLoadCompletedCallback,

@@ -39,7 +39,7 @@ void FileItemBitmapLoader::load(const std::string& url, ProgressCallback onProgr
         invokeIf(onProgress, total > 0 ? double(loaded) / double(total) : 0.0);
     };
     cb.onFailed = [onFailed](const std::string& message) { invokeIf(onFailed, message); };
-    cb.onCompleted = [url, onCompleted, onFailed](std::string bytes) {
+    cb.onCompleted = [url, onCompleted, onFailed](const std::string& bytes) {
         if (bytes.empty()) {
             trace("FileItemBitmapLoader - FileItemBitmap Error loading Url: " + url);
             invokeIf(onFailed, std::nullopt);
