@@ -158,6 +158,24 @@ TEST_F(LoadingSpinnerTest, TakesItsPictureFromTheTextureSource) {
     spinner->dispose();
 }
 
+TEST_F(LoadingSpinnerTest, WithoutASourceTakesThePictureFromTheContentAssetsManager) {
+    TextureManager::purge();
+    auto texture = ContentAssetsManager::getInstance().addBitmapFromName(
+        "LoadingSpinner", std::make_shared<Bitmap>(BitmapData::create(50, 100)), 0);
+    auto spinner = std::make_shared<LoadingSpinner>();
+    stage().addChild(spinner);
+    EXPECT_EQ(spinner->bgImg()->texture(), texture);
+    EXPECT_NEAR(spinner->bgImg()->width(), 56.5, 1e-9);  // fitted, aspect kept
+    EXPECT_NEAR(spinner->bgImg()->height(), 113, 1e-9);
+    spinner->dispose();
+
+    TextureManager::purge();
+    auto missing = std::make_shared<LoadingSpinner>();
+    stage().addChild(missing);
+    EXPECT_EQ(missing->bgImg()->texture(), ContentAssetsManager::fallbackTexture());
+    missing->dispose();
+}
+
 TEST_F(LoadingPopUpTest, StaysIdleWithoutAManager) {
     auto popUp = std::make_shared<LoadingPopUp>();
     stage().addChild(popUp);
