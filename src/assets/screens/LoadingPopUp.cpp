@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "assets/contentassets/ContentAssetsManager.h"
 #include "assets/screens/LoadingSpinner.h"
 #include "base/render/Bitmap.h"
 #include "base/render/BitmapData.h"
@@ -37,7 +38,8 @@ LoadingPopUp::~LoadingPopUp() = default;
 void LoadingPopUp::onSetup() {
     addChild(_preloader);
     if (!_contentAssetsManager) return;
-    _bgImg = std::make_shared<Image>(LoadingSpinner::lookUpTexture(TEXTURE_NAME));
+    // The manager's own placeholder stands in when the picture is missing.
+    _bgImg = std::make_shared<Image>(_contentAssetsManager->getTexture(TEXTURE_NAME));
     _preloader->addChild(_bgImg);
     _preloader->setPivotX(_bgImg->width() / 2);
     _preloader->setPivotY(_bgImg->height() / 2);

@@ -1,5 +1,6 @@
 // A turning loading picture (no fading), made with the pop-up manager and never shown. It shows anything
-// only once it has been handed a content-assets manager.
+// only once it has been handed a content-assets manager, whose texture "TaviskLoading" it turns (the
+// manager's placeholder when that is missing).
 #pragma once
 
 #include <memory>
@@ -35,6 +36,7 @@ class LoadingPopUp : public SpriteBase, public INeedContentAssetsManager {
     void cleanUp() override;
 
     const std::shared_ptr<Sprite>& preloader() const { return _preloader; }
+    const std::shared_ptr<Image>& bgImg() const { return _bgImg; }
     Timer* updateTimer() const { return _updateTimer.get(); }
 
   protected:

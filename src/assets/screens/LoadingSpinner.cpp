@@ -1,8 +1,8 @@
 #include "assets/screens/LoadingSpinner.h"
 
+#include "assets/contentassets/ContentAssetsManager.h"
 #include "base/render/effect/RenderFadeEffect.h"
 #include "base/utils/ImageUtil.h"
-#include "base/utils/TextureUtil.h"
 #include "base/utils/platform/StageReference.h"
 #include "platform/core/Timer.h"
 #include "platform/display/Image.h"
@@ -14,8 +14,9 @@ namespace tarsel {
 std::function<std::shared_ptr<Texture>(const std::string&)> LoadingSpinner::textureSource;
 
 std::shared_ptr<Texture> LoadingSpinner::lookUpTexture(const std::string& name) {
-    std::shared_ptr<Texture> texture = textureSource ? textureSource(name) : nullptr;
-    return texture ? texture : TextureUtil::colorableTexture();
+    if (!textureSource) return ContentAssetsManager::getInstance().getTexture(name);
+    std::shared_ptr<Texture> texture = textureSource(name);
+    return texture ? texture : ContentAssetsManager::fallbackTexture();
 }
 
 LoadingSpinner::LoadingSpinner() : _preloader(std::make_shared<Sprite>()) {}

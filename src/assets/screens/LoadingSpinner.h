@@ -25,8 +25,8 @@ class LoadingSpinner : public SpriteBase {
     static constexpr double TURN_PER_TICK = 0.07;
     static constexpr double FADE_SECONDS = 5;
 
-    // Where the spinner's picture comes from (the content-assets manager's textures, wired at start-up);
-    // unset, or a missing name, gives the shared 1 x 1 placeholder.
+    // Where the spinner's picture comes from; unset, it is the content-assets manager's texture of that
+    // name. A missing picture gives the manager's 1 x 1 placeholder.
     static std::function<std::shared_ptr<Texture>(const std::string&)> textureSource;
     static std::shared_ptr<Texture> lookUpTexture(const std::string& name);
 

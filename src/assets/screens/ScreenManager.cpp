@@ -3,11 +3,15 @@
 #include <cxxabi.h>
 #include <execinfo.h>
 
+#include <any>
 #include <cstdlib>
 #include <exception>
 
+#include "assets/contentassets/ContentAssetsManager.h"
+#include "assets/contentassets/TextureQueueObject.h"
 #include "assets/screens/ScreenPopUpManager.h"
 #include "base/ui/screens/ScreenBase.h"
+#include "base/utils/ValueConvert.h"
 #include "base/utils/debug/DebugInfoManager.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Trace.h"
@@ -38,13 +42,63 @@ std::shared_ptr<DisplayObject> ScreenManager::showScreen(const std::string& id) 
     notifyShowPopUp(!showScreenId.empty());
     _history.push_back(id);
     if (_history.size() > HISTORY_LIMIT) _history.erase(_history.begin());
+    if (_contentAssetsManager) {
+        trace("changeScreen call showScreen from: " + showScreenId + ", to: " + id +
+              ", memoryAllocated: " + numberToString(_contentAssetsManager->getTextureMemoryAllocationMB()));
+        _contentAssetsManager->clearTextureMemory(ContentAssetsManager::PRIORITY_LOW);
+    }
     showScreenId = id;
-    // FIXME: the texture preload before a show needs the content-assets manager's texture queue; nothing
-    // hands this navigator a manager, so every screen is shown at once.
+
+    auto mapping = _textureMapping.find(id);
+    if (!_contentAssetsManager || mapping == _textureMapping.end()) return showImmediately();
+    auto list = mapping->second();
+    if (list.empty()) return showImmediately();
+    return preload(list);
+}
+
+std::shared_ptr<DisplayObject> ScreenManager::showImmediately() {
+    // This request is on display before a waiting preload ends; that end has nothing left to show.
+    _preloadShows = false;
     return showNow();
 }
 
+std::shared_ptr<DisplayObject> ScreenManager::preload(
+    const std::vector<std::shared_ptr<TextureQueueObject>>& list) {
+    for (const auto& obj : list)
+        if (obj) _contentAssetsManager->registerTextureForQueue(*obj);
+    _preloadShows = true;
+    // The queue is shared: our run under way takes these entries too, and its end shows the newest id.
+    if (_preloadRun != 0) return _currentScreen;
+
+    const uint64_t run = _preloadRun = ++_lastPreloadRun;
+    std::weak_ptr<DisplayObject> weak = weak_from_this();
+    _contentAssetsManager->loadTextures(
+        [weak, run](double ratio) {
+            if (ratio != 1) return;
+            if (auto self = weak.lock()) static_cast<ScreenManager&>(*self).onTexturesLoaded(run, false);
+        },
+        [weak, run](const std::any&) {
+            if (auto self = weak.lock()) static_cast<ScreenManager&>(*self).onTexturesLoaded(run, true);
+        });
+    // An empty queue ends inside the call, so this is the new screen then.
+    return _currentScreen;
+}
+
+void ScreenManager::onTexturesLoaded(uint64_t run, bool failed) {
+    if (run != _preloadRun) return;
+    _preloadRun = 0;
+    if (_preloadShows) {
+        _preloadShows = false;
+        showNow();
+    }
+    if (failed) trace("ScreenManager- onLoadFailed!");
+}
+
 std::shared_ptr<DisplayObject> ScreenManager::showNow() {
+    if (_contentAssetsManager) {
+        trace("showScreen onTexturesLoadCompleted screenId: " + showScreenId +
+              ", memoryAllocated: " + numberToString(_contentAssetsManager->getTextureMemoryAllocationMB()));
+    }
     if (showScreenId.empty()) return nullptr;
     std::string message;
     try {
@@ -124,6 +178,8 @@ void ScreenManager::notifyShowPopUp(bool useAlpha) {
 }
 
 void ScreenManager::dispose() {
+    // A preload that ends later shows nothing.
+    _preloadShows = false;
     removeEventListener(_transitionCompleteSub);
     ScreenNavigator::dispose();
 }

@@ -1,9 +1,13 @@
 // The program's screen navigator over the kit's: every request, direct or from a screen's event map,
 // goes through showScreen, which records it in `history`, shows the screen under a guard that logs a
 // failure and keeps the previous screen, and tells a ScreenBase after each transition in (onSetupPost).
-// A request for "" is recorded and shows nothing.
+// A request for "" is recorded and shows nothing. Once handed the content-assets manager, every request
+// first releases the low-priority textures, and a screen registered with a texture list is shown only
+// after the manager's texture queue has loaded that list (or failed to); without a manager every show
+// happens inside the call.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -32,7 +36,8 @@ class ScreenManager : public ScreenNavigator, public INeedContentAssetsManager {
 
     // `callback` (empty clears it) runs after every successful show until replaced.
     void showScreenWithCallback(const std::string& id, ShowScreenCallback callback = {});
-    // The new screen when shown at once, nullptr for "", the previous screen when the show fails.
+    // The new screen when shown at once, nullptr for "", the previous screen when the show fails or waits
+    // for its textures. A request made while a preload waits leaves that preload to show the newest id.
     std::shared_ptr<DisplayObject> showScreen(const std::string& id) override;
     // The transition is the navigator's own; the second argument is ignored.
     std::shared_ptr<DisplayObject> showScreen(const std::string& id,
@@ -51,6 +56,9 @@ class ScreenManager : public ScreenNavigator, public INeedContentAssetsManager {
     const std::vector<std::string>& history() const { return _history; }
     const std::shared_ptr<DisplayObject>& currentScreen() const { return _currentScreen; }
     const ShowScreenCallback& showScreenCallback() const { return _showScreenCallback; }
+    ContentAssetsManager* contentAssetsManager() const { return _contentAssetsManager; }
+    // Whether a show waits for the texture queue.
+    bool isPreloading() const { return _preloadRun != 0 && _preloadShows; }
 
   protected:
     virtual void onTransitionInCompleted(Event& event);
@@ -60,6 +68,9 @@ class ScreenManager : public ScreenNavigator, public INeedContentAssetsManager {
 
   private:
     std::shared_ptr<DisplayObject> showNow();
+    std::shared_ptr<DisplayObject> showImmediately();
+    std::shared_ptr<DisplayObject> preload(const std::vector<std::shared_ptr<TextureQueueObject>>& list);
+    void onTexturesLoaded(uint64_t run, bool failed);
 
     ShowScreenCallback _showScreenCallback;
     std::shared_ptr<DisplayObject> _currentScreen;
@@ -67,6 +78,10 @@ class ScreenManager : public ScreenNavigator, public INeedContentAssetsManager {
     std::map<std::string, TextureListFunction> _textureMapping;
     std::vector<std::string> _history;
     Subscription _transitionCompleteSub;
+    // Our texture-queue run under way (0: none), and whether its end shows `showScreenId`.
+    uint64_t _preloadRun = 0;
+    uint64_t _lastPreloadRun = 0;
+    bool _preloadShows = false;
 };
 
 }  // namespace tarsel

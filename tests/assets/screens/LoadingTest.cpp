@@ -4,9 +4,14 @@
 #include <memory>
 #include <string>
 
+#include "assets/contentassets/ContentAssetsManager.h"
+#include "assets/contentassets/TextureManager.h"
+#include "assets/screens/LoadingPopUp.h"
 #include "assets/screens/LoadingSpinner.h"
 #include "assets/screens/ScreenLoadingLayer.h"
 #include "assets/screens/ScreenPopUpManager.h"
+#include "base/render/Bitmap.h"
+#include "base/render/BitmapData.h"
 #include "base/render/effect/RenderFadeEffect.h"
 #include "base/utils/platform/StageReference.h"
 #include "platform/backend/headless/HeadlessBackend.h"
@@ -45,12 +50,16 @@ struct LoadingFixture : ::testing::Test {
 
 using LoadingSpinnerTest = LoadingFixture;
 using LoadingOverlayTest = LoadingFixture;
+using LoadingPopUpTest = LoadingFixture;
 
 // Whether the picture turns during the next 100 ms.
-bool turns(test::VirtualLoop& vl, LoadingSpinner& s) {
-    double before = s.preloader()->rotation();
+bool turns(test::VirtualLoop& vl, DisplayObject& preloader) {
+    double before = preloader.rotation();
     vl.advance(100);
-    return std::abs(s.preloader()->rotation() - before) > 1e-9;
+    return std::abs(preloader.rotation() - before) > 1e-9;
+}
+bool turns(test::VirtualLoop& vl, LoadingSpinner& s) {
+    return turns(vl, *s.preloader());
 }
 
 TEST_F(LoadingSpinnerTest, FollowsTheScriptOfOpensAndCloses) {
@@ -147,6 +156,82 @@ TEST_F(LoadingSpinnerTest, TakesItsPictureFromTheTextureSource) {
     EXPECT_NEAR(spinner->bgImg()->width(), 113, 1e-9);  // fitted, aspect kept
     EXPECT_NEAR(spinner->bgImg()->height(), 56.5, 1e-9);
     spinner->dispose();
+}
+
+TEST_F(LoadingSpinnerTest, WithoutASourceTakesThePictureFromTheContentAssetsManager) {
+    TextureManager::purge();
+    auto texture = ContentAssetsManager::getInstance().addBitmapFromName(
+        "LoadingSpinner", std::make_shared<Bitmap>(BitmapData::create(50, 100)), 0);
+    auto spinner = std::make_shared<LoadingSpinner>();
+    stage().addChild(spinner);
+    EXPECT_EQ(spinner->bgImg()->texture(), texture);
+    EXPECT_NEAR(spinner->bgImg()->width(), 56.5, 1e-9);  // fitted, aspect kept
+    EXPECT_NEAR(spinner->bgImg()->height(), 113, 1e-9);
+    spinner->dispose();
+
+    TextureManager::purge();
+    auto missing = std::make_shared<LoadingSpinner>();
+    stage().addChild(missing);
+    EXPECT_EQ(missing->bgImg()->texture(), ContentAssetsManager::fallbackTexture());
+    missing->dispose();
+}
+
+TEST_F(LoadingPopUpTest, StaysIdleWithoutAManager) {
+    auto popUp = std::make_shared<LoadingPopUp>();
+    stage().addChild(popUp);
+    EXPECT_EQ(popUp->preloader()->parent(), popUp.get());
+    EXPECT_EQ(popUp->preloader()->numChildren(), 0);
+    EXPECT_EQ(popUp->bgImg(), nullptr);
+    EXPECT_EQ(popUp->updateTimer(), nullptr);
+    popUp->onOpen();
+    popUp->onClose();
+    popUp->dispose();
+}
+
+TEST_F(LoadingPopUpTest, TurnsTheManagersPictureAtItsOwnSizeInAnUnscaledBox) {
+    TextureManager::purge();
+    auto assets = std::make_shared<ContentAssetsManager>();
+    auto texture =
+        assets->addBitmapFromName("TaviskLoading", std::make_shared<Bitmap>(BitmapData::create(200, 100)), 0);
+    ASSERT_TRUE(texture);
+    StageReference::appScale = 1.5;  // the box does not follow it
+
+    auto popUp = std::make_shared<LoadingPopUp>();
+    popUp->setAssetsManager(assets.get());
+    stage().addChild(popUp);
+    auto pre = popUp->preloader();
+    ASSERT_TRUE(popUp->bgImg());
+    EXPECT_EQ(popUp->bgImg()->texture(), texture);
+    EXPECT_EQ(popUp->bgImg()->parent(), pre.get());
+    EXPECT_EQ(popUp->bgImg()->width(), 200);
+    EXPECT_EQ(popUp->bgImg()->height(), 100);
+    EXPECT_EQ(pre->x(), 56.5);
+    EXPECT_EQ(pre->y(), 56.5);
+    EXPECT_EQ(pre->pivotX(), 100);
+    EXPECT_EQ(pre->pivotY(), 50);
+
+    double start = pre->rotation();
+    vl.advance(25);
+    EXPECT_NEAR(pre->rotation() - start, 0.07, 1e-9);
+    popUp->onClose();
+    EXPECT_FALSE(turns(vl, *pre));
+    popUp->onOpen();
+    EXPECT_TRUE(turns(vl, *pre));
+
+    popUp->dispose();
+    vl.advance(100);
+    TextureManager::purge();
+}
+
+TEST_F(LoadingPopUpTest, AMissingPictureGivesTheManagersPlaceholder) {
+    TextureManager::purge();
+    ContentAssetsManager assets;
+    auto popUp = std::make_shared<LoadingPopUp>();
+    popUp->setAssetsManager(&assets);
+    stage().addChild(popUp);
+    ASSERT_TRUE(popUp->bgImg());
+    EXPECT_EQ(popUp->bgImg()->texture(), ContentAssetsManager::fallbackTexture());
+    popUp->dispose();
 }
 
 TEST_F(LoadingOverlayTest, IsLaidOutOnTheStageAndBuiltHidden) {
