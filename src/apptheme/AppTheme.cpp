@@ -230,11 +230,14 @@ void AppTheme::setCustomButtonMainMenuLogOffStyles(Button& button) {
 }
 
 void AppTheme::setListStyles(List& list) {
+    setScrollerStyles(list);
     list.setBackgroundSkin(std::make_shared<Quad>(gridSize, gridSize, 0xFFFFFF));
 }
 
-// The article selector draws its own background; the kit's scroll bars stay as they are.
-void AppTheme::setCustomListNoSkinStyles(List&) {}
+// The article selector draws its own background.
+void AppTheme::setCustomListNoSkinStyles(List& list) {
+    setScrollerStyles(list);
+}
 
 void AppTheme::labelInitializerMediumLargeDark(Label& label) {
     label.setTextFormat(darkElementFormat);

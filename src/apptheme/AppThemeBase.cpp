@@ -16,7 +16,9 @@
 #include "platform/ui/List.h"
 #include "platform/ui/PanelScreen.h"
 #include "platform/ui/ProgressBar.h"
+#include "platform/ui/ScrollContainer.h"
 #include "platform/ui/ScrollText.h"
+#include "platform/ui/SimpleScrollBar.h"
 #include "platform/ui/TextEditor.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/TextRenderer.h"
@@ -283,11 +285,65 @@ void AppThemeBase::initializeStyleProviders() {
     setDefaultStyle<List>([this](List& l) { setListStyles(l); });
     setDefaultStyle<DefaultListItemRenderer>(
         [this](DefaultListItemRenderer& r) { setItemRendererStyles(r); });
+    setNamedStyle<TextRenderer>(DefaultListItemRenderer::DEFAULT_CHILD_STYLE_NAME_LABEL,
+                                [this](TextRenderer& t) { setItemRendererLabelStyles(t); });
     setDefaultStyle<ScrollText>([this](ScrollText& t) { setScrollTextStyles(t); });
+
+    setDefaultStyle<PanelScreen>([this](PanelScreen& p) { setPanelScreenStyles(p); });
+    setDefaultStyle<ScrollContainer>([this](ScrollContainer& c) { setScrollContainerStyles(c); });
+    setDefaultStyle<SimpleScrollBar>([this](SimpleScrollBar& b) { setSimpleScrollBarStyles(b); });
+    setNamedStyle<Button>(THEME_STYLE_NAME_HORIZONTAL_SIMPLE_SCROLL_BAR_THUMB,
+                          [this](Button& b) { setHorizontalSimpleScrollBarThumbStyles(b); });
+    setNamedStyle<Button>(THEME_STYLE_NAME_VERTICAL_SIMPLE_SCROLL_BAR_THUMB,
+                          [this](Button& b) { setVerticalSimpleScrollBarThumbStyles(b); });
 }
 
 // ---- Styles
 // ------------------------------------------------------------------------------------------------------
+
+void AppThemeBase::setScrollerStyles(Scroller& scroller) {
+    scroller.setHorizontalScrollBarFactory([] { return std::make_shared<SimpleScrollBar>(); });
+    scroller.setVerticalScrollBarFactory([] { return std::make_shared<SimpleScrollBar>(); });
+}
+
+void AppThemeBase::setSimpleScrollBarStyles(SimpleScrollBar& bar) {
+    if (bar.direction() == SimpleScrollBar::Direction::HORIZONTAL) {
+        bar.setPaddingRight(scrollBarGutterSize);
+        bar.setPaddingBottom(scrollBarGutterSize);
+        bar.setPaddingLeft(scrollBarGutterSize);
+        bar.setCustomThumbStyleName(THEME_STYLE_NAME_HORIZONTAL_SIMPLE_SCROLL_BAR_THUMB);
+    } else {
+        bar.setPaddingTop(scrollBarGutterSize);
+        bar.setPaddingRight(scrollBarGutterSize);
+        bar.setPaddingBottom(scrollBarGutterSize);
+        bar.setCustomThumbStyleName(THEME_STYLE_NAME_VERTICAL_SIMPLE_SCROLL_BAR_THUMB);
+    }
+}
+
+void AppThemeBase::setHorizontalSimpleScrollBarThumbStyles(Button& thumb) {
+    auto skin = plainImage(skinTexture("horizontal-simple-scroll-bar-thumb-skin0000"),
+                           HORIZONTAL_SCROLL_BAR_THUMB_SCALE9_GRID);
+    skin->setWidth(smallGutterSize);
+    thumb.setDefaultSkin(skin);
+    thumb.setLabel("");
+}
+
+void AppThemeBase::setVerticalSimpleScrollBarThumbStyles(Button& thumb) {
+    auto skin = plainImage(skinTexture("vertical-simple-scroll-bar-thumb-skin0000"),
+                           VERTICAL_SCROLL_BAR_THUMB_SCALE9_GRID);
+    skin->setHeight(smallGutterSize);
+    thumb.setDefaultSkin(skin);
+    thumb.setLabel("");
+}
+
+// The kit's panel screen lays out a header over plain content; a subclass that scrolls gets the bars.
+void AppThemeBase::setPanelScreenStyles(PanelScreen& screen) {
+    if (auto* scroller = dynamic_cast<Scroller*>(&screen)) setScrollerStyles(*scroller);
+}
+
+void AppThemeBase::setScrollContainerStyles(ScrollContainer& container) {
+    setScrollerStyles(container);
+}
 
 void AppThemeBase::setButtonStyles(Button& button) {
     auto skin = std::make_shared<ImageSkin>(skinTexture("button-up-skin0000"));
@@ -404,6 +460,7 @@ void AppThemeBase::setProgressBarStyles(ProgressBar& bar) {
 }
 
 void AppThemeBase::setListStyles(List& list) {
+    setScrollerStyles(list);
     auto background = std::make_shared<Quad>(gridSize, gridSize, LIST_BACKGROUND_COLOR);
     list.setBackgroundSkin(background);
 }
@@ -418,12 +475,17 @@ void AppThemeBase::setItemRendererStyles(DefaultListItemRenderer& renderer) {
     skin->setHeight(gridSize);
     renderer.setDefaultSkin(skin);
     renderer.setHorizontalAlign(HorizontalAlign::LEFT);
-    // The kit's renderer has one label format for all states (no dark one while selected or down).
-    renderer.setLabelFormat(largeLightElementFormat);
-    renderer.setDisabledLabelFormat(largeDisabledElementFormat);
+}
+
+void AppThemeBase::setItemRendererLabelStyles(TextRenderer& label) {
+    label.setTextFormat(largeLightElementFormat);
+    label.setDisabledTextFormat(largeDisabledElementFormat);
+    label.setSelectedTextFormat(largeDarkElementFormat);
+    label.setTextFormatForState(ControlState::DOWN, largeDarkElementFormat);
 }
 
 void AppThemeBase::setScrollTextStyles(ScrollText& text) {
+    setScrollerStyles(text);
     text.setTextFormat(scrollTextTextFormat);
     text.setDisabledTextFormat(scrollTextDisabledTextFormat);
     text.setPadding(gutterSize);

@@ -24,7 +24,11 @@ class List;
 class ScrollText;
 class Header;
 class Label;
+class PanelScreen;
 class ProgressBar;
+class ScrollContainer;
+class Scroller;
+class SimpleScrollBar;
 class Texture;
 class TextureAtlas;
 class TextEditor;
@@ -72,6 +76,12 @@ class AppThemeBase : public Theme {
     static constexpr Rectangle SPINNER_LIST_SELECTION_OVERLAY_SCALE9_GRID{2, 6, 1, 32};
     static constexpr Rectangle HORIZONTAL_SCROLL_BAR_THUMB_SCALE9_GRID{4, 0, 4, 5};
     static constexpr Rectangle VERTICAL_SCROLL_BAR_THUMB_SCALE9_GRID{0, 4, 5, 4};
+
+    // The style names the scroll-bar style gives its thumb, by direction.
+    static constexpr const char* THEME_STYLE_NAME_HORIZONTAL_SIMPLE_SCROLL_BAR_THUMB =
+        "tarsel-horizontal-simple-scroll-bar-thumb";
+    static constexpr const char* THEME_STYLE_NAME_VERTICAL_SIMPLE_SCROLL_BAR_THUMB =
+        "tarsel-vertical-simple-scroll-bar-thumb";
 
     // The regions the tab and header skins are cut down to.
     static constexpr Rectangle TAB_REGION{1, 0, 22, 44};
@@ -160,6 +170,13 @@ class AppThemeBase : public Theme {
     }
 
     // ---- Styling functions
+    // Part of every scrolling style: a new simple scroll bar for each axis of each scroller.
+    void setScrollerStyles(Scroller& scroller);
+    void setSimpleScrollBarStyles(SimpleScrollBar& bar);
+    void setHorizontalSimpleScrollBarThumbStyles(Button& thumb);
+    void setVerticalSimpleScrollBarThumbStyles(Button& thumb);
+    void setPanelScreenStyles(PanelScreen& screen);
+    void setScrollContainerStyles(ScrollContainer& container);
     virtual void setButtonStyles(Button& button);
     void setBaseButtonStyles(Button& button);
     virtual void setButtonLabelStyles(TextRenderer& label);
@@ -174,6 +191,7 @@ class AppThemeBase : public Theme {
     void setProgressBarStyles(ProgressBar& bar);
     virtual void setListStyles(List& list);
     virtual void setItemRendererStyles(DefaultListItemRenderer& renderer);
+    void setItemRendererLabelStyles(TextRenderer& label);
     void setScrollTextStyles(ScrollText& text);
 
     std::shared_ptr<TextureAtlas> _atlas;

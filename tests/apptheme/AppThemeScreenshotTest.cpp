@@ -7,6 +7,7 @@
 #include "platform/ui/PanelScreen.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/ScreenNavigator.h"
+#include "platform/ui/SimpleScrollBar.h"
 #include "platform/ui/TextInput.h"
 
 namespace tarsel {
@@ -66,7 +67,8 @@ TEST_F(AppThemeScreenshot, StyledPanelScreen) {
     auto list = std::make_shared<List>();
     list->setX(0), list->setY(330), list->setSize(480, 190);
     list->setDataProvider(std::make_shared<ListCollection>(std::vector<std::any>{
-        std::string("Spring issue"), std::string("Summer issue"), std::string("Archive")}));
+        std::string("Spring issue"), std::string("Summer issue"), std::string("Autumn issue"),
+        std::string("Winter issue"), std::string("Archive"), std::string("Specials")}));
     for (std::shared_ptr<DisplayObject> c :
          std::vector<std::shared_ptr<DisplayObject>>{label, email, password, logIn, disabled, progress, list})
         screen->addChild(c);
@@ -75,7 +77,12 @@ TEST_F(AppThemeScreenshot, StyledPanelScreen) {
     vl.advance(100);
     email->setText("reader@example.com");
     password->setText("secret");
+    list->setSelectedIndex(1);
     vl.advance(50);
+    // Caught while the list scrolls, so its bar shows.
+    list->scrollToPosition(NAN, 20, 1);
+    vl.advance(500);
+    ASSERT_TRUE(list->isScrolling());
     backend.renderFrame();
     EXPECT_TRUE(
         backend.screenshot(std::string(TARSEL_SOURCE_DIR) + "/build/screenshots/apptheme-panel-screen.png"));
@@ -116,6 +123,13 @@ TEST_F(AppThemeScreenshot, StyledPanelScreen) {
     // The list: white behind its rows; the rows show their skin's bottom line.
     EXPECT_EQ(backend.pixel(470, 510), 0xFFFFFFu);
     EXPECT_GT(count(0, 330, 480, 420, [](uint32_t p) { return p != 0xFFFFFF; }), 400);
+    // The selected row: its label large and black. The vertical bar's thumb at the list's right edge.
+    double rowTop = 330 + 44 - list->verticalScrollPosition();
+    EXPECT_GT(count(0, int(rowTop) + 4, 200, int(rowTop) + 40, isBlack), 20);
+    auto bar = list->verticalScrollBar();
+    ASSERT_TRUE(bar && bar->visible());
+    double thumbY = 330 + bar->y() + bar->thumb()->y() + bar->thumb()->height() / 2;
+    EXPECT_NE(backend.pixel(475, int(thumbY)), backend.pixel(465, int(thumbY)));
     // Progress bar: its fill on the left, the track on the right.
     EXPECT_NE(backend.pixel(60, 306), backend.pixel(280, 306));
 }

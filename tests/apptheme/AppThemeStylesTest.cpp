@@ -8,9 +8,12 @@
 #include "platform/ui/ImageSkin.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/List.h"
+#include "platform/ui/ListCollection.h"
 #include "platform/ui/PanelScreen.h"
 #include "platform/ui/ProgressBar.h"
+#include "platform/ui/ScrollContainer.h"
 #include "platform/ui/ScrollText.h"
+#include "platform/ui/SimpleScrollBar.h"
 #include "platform/ui/TextEditor.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/TextRenderer.h"
@@ -311,7 +314,123 @@ TEST_F(AppThemeStyles, DefaultItemRendererSkinAndLabel) {
     EXPECT_DOUBLE_EQ(r->minTouchWidth(), 0);  // the kit's own sizes stay
     r->setData(std::any(std::string("Spring issue")));
     r->validate();
-    EXPECT_EQ(r->labelRenderer()->textFormat(), t.largeLightElementFormat);
+    // The label is large and light; large and black while selected or pressed.
+    auto label = r->labelRenderer();
+    EXPECT_TRUE(label->hasStyleName(DefaultListItemRenderer::DEFAULT_CHILD_STYLE_NAME_LABEL));
+    struct Case {
+        const char* state;
+        const TextFormat& format;
+    };
+    const Case cases[] = {
+        {ControlState::UP, t.largeLightElementFormat},
+        {ControlState::HOVER, t.largeLightElementFormat},
+        {ControlState::DOWN, t.largeDarkElementFormat},
+        {ControlState::UP_AND_SELECTED, t.largeDarkElementFormat},
+        {ControlState::DOWN_AND_SELECTED, t.largeDarkElementFormat},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        label->setCurrentState(c.state);
+        EXPECT_EQ(label->currentFormat(), c.format);
+    }
+    r->setIsSelected(true);
+    r->validate();
+    EXPECT_EQ(label->currentState(), ControlState::UP_AND_SELECTED);
+    EXPECT_EQ(label->currentFormat().color, 0x000000u);
+    EXPECT_DOUBLE_EQ(label->currentFormat().size, t.largeFontSize);
+    r->setIsEnabled(false);
+    r->validate();
+    EXPECT_EQ(label->currentFormat(), t.largeDisabledElementFormat);
+    // Button labels keep their own style.
+    auto b = styled<Button>();
+    EXPECT_EQ(b->labelRenderer()->textFormat(), t.darkUIElementFormat);
+}
+
+TEST_F(AppThemeStyles, EveryScrollingStyleGetsSimpleScrollBarsWithThemedThumbs) {
+    auto& t = makeTheme();
+    std::vector<std::pair<std::string, std::shared_ptr<Scroller>>> scrollers = {
+        {"list", styled<List>()},
+        {"customListNoSkin", styled<List>(UISkinConstants::CUSTOM_LIST_NO_SKIN)},
+        {"scroll container", styled<ScrollContainer>()},
+        {"scroll text", styled<ScrollText>()},
+    };
+    for (auto& [what, scroller] : scrollers) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(scroller->horizontalScrollBarFactory());
+        ASSERT_TRUE(scroller->verticalScrollBarFactory());
+        // A new bar at every call.
+        EXPECT_NE(scroller->verticalScrollBarFactory()(), scroller->verticalScrollBarFactory()());
+    }
+
+    struct Case {
+        SimpleScrollBar::Direction direction;
+        double top, right, bottom, left;
+        const char* thumbName;
+        const char* texture;
+        Rectangle grid;
+        double thumbWidth, thumbHeight;
+    };
+    const Case cases[] = {
+        {SimpleScrollBar::Direction::HORIZONTAL, 0, 2, 2, 2,
+         AppTheme::THEME_STYLE_NAME_HORIZONTAL_SIMPLE_SCROLL_BAR_THUMB,
+         "horizontal-simple-scroll-bar-thumb-skin0000", AppTheme::HORIZONTAL_SCROLL_BAR_THUMB_SCALE9_GRID, 8,
+         5},
+        {SimpleScrollBar::Direction::VERTICAL, 2, 2, 2, 0,
+         AppTheme::THEME_STYLE_NAME_VERTICAL_SIMPLE_SCROLL_BAR_THUMB,
+         "vertical-simple-scroll-bar-thumb-skin0000", AppTheme::VERTICAL_SCROLL_BAR_THUMB_SCALE9_GRID, 5, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.thumbName);
+        auto bar = std::make_shared<SimpleScrollBar>();
+        bar->setDirection(c.direction);
+        bar->validate();
+        EXPECT_DOUBLE_EQ(bar->paddingTop(), c.top);
+        EXPECT_DOUBLE_EQ(bar->paddingRight(), c.right);
+        EXPECT_DOUBLE_EQ(bar->paddingBottom(), c.bottom);
+        EXPECT_DOUBLE_EQ(bar->paddingLeft(), c.left);
+        auto thumb = bar->thumb();
+        ASSERT_TRUE(thumb);
+        EXPECT_TRUE(thumb->hasStyleName(c.thumbName));
+        auto skin = std::dynamic_pointer_cast<Image>(thumb->defaultSkin());
+        ASSERT_TRUE(skin);
+        EXPECT_FALSE(std::dynamic_pointer_cast<ImageSkin>(skin));  // a plain image
+        EXPECT_EQ(skin->texture(), t.skinTexture(c.texture));
+        EXPECT_EQ(skin->scale9Grid(), c.grid);
+        // No label, and none of the default button's layout.
+        EXPECT_TRUE(thumb->label().empty());
+        EXPECT_DOUBLE_EQ(thumb->minTouchWidth(), 0);
+        // The bar at rest measures its thumb's starting size within its paddings.
+        EXPECT_DOUBLE_EQ(bar->actualWidth(), c.thumbWidth + c.left + c.right);
+        EXPECT_DOUBLE_EQ(bar->actualHeight(), c.thumbHeight + c.top + c.bottom);
+    }
+}
+
+TEST_F(AppThemeStyles, AStyledListShowsItsThemedBarWhileScrolling) {
+    auto& t = makeTheme();
+    backend.attach(vl.loop());
+    auto list = std::make_shared<List>();
+    auto items = std::make_shared<ListCollection>();
+    for (int i = 0; i < 20; ++i)
+        items->addItem(std::any(std::string("Row ") + std::to_string(i)));
+    list->setDataProvider(items);
+    list->setSize(300, 200);
+    backend.stage()->addChild(list);
+    list->validate();
+    ASSERT_GT(list->maxVerticalScrollPosition(), 0);
+    list->scrollToPosition(NAN, list->maxVerticalScrollPosition(), 0.3);
+    auto bar = list->verticalScrollBar();
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(bar->visible());
+    auto thumbSkin = std::dynamic_pointer_cast<Image>(bar->thumb()->defaultSkin());
+    ASSERT_TRUE(thumbSkin);
+    EXPECT_EQ(thumbSkin->texture(), t.skinTexture("vertical-simple-scroll-bar-thumb-skin0000"));
+    // At the right edge, 2 in from the top, the right and the bottom.
+    EXPECT_DOUBLE_EQ(bar->x() + bar->width(), 300);
+    EXPECT_DOUBLE_EQ(bar->thumb()->x() + bar->thumb()->width(), bar->width() - 2);
+    vl.advance(400);
+    EXPECT_DOUBLE_EQ(bar->y() + bar->thumb()->y() + bar->thumb()->height(), 200 - 2);
+    vl.advance(1000);
+    EXPECT_FALSE(bar->visible());
 }
 
 TEST_F(AppThemeStyles, ScrollTextFormatsAndPaddingsOnEveryDevice) {

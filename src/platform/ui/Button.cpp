@@ -25,6 +25,16 @@ void Button::setLabel(const std::string& label) {
     invalidate(Invalidation::DATA);
 }
 
+void Button::setLabelFormatForState(const std::string& state, std::optional<TextFormat> f) {
+    if (!claim(&_labelStateFormats)) return;
+    if (f) {
+        _labelStateFormats[state] = *f;
+    } else {
+        _labelStateFormats.erase(state);
+    }
+    invalidate(Invalidation::STYLES);
+}
+
 void Button::setIsEnabled(bool value) {
     Control::setIsEnabled(value);
     if (!value) {
@@ -36,7 +46,7 @@ void Button::setIsEnabled(bool value) {
 
 void Button::initialize() {
     _labelRenderer = makeTextRenderer();
-    _labelRenderer->addStyleName(DEFAULT_CHILD_STYLE_NAME_LABEL);
+    _labelRenderer->addStyleName(labelStyleName());
     _labelRenderer->initializeNow();
 }
 
@@ -146,7 +156,8 @@ void Button::refreshSkin() {
             addChildAt(_currentSkin, 0);
         }
     }
-    if (auto* ss = dynamic_cast<StateSkin*>(_currentSkin.get())) ss->setState(_state);
+    std::string shown = displayState();
+    if (auto* ss = dynamic_cast<StateSkin*>(_currentSkin.get())) ss->setState(shown);
     if (_currentIcon != _defaultIcon) {
         if (_currentIcon) removeChild(_currentIcon);
         _currentIcon = _defaultIcon;
@@ -155,7 +166,7 @@ void Button::refreshSkin() {
             addChild(_currentIcon);
         }
     }
-    if (auto* ss = dynamic_cast<StateSkin*>(_currentIcon.get())) ss->setState(_state);
+    if (auto* ss = dynamic_cast<StateSkin*>(_currentIcon.get())) ss->setState(shown);
 }
 
 void Button::draw() {
@@ -166,6 +177,10 @@ void Button::draw() {
     _labelRenderer->setIsEnabled(isEnabled());
     if (_labelFormat) _labelRenderer->setTextFormat(*_labelFormat);
     if (_disabledLabelFormat) _labelRenderer->setDisabledTextFormat(_disabledLabelFormat);
+    if (_selectedLabelFormat) _labelRenderer->setSelectedTextFormat(_selectedLabelFormat);
+    for (const auto& [state, format] : _labelStateFormats)
+        _labelRenderer->setTextFormatForState(state, format);
+    _labelRenderer->setCurrentState(displayState());
     if (_label.empty()) {
         if (_labelRenderer->parent()) removeChild(_labelRenderer);
     } else if (!_labelRenderer->parent()) {

@@ -54,6 +54,12 @@ class Button : public Control {
     void setDisabledLabelFormat(std::optional<TextFormat> f) {
         assign(_disabledLabelFormat, f, Invalidation::STYLES);
     }
+    // Per state of the button ("down", "hover"; a list renderer adds "upAndSelected"...); a selected
+    // state without its own format takes the selected one. Unset: the label renderer's own formats.
+    void setLabelFormatForState(const std::string& state, std::optional<TextFormat> f);
+    void setSelectedLabelFormat(std::optional<TextFormat> f) {
+        assign(_selectedLabelFormat, f, Invalidation::STYLES);
+    }
     const std::shared_ptr<TextRenderer>& labelRenderer() const { return _labelRenderer; }
 
     // ---- Layout
@@ -70,6 +76,8 @@ class Button : public Control {
 
     // "up", "down", "hover" or "disabled".
     const std::string& currentState() const { return _state; }
+    // The state the skin, the icon and the label show; the button's state unless a subclass adds to it.
+    virtual std::string displayState() const { return _state; }
 
     // Called with the button on every "triggered", besides the event.
     std::function<void(Button&)> onTriggered;
@@ -83,6 +91,8 @@ class Button : public Control {
     void draw() override;
     virtual void trigger();
     void changeState(const std::string& state);
+    // The style name the label renderer carries.
+    virtual const char* labelStyleName() const { return DEFAULT_CHILD_STYLE_NAME_LABEL; }
     // Drops the press being followed without triggering; the scrollers around the button call it through
     // their scroll start.
     virtual void cancelTouch();
@@ -101,7 +111,8 @@ class Button : public Control {
     std::map<const DisplayObject*, Point> _skinSizes;
     Ptr _defaultIcon;
     Ptr _currentIcon;
-    std::optional<TextFormat> _labelFormat, _disabledLabelFormat;
+    std::optional<TextFormat> _labelFormat, _disabledLabelFormat, _selectedLabelFormat;
+    std::map<std::string, TextFormat> _labelStateFormats;
     std::shared_ptr<TextRenderer> _labelRenderer;
     double _gap = 0;
     double _minGap = 0;

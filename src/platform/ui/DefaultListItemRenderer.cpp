@@ -55,11 +55,6 @@ std::string DefaultListItemRenderer::skinState() const {
     return _isSelected ? currentState() + "AndSelected" : currentState();
 }
 
-void DefaultListItemRenderer::draw() {
-    Button::draw();
-    if (auto* skin = dynamic_cast<StateSkin*>(currentSkin())) skin->setState(skinState());
-}
-
 void DefaultListItemRenderer::trigger() {
     List* list = owner();
     if (_tapCancelled || (list && list->isScrolling())) return;

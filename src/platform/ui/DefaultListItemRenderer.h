@@ -1,6 +1,7 @@
 // The list's plain renderer: a button whose label is the item's text (labelFunction, or the item itself
 // when it holds a std::string). A tap selects the item unless the list scrolled meanwhile; a selected
-// renderer shows its skin's selected states ("upAndSelected", "downAndSelected"...).
+// renderer shows its skin's and its label's selected states ("upAndSelected", "downAndSelected"...). Its
+// label carries its own style name, so a theme styles it apart from button labels.
 #pragma once
 
 #include <any>
@@ -16,6 +17,7 @@ namespace tarsel {
 class DefaultListItemRenderer : public Button, public IListItemRenderer {
   public:
     static constexpr const char* STYLE_KIND = "DefaultListItemRenderer";
+    static constexpr const char* DEFAULT_CHILD_STYLE_NAME_LABEL = "tarsel-item-renderer-label";
     std::string styleKind() const override { return STYLE_KIND; }
 
     DefaultListItemRenderer();
@@ -34,12 +36,13 @@ class DefaultListItemRenderer : public Button, public IListItemRenderer {
     const std::string& factoryID() const override { return _factoryID; }
     void setFactoryID(const std::string& id) override { _factoryID = id; }
 
-    // The state the skin shows: the button's state, with "AndSelected" while selected.
+    // The state the skin and the label show: the button's state, with "AndSelected" while selected.
     std::string skinState() const;
+    std::string displayState() const override { return skinState(); }
     void dispose() override;
 
   protected:
-    void draw() override;
+    const char* labelStyleName() const override { return DEFAULT_CHILD_STYLE_NAME_LABEL; }
     void trigger() override;
 
   private:

@@ -7,6 +7,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/display/Tween.h"
+#include "platform/ui/SimpleScrollBar.h"
 
 namespace tarsel {
 
@@ -423,38 +424,135 @@ void Scroller::draw() {
     refreshScrollBars();
 }
 
-void Scroller::refreshScrollBars() {
-    bool show = _barMode != ScrollBarDisplayMode::NONE && _isScrolling;
-    auto bar = [&](std::shared_ptr<Quad>& q, bool wanted) {
-        if (!wanted) {
-            if (q) q->setVisible(false);
-            return false;
-        }
-        if (!q) {
-            q = std::make_shared<Quad>(BAR_THICKNESS, BAR_THICKNESS, 0x000000);
-            q->setAlpha(0.5);
-            q->setTouchable(false);
-        }
-        if (q->parent() != this) addChild(q);
-        q->setVisible(true);
-        return true;
-    };
-    if (bar(_vBar, show && _maxV > 0)) {
-        double content = _visibleHeight + _maxV;
-        double len = std::max(BAR_MIN_LENGTH, _visibleHeight * _visibleHeight / content);
-        double ratio = std::clamp(_vsp / _maxV, 0.0, 1.0);
-        _vBar->readjustSize(BAR_THICKNESS, len);
-        _vBar->setX(actualWidth() - BAR_THICKNESS - 2);
-        _vBar->setY(insetTop() + ratio * (_visibleHeight - len));
+void Scroller::setHorizontalScrollBarFactory(ScrollBarFactory factory) {
+    if (!assignAlways(_hBarFactory, std::move(factory), Invalidation::STYLES)) return;
+    dropFactoryBar(_hScrollBar, _hBarFade);
+}
+
+void Scroller::setVerticalScrollBarFactory(ScrollBarFactory factory) {
+    if (!assignAlways(_vBarFactory, std::move(factory), Invalidation::STYLES)) return;
+    dropFactoryBar(_vScrollBar, _vBarFade);
+}
+
+void Scroller::dropFactoryBar(std::shared_ptr<SimpleScrollBar>& bar, std::shared_ptr<Tween>& fade) {
+    if (fade) {
+        if (auto* s = stage()) s->juggler().remove(fade.get());
+        fade.reset();
     }
-    if (bar(_hBar, show && _maxH > 0)) {
+    if (!bar) return;
+    if (bar->parent() == this) removeChild(bar);
+    bar->dispose();
+    bar.reset();
+}
+
+void Scroller::refreshScrollBars() {
+    bool on = _barMode != ScrollBarDisplayMode::NONE;
+    bool wantH = on && _hPolicy != ScrollPolicy::OFF && _maxH > 0;
+    bool wantV = on && _vPolicy != ScrollPolicy::OFF && _maxV > 0;
+    if (_vBarFactory) {
+        refreshFactoryBar(_vScrollBar, _vBarFade, _vBarFactory, false, wantV);
+    } else {
+        refreshPlainBar(_vBar, false, wantV && _isScrolling);
+    }
+    if (_hBarFactory) {
+        refreshFactoryBar(_hScrollBar, _hBarFade, _hBarFactory, true, wantH);
+    } else {
+        refreshPlainBar(_hBar, true, wantH && _isScrolling);
+    }
+}
+
+void Scroller::refreshPlainBar(std::shared_ptr<Quad>& q, bool horizontal, bool wanted) {
+    if (!wanted) {
+        if (q) q->setVisible(false);
+        return;
+    }
+    if (!q) {
+        q = std::make_shared<Quad>(BAR_THICKNESS, BAR_THICKNESS, 0x000000);
+        q->setAlpha(0.5);
+        q->setTouchable(false);
+    }
+    if (q->parent() != this) addChild(q);
+    q->setVisible(true);
+    if (horizontal) {
         double content = _visibleWidth + _maxH;
         double len = std::max(BAR_MIN_LENGTH, _visibleWidth * _visibleWidth / content);
         double ratio = std::clamp(_hsp / _maxH, 0.0, 1.0);
-        _hBar->readjustSize(len, BAR_THICKNESS);
-        _hBar->setX(insetLeft() + ratio * (_visibleWidth - len));
-        _hBar->setY(actualHeight() - BAR_THICKNESS - 2);
+        q->readjustSize(len, BAR_THICKNESS);
+        q->setX(insetLeft() + ratio * (_visibleWidth - len));
+        q->setY(actualHeight() - BAR_THICKNESS - 2);
+    } else {
+        double content = _visibleHeight + _maxV;
+        double len = std::max(BAR_MIN_LENGTH, _visibleHeight * _visibleHeight / content);
+        double ratio = std::clamp(_vsp / _maxV, 0.0, 1.0);
+        q->readjustSize(BAR_THICKNESS, len);
+        q->setX(actualWidth() - BAR_THICKNESS - 2);
+        q->setY(insetTop() + ratio * (_visibleHeight - len));
     }
+}
+
+void Scroller::refreshFactoryBar(std::shared_ptr<SimpleScrollBar>& bar, std::shared_ptr<Tween>& fade,
+                                 const ScrollBarFactory& factory, bool horizontal, bool wanted) {
+    auto stopFade = [&] {
+        if (!fade) return;
+        if (auto* s = stage()) s->juggler().remove(fade.get());
+        fade.reset();
+    };
+    if (!wanted) {
+        stopFade();
+        if (bar) bar->setVisible(false);
+        return;
+    }
+    if (!bar) {
+        if (!_isScrolling) return;
+        bar = factory();
+        if (!bar) return;
+        // The direction first: the theme styles the bar by it when it initialises.
+        bar->setDirection(horizontal ? SimpleScrollBar::Direction::HORIZONTAL
+                                     : SimpleScrollBar::Direction::VERTICAL);
+        bar->setTouchable(false);
+        bar->setVisible(false);
+    }
+    if (bar->parent() != this) addChild(bar);
+    bar->setMinimum(0);
+    bar->setMaximum(horizontal ? _maxH : _maxV);
+    bar->setPage(horizontal ? _visibleWidth : _visibleHeight);
+    bar->setValue(horizontal ? _hsp : _vsp);
+    if (horizontal) {
+        bar->setWidth(_visibleWidth);
+    } else {
+        bar->setHeight(_visibleHeight);
+    }
+    bar->validate();
+    bar->setX(horizontal ? insetLeft() : actualWidth() - bar->width());
+    bar->setY(horizontal ? actualHeight() - bar->height() : insetTop());
+
+    if (_isScrolling) {
+        stopFade();
+        bar->setAlpha(1);
+        bar->setVisible(true);
+        return;
+    }
+    if (!bar->visible() || fade) return;
+    Stage* s = stage();
+    if (!s || !(_hideBarDuration > 0)) {
+        bar->setVisible(false);
+        return;
+    }
+    fade = std::make_shared<Tween>(bar, _hideBarDuration, Transition::LINEAR);
+    fade->fadeTo(0);
+    std::weak_ptr<SimpleScrollBar> weakBar = bar;
+    std::weak_ptr<DisplayObject> weakSelf = weak_from_this();
+    const Tween* raw = fade.get();
+    bool isH = horizontal;
+    fade->onComplete = [weakBar, weakSelf, raw, isH] {
+        auto self = std::static_pointer_cast<Scroller>(weakSelf.lock());
+        if (!self) return;
+        auto& f = isH ? self->_hBarFade : self->_vBarFade;
+        if (f.get() != raw) return;
+        f.reset();
+        if (auto b = weakBar.lock()) b->setVisible(false);
+    };
+    s->juggler().add(fade);
 }
 
 DisplayObject* Scroller::hitTest(const Point& local) {
@@ -467,6 +565,8 @@ DisplayObject* Scroller::hitTest(const Point& local) {
 
 void Scroller::dispose() {
     stopAnimation();
+    dropFactoryBar(_hScrollBar, _hBarFade);
+    dropFactoryBar(_vScrollBar, _vBarFade);
     if (_viewPort) _viewPort->removeEventListener(_viewPortSub);
     Control::dispose();
 }

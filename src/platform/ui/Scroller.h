@@ -5,10 +5,17 @@
 // scroller, hearing them bubble, decides that a touch became a drag once it moved `minimumDragDistance`.
 // It then dispatches SCROLL_START, which children that follow a tap use to cancel it.
 //
+// Scroll bars: without a factory the scroller draws thin plain bars while it scrolls and hides them at
+// rest. With `horizontal/verticalScrollBarFactory` it makes a SimpleScrollBar per axis instead, which
+// shows while scrolling and fades out over `hideScrollBarAnimationDuration` once the view rests. A bar
+// shows only for an axis that can scroll: its policy is not OFF and the content is larger than the view.
+// ScrollBarDisplayMode::NONE turns both kinds off.
+//
 // Events (not bubbling): SCROLL_START when scrolling begins (a drag, a throw or an animated scroll from
 // code), SCROLL on every change of a scroll position, SCROLL_COMPLETE when it has come to rest.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,6 +25,7 @@
 namespace tarsel {
 
 class Quad;
+class SimpleScrollBar;
 class Tween;
 class TouchEvent;
 
@@ -67,6 +75,17 @@ class Scroller : public Control {
     // Stretched over the scroller's area, under the content.
     const std::shared_ptr<DisplayObject>& backgroundSkin() const { return _backgroundSkin; }
     void setBackgroundSkin(std::shared_ptr<DisplayObject> skin);
+    using ScrollBarFactory = std::function<std::shared_ptr<SimpleScrollBar>()>;
+    const ScrollBarFactory& horizontalScrollBarFactory() const { return _hBarFactory; }
+    void setHorizontalScrollBarFactory(ScrollBarFactory factory);
+    const ScrollBarFactory& verticalScrollBarFactory() const { return _vBarFactory; }
+    void setVerticalScrollBarFactory(ScrollBarFactory factory);
+    // The bars the factories made; nullptr until a bar was first needed.
+    const std::shared_ptr<SimpleScrollBar>& horizontalScrollBar() const { return _hScrollBar; }
+    const std::shared_ptr<SimpleScrollBar>& verticalScrollBar() const { return _vScrollBar; }
+    // Seconds the factory-made bars take to fade out at rest; 0 hides them at once.
+    double hideScrollBarAnimationDuration() const { return _hideBarDuration; }
+    void setHideScrollBarAnimationDuration(double v) { assign(_hideBarDuration, v, Invalidation::STATE); }
     double minimumDragDistance() const { return _minimumDragDistance; }
     void setMinimumDragDistance(double v) { assign(_minimumDragDistance, v, Invalidation::STATE); }
     double decelerationRate() const { return _decelerationRate; }
@@ -159,11 +178,19 @@ class Scroller : public Control {
     double snapPosition(double position, double page, double max) const;
     int pageIndex(double position, double page, double max) const;
     void refreshScrollBars();
+    void refreshPlainBar(std::shared_ptr<Quad>& bar, bool horizontal, bool wanted);
+    void refreshFactoryBar(std::shared_ptr<SimpleScrollBar>& bar, std::shared_ptr<Tween>& fade,
+                           const ScrollBarFactory& factory, bool horizontal, bool wanted);
+    void dropFactoryBar(std::shared_ptr<SimpleScrollBar>& bar, std::shared_ptr<Tween>& fade);
 
     std::shared_ptr<ViewPort> _viewPort;
     Subscription _viewPortSub;
     std::shared_ptr<DisplayObject> _backgroundSkin;
     std::shared_ptr<Quad> _hBar, _vBar;
+    ScrollBarFactory _hBarFactory, _vBarFactory;
+    std::shared_ptr<SimpleScrollBar> _hScrollBar, _vScrollBar;
+    std::shared_ptr<Tween> _hBarFade, _vBarFade;
+    double _hideBarDuration = 0.2;
     ScrollPolicy _hPolicy = ScrollPolicy::AUTO, _vPolicy = ScrollPolicy::AUTO;
     ScrollInteractionMode _interactionMode = ScrollInteractionMode::TOUCH;
     ScrollBarDisplayMode _barMode = ScrollBarDisplayMode::FLOAT;

@@ -28,8 +28,35 @@ void TextRenderer::setText(const std::string& text) {
     invalidate(Invalidation::DATA);
 }
 
+std::optional<TextFormat> TextRenderer::textFormatForState(const std::string& state) const {
+    auto it = _stateFormats.find(state);
+    if (it == _stateFormats.end()) return std::nullopt;
+    return it->second;
+}
+
+void TextRenderer::setTextFormatForState(const std::string& state, std::optional<TextFormat> format) {
+    // One claim for all the state formats: styling fills the map unless the user set any of them.
+    if (!claim(&_stateFormats)) return;
+    if (format) {
+        _stateFormats[state] = *format;
+    } else {
+        _stateFormats.erase(state);
+    }
+    invalidate(Invalidation::STYLES);
+}
+
+void TextRenderer::setCurrentState(const std::string& state) {
+    if (state == _state) return;
+    _state = state;
+    invalidate(Invalidation::STATE);
+}
+
 const TextFormat& TextRenderer::currentFormat() const {
-    return (!isEnabled() && _disabledFormat) ? *_disabledFormat : _format;
+    if (!isEnabled() && _disabledFormat) return *_disabledFormat;
+    auto it = _stateFormats.find(_state);
+    if (it != _stateFormats.end()) return it->second;
+    if (_selectedFormat && _state.find("AndSelected") != std::string::npos) return *_selectedFormat;
+    return _format;
 }
 
 Point TextRenderer::measureText(double maxWidth) {

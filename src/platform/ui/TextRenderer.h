@@ -3,6 +3,7 @@
 // prompts) make one through ControlGlobals::defaultTextRenderer, or this class when that is unset.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,18 @@ class TextRenderer : public Control {
     void setDisabledTextFormat(std::optional<TextFormat> format) {
         assign(_disabledFormat, format, Invalidation::STYLES);
     }
+    // Formats for the states of the control that owns the renderer ("down", "hover", ...). A selected
+    // state ("upAndSelected", ...) without a format of its own takes the selected format; any other
+    // state without one takes the plain format. Disabled, the disabled format wins when set.
+    std::optional<TextFormat> textFormatForState(const std::string& state) const;
+    void setTextFormatForState(const std::string& state, std::optional<TextFormat> format);
+    const std::optional<TextFormat>& selectedTextFormat() const { return _selectedFormat; }
+    void setSelectedTextFormat(std::optional<TextFormat> format) {
+        assign(_selectedFormat, format, Invalidation::STYLES);
+    }
+    // The owner's state, which picks the format; "up" until the owner says otherwise.
+    const std::string& currentState() const { return _state; }
+    void setCurrentState(const std::string& state);
     bool wordWrap() const { return _wordWrap; }
     void setWordWrap(bool wrap) { assign(_wordWrap, wrap, Invalidation::STYLES); }
 
@@ -54,6 +67,9 @@ class TextRenderer : public Control {
     std::string _text;
     TextFormat _format;
     std::optional<TextFormat> _disabledFormat;
+    std::optional<TextFormat> _selectedFormat;
+    std::map<std::string, TextFormat> _stateFormats;
+    std::string _state = "up";
     bool _wordWrap = false;
     TextLayout _layout;
     std::shared_ptr<Image> _image;

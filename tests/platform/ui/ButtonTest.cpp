@@ -2,6 +2,8 @@
 
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DefaultListItemRenderer.h"
+#include "platform/ui/ImageSkin.h"
 #include "support/EventRecorder.h"
 #include "support/TouchDriver.h"
 #include "support/VirtualLoop.h"
@@ -126,6 +128,55 @@ TEST(Button, MeasuresLabelWithinPaddingsButNeverBelowTheSkin) {
     b->setLabel("");
     b->validate();
     EXPECT_EQ(b->actualWidth(), 28);
+}
+
+TEST(Button, LabelFormatsFollowTheStateAndTheSelection) {
+    test::VirtualLoop vl;
+    HeadlessBackend backend{400, 400, HeadlessDrawing::NONE};
+    backend.attach(vl.loop());
+    test::TouchDriver touch{backend.input(), &vl.loop()};
+    auto format = [](uint32_t color, double size = 14) { return TextFormat{"_sans", size, color}; };
+    const TextFormat plain = format(0xE5E5E5), dark = format(0x000000), hover = format(0x0000FF),
+                     disabled = format(0x8A8A8A), small = format(0x00FF00, 10);
+
+    auto r = std::make_shared<DefaultListItemRenderer>();
+    r->setSize(200, 44);
+    r->setLabelFormat(plain);
+    r->setDisabledLabelFormat(disabled);
+    r->setSelectedLabelFormat(dark);
+    r->setLabelFormatForState(ControlState::DOWN, dark);
+    r->setLabelFormatForState(ControlState::HOVER, hover);
+    r->setLabelFormatForState(ControlState::DOWN_AND_SELECTED, small);
+    r->setData(std::any(std::string("Spring issue")));
+    backend.stage()->addChild(r);
+    auto shown = [&] {
+        r->validate();
+        return r->labelRenderer()->currentFormat();
+    };
+    EXPECT_TRUE(r->labelRenderer()->hasStyleName(DefaultListItemRenderer::DEFAULT_CHILD_STYLE_NAME_LABEL));
+    EXPECT_FALSE(r->labelRenderer()->hasStyleName(Button::DEFAULT_CHILD_STYLE_NAME_LABEL));
+
+    EXPECT_EQ(shown(), plain);
+    double plainHeight = r->labelRenderer()->actualHeight();
+    touch.hover(100, 20);
+    EXPECT_EQ(shown(), hover);
+    touch.down(100, 20);
+    EXPECT_EQ(shown(), dark);  // pressed
+    touch.up(100, 20);         // the tap selects it
+    ASSERT_TRUE(r->isSelected());
+    EXPECT_EQ(r->skinState(), ControlState::UP_AND_SELECTED);
+    EXPECT_EQ(shown(), dark);  // selected, through the selected format
+    touch.down(100, 20);
+    EXPECT_EQ(shown(), small);  // a state's own format beats the selected one
+    // The label is measured and drawn again in the format of the state.
+    EXPECT_LT(r->labelRenderer()->actualHeight(), plainHeight);
+    touch.up(100, 20);
+    r->setIsSelected(false);
+    EXPECT_EQ(shown(), plain);
+    r->setIsEnabled(false);
+    EXPECT_EQ(shown(), disabled);
+    r->setIsSelected(true);
+    EXPECT_EQ(shown(), disabled);  // disabled wins over selected
 }
 
 }  // namespace
