@@ -5,12 +5,31 @@
 
 namespace tarsel {
 
-void LayoutGroup::initialize() {
-    // Children added or resized later make the group lay out again.
+LayoutGroup::LayoutGroup() {
+    // Children added later make the group lay out again. Set up here rather than in initialize() so
+    // subclasses that override it keep it.
     addEventListener(Event::ADDED, [this](Event& e) {
         auto* t = dynamic_cast<DisplayObject*>(e.target());
         if (t && t->parent() == this) invalidate(Invalidation::LAYOUT);
     });
+}
+
+LayoutGroup::~LayoutGroup() {
+    if (_layout) _layout->removeEventListener(_layoutSub);
+}
+
+void LayoutGroup::setLayout(std::shared_ptr<Layout> layout) {
+    if (!claim(&_layout) || layout == _layout) return;
+    if (_layout) _layout->removeEventListener(_layoutSub);
+    _layout = std::move(layout);
+    // The layout may be shared and outlive the group.
+    if (_layout) {
+        std::weak_ptr<DisplayObject> weak = weak_from_this();
+        _layoutSub = _layout->addEventListener(Event::CHANGE, [weak](Event&) {
+            if (auto self = weak.lock()) static_cast<Control&>(*self).invalidate(Invalidation::LAYOUT);
+        });
+    }
+    invalidate(Invalidation::LAYOUT);
 }
 
 void LayoutGroup::setBackgroundSkin(std::shared_ptr<DisplayObject> skin) {
@@ -32,23 +51,27 @@ std::vector<std::shared_ptr<DisplayObject>> LayoutGroup::items() const {
 }
 
 void LayoutGroup::draw() {
-    auto list = items();
-    Point size{0, 0};
+    std::vector<DisplayObject*> list;
+    list.reserve(children().size());
+    for (auto& c : children())
+        if (c != _background) list.push_back(c.get());
+    double w = 0, h = 0;
     if (_layout) {
-        LayoutBounds b;
+        ViewPortBounds b;
         b.explicitWidth = explicitWidth();
         b.explicitHeight = explicitHeight();
-        b.maxWidth = maxWidth();
-        b.maxHeight = maxHeight();
-        size = _layout->layout(list, b);
+        b.minWidth = minWidth(), b.minHeight = minHeight();
+        b.maxWidth = maxWidth(), b.maxHeight = maxHeight();
+        LayoutBoundsResult r = _layout->layout(list, b);
+        w = r.viewPortWidth, h = r.viewPortHeight;
     } else {
-        for (auto& c : list) {
-            if (auto* ctl = dynamic_cast<Control*>(c.get())) ctl->validate();
-            size.x = std::max(size.x, c->x() + c->width());
-            size.y = std::max(size.y, c->y() + c->height());
+        for (auto* c : list) {
+            if (auto* ctl = dynamic_cast<Control*>(c)) ctl->validate();
+            w = std::max(w, c->x() + c->width());
+            h = std::max(h, c->y() + c->height());
         }
     }
-    saveMeasurements(size.x, size.y);
+    saveMeasurements(w, h);
     if (_background) {
         _background->setX(0);
         _background->setY(0);

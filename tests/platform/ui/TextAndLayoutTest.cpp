@@ -3,10 +3,12 @@
 #include "platform/display/Quad.h"
 #include "platform/ui/FontRegistry.h"
 #include "platform/ui/Header.h"
+#include "platform/ui/HorizontalLayout.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/TextRasterizer.h"
+#include "platform/ui/VerticalLayout.h"
 #include "support/TraceCapture.h"
 
 namespace tarsel {
@@ -123,9 +125,9 @@ TEST(Header, EmptyMeasuresZeroHighAndItemsFlankACentredTitle) {
 TEST(LayoutGroup, VerticalAndHorizontalLayoutsWithGapsPaddingsAndPercentSizes) {
     auto group = std::make_shared<LayoutGroup>();
     auto layout = std::make_shared<VerticalLayout>();
-    layout->gap = 10;
+    layout->setGap(10);
     layout->setPadding(5);
-    layout->horizontalAlign = HorizontalAlign::CENTER;
+    layout->setHorizontalAlign(HorizontalAlign::CENTER);
     group->setLayout(layout);
     auto a = std::make_shared<Quad>(100, 20);
     auto b = std::make_shared<Quad>(50, 30);
@@ -141,7 +143,7 @@ TEST(LayoutGroup, VerticalAndHorizontalLayoutsWithGapsPaddingsAndPercentSizes) {
     // Horizontal, with a child taking the rest of an explicit width.
     auto row = std::make_shared<LayoutGroup>();
     auto h = std::make_shared<HorizontalLayout>();
-    h->gap = 4;
+    h->setGap(4);
     row->setLayout(h);
     row->setSize(300, 40);
     auto fixed = std::make_shared<Quad>(96, 40);

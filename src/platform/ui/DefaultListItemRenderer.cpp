@@ -1,0 +1,76 @@
+#include "platform/ui/DefaultListItemRenderer.h"
+
+#include "platform/display/TouchEvent.h"
+#include "platform/ui/List.h"
+
+namespace tarsel {
+
+DefaultListItemRenderer::DefaultListItemRenderer() {
+    // Runs after the button's own listener: a new press is a tap again until the list scrolls.
+    addEventListener(TouchEvent::TOUCH, [this](Event& e) {
+        auto* te = dynamic_cast<TouchEvent*>(&e);
+        if (te && te->getTouch(this, TouchPhase::BEGAN)) _tapCancelled = false;
+    });
+}
+
+DefaultListItemRenderer::~DefaultListItemRenderer() {
+    if (auto o = _owner.lock()) o->removeEventListener(_ownerSub);
+}
+
+List* DefaultListItemRenderer::owner() const {
+    return static_cast<List*>(_owner.lock().get());
+}
+
+void DefaultListItemRenderer::setOwner(List* owner) {
+    if (owner == this->owner()) return;
+    if (auto old = _owner.lock()) old->removeEventListener(_ownerSub);
+    _owner.reset();
+    if (!owner) return;
+    _owner = owner->weak_from_this();
+    std::weak_ptr<DisplayObject> weak = weak_from_this();
+    _ownerSub = owner->addEventListener(Scroller::SCROLL_START, [weak](Event&) {
+        if (auto self = weak.lock()) static_cast<DefaultListItemRenderer&>(*self)._tapCancelled = true;
+    });
+}
+
+void DefaultListItemRenderer::setData(const std::any& data) {
+    _data = data;
+    if (labelFunction) {
+        setLabel(labelFunction(data));
+    } else if (const auto* text = std::any_cast<std::string>(&data)) {
+        setLabel(*text);
+    } else {
+        setLabel("");
+    }
+}
+
+void DefaultListItemRenderer::setIsSelected(bool selected) {
+    if (selected == _isSelected) return;
+    _isSelected = selected;
+    invalidate(Invalidation::STATE);
+    dispatchEventWith(Event::CHANGE);
+}
+
+std::string DefaultListItemRenderer::skinState() const {
+    return _isSelected ? currentState() + "AndSelected" : currentState();
+}
+
+void DefaultListItemRenderer::draw() {
+    Button::draw();
+    if (auto* skin = dynamic_cast<StateSkin*>(currentSkin())) skin->setState(skinState());
+}
+
+void DefaultListItemRenderer::trigger() {
+    List* list = owner();
+    if (_tapCancelled || (list && list->isScrolling())) return;
+    auto self = weak_from_this().lock();
+    Button::trigger();
+    setIsSelected(true);
+}
+
+void DefaultListItemRenderer::dispose() {
+    setOwner(nullptr);
+    Button::dispose();
+}
+
+}  // namespace tarsel

@@ -1,0 +1,460 @@
+#include "platform/ui/Scroller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/Quad.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TouchEvent.h"
+#include "platform/display/Tween.h"
+
+namespace tarsel {
+
+namespace {
+
+// Moves within this many ms of the release decide the throw's velocity.
+constexpr double VELOCITY_WINDOW_MS = 100;
+constexpr double BAR_THICKNESS = 4;
+constexpr double BAR_MIN_LENGTH = 12;
+
+int pageCountFor(double page, double max) {
+    if (!(page > 0) || !(max > 0)) return 1;
+    return int(std::ceil(max / page - 1e-9)) + 1;
+}
+
+// The page whose snap position (i * page, the last one at max) lies nearest `position`.
+int nearestPage(double position, double page, double max) {
+    int count = pageCountFor(page, max);
+    if (count == 1) return 0;
+    int low = std::clamp(int(std::floor(position / page)), 0, count - 1);
+    int high = std::min(low + 1, count - 1);
+    double lowPos = std::min(low * page, max), highPos = std::min(high * page, max);
+    return std::abs(position - lowPos) <= std::abs(highPos - position) ? low : high;
+}
+
+}  // namespace
+
+Scroller::Scroller() {
+    addEventListener(TouchEvent::TOUCH, [this](Event& e) {
+        if (auto* te = dynamic_cast<TouchEvent*>(&e)) onTouch(*te);
+    });
+}
+
+Scroller::~Scroller() {
+    if (_viewPort) _viewPort->removeEventListener(_viewPortSub);
+}
+
+void Scroller::initialize() {}
+
+void Scroller::setViewPort(std::shared_ptr<ViewPort> viewPort) {
+    if (viewPort == _viewPort) return;
+    if (_viewPort) {
+        _viewPort->removeEventListener(_viewPortSub);
+        removeChild(_viewPort);
+    }
+    _viewPort = std::move(viewPort);
+    if (_viewPort) {
+        addChildAt(_viewPort, _backgroundSkin && _backgroundSkin->parent() == this ? 1 : 0);
+        // The content changed its size on its own (an item grew): measure the range again.
+        std::weak_ptr<DisplayObject> weak = weak_from_this();
+        _viewPortSub = _viewPort->addEventListener(Control::RESIZE, [weak](Event&) {
+            if (auto self = weak.lock()) static_cast<Scroller&>(*self).invalidate(Invalidation::SIZE);
+        });
+    }
+    invalidate(Invalidation::SIZE);
+}
+
+void Scroller::setBackgroundSkin(std::shared_ptr<DisplayObject> skin) {
+    auto old = _backgroundSkin;
+    if (!assign(_backgroundSkin, skin, Invalidation::SKIN)) return;
+    if (old && old->parent() == this) removeChild(old);
+    if (_backgroundSkin) {
+        _backgroundSkin->setTouchable(false);
+        addChildAt(_backgroundSkin, 0);
+    }
+}
+
+// ---- Pages
+// -------------------------------------------------------------------------------------------------
+
+double Scroller::pageWidth() const {
+    return std::isnan(_pageWidth) ? _visibleWidth : _pageWidth;
+}
+
+double Scroller::pageHeight() const {
+    return std::isnan(_pageHeight) ? _visibleHeight : _pageHeight;
+}
+
+int Scroller::pageIndex(double position, double page, double max) const {
+    return nearestPage(std::clamp(position, 0.0, std::max(max, 0.0)), page, max);
+}
+
+int Scroller::horizontalPageIndex() const {
+    return pageIndex(_hsp, pageWidth(), _maxH);
+}
+
+int Scroller::verticalPageIndex() const {
+    return pageIndex(_vsp, pageHeight(), _maxV);
+}
+
+int Scroller::horizontalPageCount() const {
+    return pageCountFor(pageWidth(), _maxH);
+}
+
+int Scroller::verticalPageCount() const {
+    return pageCountFor(pageHeight(), _maxV);
+}
+
+double Scroller::snapPosition(double position, double page, double max) const {
+    if (!(page > 0)) return std::clamp(position, 0.0, max);
+    return std::min(nearestPage(position, page, max) * page, max);
+}
+
+void Scroller::scrollToPageIndex(int horizontalIndex, int verticalIndex, double duration) {
+    double h = _hsp, v = _vsp;
+    if (horizontalIndex >= 0) {
+        int i = std::min(horizontalIndex, horizontalPageCount() - 1);
+        h = std::min(i * pageWidth(), _maxH);
+    }
+    if (verticalIndex >= 0) {
+        int i = std::min(verticalIndex, verticalPageCount() - 1);
+        v = std::min(i * pageHeight(), _maxV);
+    }
+    scrollToPosition(h, v, duration);
+}
+
+// ---- Positions
+// -----------------------------------------------------------------------------------------------
+
+void Scroller::setHorizontalScrollPosition(double v) {
+    if (std::isfinite(v)) applyScrollPosition(v, _vsp);
+}
+
+void Scroller::setVerticalScrollPosition(double v) {
+    if (std::isfinite(v)) applyScrollPosition(_hsp, v);
+}
+
+void Scroller::scrollToPosition(double horizontal, double vertical, double duration) {
+    double h = std::isnan(horizontal) ? _hsp : std::clamp(horizontal, 0.0, _maxH);
+    double v = std::isnan(vertical) ? _vsp : std::clamp(vertical, 0.0, _maxV);
+    if (!(duration > 0)) {
+        bool wasScrolling = _isScrolling;
+        stopAnimation();
+        applyScrollPosition(h, v);
+        if (wasScrolling && !_dragging) completeScroll();
+        return;
+    }
+    animateTo(h, v, duration);
+}
+
+void Scroller::stopScrolling() {
+    stopAnimation();
+    _touchId = -1;
+    _dragging = false;
+    _samples.clear();
+    _isScrolling = false;
+    refreshScrollBars();
+}
+
+void Scroller::applyScrollPosition(double h, double v) {
+    if (h == _hsp && v == _vsp) return;
+    _hsp = h, _vsp = v;
+    placeViewPort();
+    refreshScrollBars();
+    dispatchEventWith(SCROLL);
+}
+
+void Scroller::placeViewPort() {
+    if (!_viewPort) return;
+    double h = _snapToPixels ? std::round(_hsp) : _hsp;
+    double v = _snapToPixels ? std::round(_vsp) : _vsp;
+    _viewPort->setX(insetLeft() - h);
+    _viewPort->setY(insetTop() - v);
+    _viewPort->setScrollPosition(_hsp, _vsp);
+}
+
+void Scroller::startScroll() {
+    if (_isScrolling) return;
+    _isScrolling = true;
+    refreshScrollBars();
+    dispatchEventWith(SCROLL_START);
+}
+
+void Scroller::completeScroll() {
+    if (!_isScrolling) return;
+    _isScrolling = false;
+    refreshScrollBars();
+    dispatchEventWith(SCROLL_COMPLETE);
+}
+
+bool Scroller::canScrollHorizontally() const {
+    return _hPolicy == ScrollPolicy::ON || (_hPolicy == ScrollPolicy::AUTO && _maxH > 0);
+}
+
+bool Scroller::canScrollVertically() const {
+    return _vPolicy == ScrollPolicy::ON || (_vPolicy == ScrollPolicy::AUTO && _maxV > 0);
+}
+
+// ---- Animation
+// -----------------------------------------------------------------------------------------------
+
+void Scroller::stopAnimation() {
+    if (!_tween) return;
+    if (auto* s = stage()) s->juggler().remove(_tween.get());
+    _tween.reset();
+}
+
+void Scroller::animateTo(double h, double v, double durationSeconds) {
+    stopAnimation();
+    Stage* s = stage();
+    if (!s || !(durationSeconds > 0) || (h == _hsp && v == _vsp)) {
+        applyScrollPosition(h, v);
+        completeScroll();
+        return;
+    }
+    startScroll();
+    auto self = std::static_pointer_cast<Scroller>(shared_from_this());
+    auto tween = std::make_shared<Tween>(self, durationSeconds, Transition::EASE_OUT);
+    std::weak_ptr<Scroller> weak = self;
+    const Tween* raw = tween.get();
+    // A stopped tween may still sit in another juggler; its steps must not move this scroller.
+    auto owns = [weak, raw]() -> Scroller* {
+        auto s = weak.lock();
+        return s && s->_tween.get() == raw ? s.get() : nullptr;
+    };
+    if (h != _hsp) {
+        tween->animate(
+            [weak]() {
+                auto s = weak.lock();
+                return s ? s->_hsp : 0.0;
+            },
+            [owns](double x) {
+                if (auto* s = owns()) s->applyScrollPosition(x, s->_vsp);
+            },
+            h);
+    }
+    if (v != _vsp) {
+        tween->animate(
+            [weak]() {
+                auto s = weak.lock();
+                return s ? s->_vsp : 0.0;
+            },
+            [owns](double y) {
+                if (auto* s = owns()) s->applyScrollPosition(s->_hsp, y);
+            },
+            v);
+    }
+    tween->onComplete = [owns]() {
+        if (auto* s = owns()) {
+            s->_tween.reset();
+            s->completeScroll();
+        }
+    };
+    _tween = tween;
+    s->juggler().add(tween);
+}
+
+void Scroller::throwTarget(double position, double velocity, double& target, double& durationMs) const {
+    target = position;
+    durationMs = 0;
+    double rate = std::clamp(_decelerationRate, 0.5, 0.99999);
+    if (!(std::abs(velocity) > MINIMUM_VELOCITY)) return;
+    double logRate = std::log(rate);
+    durationMs = std::log(MINIMUM_VELOCITY / std::abs(velocity)) / logRate;
+    target = position + velocity * (std::pow(rate, durationMs) - 1) / logRate;
+}
+
+// ---- Touch
+// ---------------------------------------------------------------------------------------------------
+
+void Scroller::onTouch(TouchEvent& e) {
+    if (!isEnabled() || _interactionMode == ScrollInteractionMode::MOUSE) return;
+    if (_touchId < 0) {
+        Touch* t = e.getTouch(this, TouchPhase::BEGAN);
+        if (!t) return;
+        _touchId = t->id();
+        _touchStart = t->getLocation(this);
+        _startH = _hsp, _startV = _vsp;
+        _samples = {{t->timestamp(), _hsp, _vsp}};
+        if (_tween) {
+            // A finger on a moving view catches it: the drag goes on from here.
+            stopAnimation();
+            _dragging = true;
+            _dragH = canScrollHorizontally(), _dragV = canScrollVertically();
+        }
+        return;
+    }
+    Touch* touch = nullptr;
+    for (const auto& t : e.touches())
+        if (t->id() == _touchId) touch = t.get();
+    if (!touch) return;
+    if (touch->phase() == TouchPhase::MOVED) {
+        Point p = touch->getLocation(this);
+        double dx = p.x - _touchStart.x, dy = p.y - _touchStart.y;
+        if (!_dragging) {
+            bool h = canScrollHorizontally() && std::abs(dx) >= _minimumDragDistance;
+            bool v = canScrollVertically() && std::abs(dy) >= _minimumDragDistance;
+            if (!h && !v) return;
+            _dragging = true;
+            _dragH = canScrollHorizontally(), _dragV = canScrollVertically();
+            // Start from here, so the content does not jump by the drag distance.
+            _touchStart = p, dx = dy = 0;
+            _startH = _hsp, _startV = _vsp;
+            _samples = {{touch->timestamp(), _hsp, _vsp}};
+            startScroll();
+            // A listener may have stopped the scrolling.
+            if (!_dragging) return;
+        }
+        double rawH = _dragH ? _startH - dx : _hsp;
+        double rawV = _dragV ? _startV - dy : _vsp;
+        auto elastic = [this](double raw, double max) {
+            if (raw < 0) return _hasElasticEdges ? raw * _elasticity : 0.0;
+            if (raw > max) return _hasElasticEdges ? max + (raw - max) * _elasticity : max;
+            return raw;
+        };
+        _samples.push_back({touch->timestamp(), rawH, rawV});
+        applyScrollPosition(_dragH ? elastic(rawH, _maxH) : _hsp, _dragV ? elastic(rawV, _maxV) : _vsp);
+    } else if (touch->phase() == TouchPhase::ENDED) {
+        _touchId = -1;
+        if (_dragging) finishDrag(touch->timestamp());
+    }
+}
+
+void Scroller::finishDrag(double now) {
+    _dragging = false;
+    double vh = 0, vv = 0;
+    auto first = std::find_if(_samples.begin(), _samples.end(),
+                              [&](const Sample& s) { return s.time >= now - VELOCITY_WINDOW_MS; });
+    if (first != _samples.end() && !_samples.empty()) {
+        const Sample& last = _samples.back();
+        double dt = now - first->time;
+        if (dt > 0) vh = (last.h - first->h) / dt, vv = (last.v - first->v) / dt;
+    }
+    _samples.clear();
+
+    double duration = 0;
+    auto settle = [&](double position, double velocity, double max, double page, bool active) {
+        if (!active) return position;
+        if (position < 0 || position > max) {
+            duration = std::max(duration, _elasticSnapDuration * 1000);
+            return std::clamp(position, 0.0, max);
+        }
+        double target = position, ms = 0;
+        throwTarget(position, velocity, target, ms);
+        if (_snapToPages) {
+            target = snapPosition(target, page, max);
+            ms = std::max(ms, _pageThrowDuration * 1000);
+        } else {
+            target = std::clamp(target, 0.0, max);
+        }
+        if (target != position) duration = std::max(duration, ms);
+        return target;
+    };
+    double h = settle(_hsp, vh, _maxH, pageWidth(), _dragH);
+    double v = settle(_vsp, vv, _maxV, pageHeight(), _dragV);
+    animateTo(h, v, duration / 1000);
+}
+
+// ---- Layout
+// ----------------------------------------------------------------------------------------------------
+
+void Scroller::refreshScrollRange() {
+    if (!_viewPort) {
+        _maxH = _maxV = 0;
+        return;
+    }
+    _maxH = std::max(0.0, _viewPort->actualWidth() - _visibleWidth);
+    _maxV = std::max(0.0, _viewPort->actualHeight() - _visibleHeight);
+}
+
+void Scroller::draw() {
+    if (isInvalid(~Invalidation::SCROLL) || !_viewPort || _viewPort->isInvalid()) {
+        beforeViewPortValidation();
+        double padH = insetLeft() + insetRight(), padV = insetTop() + insetBottom();
+        double measuredW = padH, measuredH = padV;
+        if (_viewPort) {
+            _viewPort->setVisibleWidth(std::isnan(explicitWidth()) ? UNSET : explicitWidth() - padH);
+            _viewPort->setVisibleHeight(std::isnan(explicitHeight()) ? UNSET : explicitHeight() - padV);
+            _viewPort->validate();
+            measuredW += _viewPort->actualWidth();
+            measuredH += _viewPort->actualHeight();
+        }
+        saveMeasurements(measuredW, measuredH);
+        _visibleWidth = std::max(0.0, actualWidth() - padH);
+        _visibleHeight = std::max(0.0, actualHeight() - padV);
+        if (_viewPort) {
+            _viewPort->setVisibleWidth(_visibleWidth);
+            _viewPort->setVisibleHeight(_visibleHeight);
+            _viewPort->validate();
+        }
+        refreshScrollRange();
+        if (_backgroundSkin) {
+            _backgroundSkin->setX(0);
+            _backgroundSkin->setY(0);
+            _backgroundSkin->setWidth(actualWidth());
+            _backgroundSkin->setHeight(actualHeight());
+        }
+        if (_clipContent) {
+            setClipRect(Rectangle{0, 0, actualWidth(), actualHeight()});
+        } else {
+            setClipRect(std::nullopt);
+        }
+        // At rest, a range that shrank pulls the position back inside it.
+        if (!_isScrolling && !_dragging) {
+            double h = std::clamp(_hsp, 0.0, _maxH), v = std::clamp(_vsp, 0.0, _maxV);
+            if (h != _hsp || v != _vsp) applyScrollPosition(h, v);
+        }
+    }
+    placeViewPort();
+    refreshScrollBars();
+}
+
+void Scroller::refreshScrollBars() {
+    bool show = _barMode != ScrollBarDisplayMode::NONE && _isScrolling;
+    auto bar = [&](std::shared_ptr<Quad>& q, bool wanted) {
+        if (!wanted) {
+            if (q) q->setVisible(false);
+            return false;
+        }
+        if (!q) {
+            q = std::make_shared<Quad>(BAR_THICKNESS, BAR_THICKNESS, 0x000000);
+            q->setAlpha(0.5);
+            q->setTouchable(false);
+        }
+        if (q->parent() != this) addChild(q);
+        q->setVisible(true);
+        return true;
+    };
+    if (bar(_vBar, show && _maxV > 0)) {
+        double content = _visibleHeight + _maxV;
+        double len = std::max(BAR_MIN_LENGTH, _visibleHeight * _visibleHeight / content);
+        double ratio = std::clamp(_vsp / _maxV, 0.0, 1.0);
+        _vBar->readjustSize(BAR_THICKNESS, len);
+        _vBar->setX(actualWidth() - BAR_THICKNESS - 2);
+        _vBar->setY(insetTop() + ratio * (_visibleHeight - len));
+    }
+    if (bar(_hBar, show && _maxH > 0)) {
+        double content = _visibleWidth + _maxH;
+        double len = std::max(BAR_MIN_LENGTH, _visibleWidth * _visibleWidth / content);
+        double ratio = std::clamp(_hsp / _maxH, 0.0, 1.0);
+        _hBar->readjustSize(len, BAR_THICKNESS);
+        _hBar->setX(insetLeft() + ratio * (_visibleWidth - len));
+        _hBar->setY(actualHeight() - BAR_THICKNESS - 2);
+    }
+}
+
+DisplayObject* Scroller::hitTest(const Point& local) {
+    if (!visible() || !touchable()) return nullptr;
+    bool inside = local.x >= 0 && local.y >= 0 && local.x <= actualWidth() && local.y <= actualHeight();
+    if (!inside && _clipContent) return nullptr;
+    if (DisplayObject* hit = DisplayObjectContainer::hitTest(local)) return hit;
+    return inside ? this : nullptr;
+}
+
+void Scroller::dispose() {
+    stopAnimation();
+    if (_viewPort) _viewPort->removeEventListener(_viewPortSub);
+    Control::dispose();
+}
+
+}  // namespace tarsel
