@@ -103,14 +103,26 @@ void ScreenNavigator::startChange(const std::string& id) {
         auto& item = _items[id];
         _active = item.screen;
         _activeID = id;
-        if (auto* s = dynamic_cast<Screen*>(_active.get())) {
-            s->setOwner(self, id);
-            for (auto& [name, value] : item.properties)
-                s->setScreenProperty(name, value);
+        try {
+            if (auto* s = dynamic_cast<Screen*>(_active.get())) {
+                s->setOwner(self, id);
+                for (auto& [name, value] : item.properties)
+                    s->setScreenProperty(name, value);
+            }
+            validate();
+            addChild(_active);
+            layoutScreen(*_active);
+        } catch (...) {
+            // A screen that fails while it is set up leaves the one shown before in place.
+            if (_active->parent() == this) removeChild(_active);
+            if (auto* s = dynamic_cast<Screen*>(_active.get())) s->clearOwner();
+            _active = std::move(_previous);
+            _activeID = std::move(_previousID);
+            _previous.reset();
+            _previousID.clear();
+            installEvents();
+            throw;
         }
-        validate();
-        addChild(_active);
-        layoutScreen(*_active);
         installEvents();
     }
     _transitionActive = true;

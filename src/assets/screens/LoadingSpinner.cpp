@@ -1,0 +1,83 @@
+#include "assets/screens/LoadingSpinner.h"
+
+#include "base/render/effect/RenderFadeEffect.h"
+#include "base/utils/ImageUtil.h"
+#include "base/utils/TextureUtil.h"
+#include "base/utils/platform/StageReference.h"
+#include "platform/core/Timer.h"
+#include "platform/display/Image.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Tween.h"
+
+namespace tarsel {
+
+std::function<std::shared_ptr<Texture>(const std::string&)> LoadingSpinner::textureSource;
+
+std::shared_ptr<Texture> LoadingSpinner::lookUpTexture(const std::string& name) {
+    std::shared_ptr<Texture> texture = textureSource ? textureSource(name) : nullptr;
+    return texture ? texture : TextureUtil::colorableTexture();
+}
+
+LoadingSpinner::LoadingSpinner() : _preloader(std::make_shared<Sprite>()) {}
+
+LoadingSpinner::~LoadingSpinner() = default;
+
+void LoadingSpinner::onSetup() {
+    addChild(_preloader);
+    auto side = int32_t(BOX_SIDE * StageReference::appScale);
+    _bgImg = std::make_shared<Image>(lookUpTexture(TEXTURE_NAME));
+    ImageUtil::resizeImageAndKeepAspect(*_bgImg, side, side);
+    _preloader->addChild(_bgImg);
+    // Turns about its middle, which sits at the centre of the box.
+    _preloader->setPivotX(_bgImg->width() / 2);
+    _preloader->setPivotY(_bgImg->height() / 2);
+    _preloader->setX(side / 2.0);
+    _preloader->setY(side / 2.0);
+
+    _effect = std::make_unique<RenderFadeEffect>(_preloader);
+    _effect->setTime(FADE_SECONDS);
+    _effect->onSetup();
+
+    _updateTimer = std::make_unique<Timer>(TICK_MS, 0);
+    std::weak_ptr<DisplayObject> weak = weak_from_this();
+    _updateTimer->onTick = [weak]() {
+        auto self = weak.lock();
+        if (!self) return;
+        auto& spinner = static_cast<LoadingSpinner&>(*self);
+        if (spinner._bgImg) spinner._preloader->setRotation(spinner._preloader->rotation() + TURN_PER_TICK);
+    };
+    _updateTimer->start();
+}
+
+void LoadingSpinner::onOpen() {
+    if (!_updateTimer) return;
+    _effect->start();
+    if (!_updateTimer->running()) _updateTimer->start();
+}
+
+void LoadingSpinner::onClose() {
+    if (!_updateTimer) return;
+    std::weak_ptr<DisplayObject> weak = weak_from_this();
+    _effect->reverse([weak]() {
+        if (auto self = weak.lock()) static_cast<LoadingSpinner&>(*self).onFadedOut();
+    });
+}
+
+void LoadingSpinner::onFadedOut() {
+    // The callback also runs when a later onOpen or onClose cuts the fade-out short; only a fade-out that
+    // reached its end stops the turning.
+    const auto& out = _effect ? _effect->tweenOut() : nullptr;
+    if (out && out->isComplete() && _updateTimer) _updateTimer->stop();
+}
+
+void LoadingSpinner::cleanUp() {
+    if (_updateTimer) _updateTimer->stop();
+    _updateTimer.reset();
+    if (_effect) _effect->dispose();
+    if (_preloader) _preloader->removeChildren();
+    _bgImg.reset();
+    _preloader.reset();
+    SpriteBase::cleanUp();
+}
+
+}  // namespace tarsel
