@@ -7,13 +7,24 @@
 #include "assets/contentassets/AssetFetcher.h"
 #include "assets/contentassets/StorageManager.h"
 #include "assets/contentassets/TextureManager.h"
+#include "assets/contentassets/cdn/CDNFile.h"
+#include "assets/contentassets/cdn/CDNFileLoader.h"
+#include "assets/contentassets/cdn/ICDNAssetsManager.h"
+#include "assets/contentassets/mobile/FileItemQueueLoader.h"
+#include "assets/contentassets/utils/ContentUrlManager.h"
+#include "assets/contentassets/utils/UrlPath.h"
+#include "base/item/FileItem.h"
 #include "base/render/Bitmap.h"
 #include "base/utils/FileUtil.h"
+#include "base/utils/ImageUtil.h"
+#include "base/utils/ValueConvert.h"
+#include "base/utils/debug/DebugInfoManager.h"
 #include "base/utils/debug/DebugLogger.h"
 #include "base/utils/platform/StageReference.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Loop.h"
 #include "platform/core/Trace.h"
+#include "platform/display/Texture.h"
 
 namespace tarsel {
 
@@ -66,7 +77,8 @@ std::string localName(const char* name) {
 const std::vector<std::string> ContentAssetsManager::SUPPORTED_EXTENSIONS = {"png", "jpg", "jpeg", "atf",
                                                                              "mp3", "xml", "fnt"};
 
-ContentAssetsManager::ContentAssetsManager(double, bool) {}
+ContentAssetsManager::ContentAssetsManager(double, bool)
+    : _fileItemQueueLoader(std::make_shared<FileItemQueueLoader>()) {}
 
 ContentAssetsManager& ContentAssetsManager::getInstance() {
     static std::shared_ptr<ContentAssetsManager> instance = std::make_shared<ContentAssetsManager>();
@@ -287,7 +299,9 @@ void ContentAssetsManager::processXmls() {
 // -------------------------------------------------------------------------------------
 
 XmlDocPtr ContentAssetsManager::getXML(const std::string& name, const std::string& subPath) {
-    // FIXME: an attached CDN manager is asked first once documents over the network exist.
+    if (_cdnAssetsManager) {
+        if (auto doc = _cdnAssetsManager->getXML(name)) return doc;
+    }
     auto it = _mXMLList.find(name);
     if (it != _mXMLList.end()) return it->second;
     XmlDocPtr doc = StorageManager::getInstance().readXmlFile(subPath + name + ".xml");
@@ -300,7 +314,652 @@ void ContentAssetsManager::removeXML(const std::string& name) {
 }
 
 void ContentAssetsManager::registerXML(const std::string& name, XmlDocPtr doc) {
+    if (_cdnAssetsManager && !versionFileName.empty()) {
+        if (name == FileUtil::getNameFromFileName(versionFileName)) {
+            if (_cdnAssetsManager->isVersionFileDataRegistered(versionFileName)) {
+                _cdnAssetsManager->registerVersionFile(versionFileName);
+            } else {
+                _cdnAssetsManager->registerVersionFile(versionFileName, doc);
+            }
+        } else if (!_cdnAssetsManager->isFileRegistered(name)) {
+            _cdnAssetsManager->registerDataFile(name, name + ".xml", doc);
+        }
+    }
     _mXMLList[name] = std::move(doc);
 }
 
+// ---- Documents over the network
+// ------------------------------------------------------------------------------
+
+void ContentAssetsManager::loadXMLFromURL(const std::string& serverURL, const std::string& fileName,
+                                          const std::any&, ProgressCallback, XmlCallback onCompleted,
+                                          VoidCallback onFailed, int32_t numRetries) {
+    if (numRetries == 0) {
+        trace("ContentAssetsManager - Error - onLoadXMLFailed! No more retries.");
+        DebugInfoManager::getInstance().addText("onLoadXMLFailed fileName: " + fileName +
+                                                ", No more retries.");
+        invokeIf(onFailed);
+        return;
+    }
+    // Rerouted once: a retry must ask for the same address as the first attempt.
+    const CDNFile file = CDNFile::reroute(
+        serverURL, fileName, rootOrEmpty(ContentUrlManager::getInstance().serverTemplateFilesURL()));
+    auto address = UrlPath::join(file.serverURL, file.fileName);
+    if (!address) {
+        invokeIf(onFailed);
+        return;
+    }
+    loadXMLAttempt(*address, file.fileName, std::move(onCompleted), std::move(onFailed), numRetries);
+}
+
+void ContentAssetsManager::loadXMLAttempt(std::string address, std::string fileName, XmlCallback onCompleted,
+                                          VoidCallback onFailed, int32_t numRetries) {
+    std::weak_ptr<ContentAssetsManager> weak = shared_from_this();
+    auto loader = std::make_shared<CDNFileLoader>();
+    loader->load(
+        address,
+        [weak, fileName, onCompleted](const XmlDocPtr& doc) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->registerXML(FileUtil::getNameFromFileName(fileName), doc);
+            if (self->_mIsMobile && doc) StorageManager::getInstance().saveXmlFile(fileName, *doc);
+            invokeIf(onCompleted, doc);
+        },
+        [weak, address, fileName, onCompleted, onFailed,
+         numRetries](const std::optional<std::string>& error) {
+            if (auto self = weak.lock())
+                self->onXMLAttemptFailed(error, address, fileName, onCompleted, onFailed, numRetries);
+        });
+}
+
+void ContentAssetsManager::onXMLAttemptFailed(const std::optional<std::string>& error, std::string address,
+                                              std::string fileName, XmlCallback onCompleted,
+                                              VoidCallback onFailed, int32_t numRetries) {
+    if (!error) {
+        if (!useStoredCopy(fileName, onCompleted)) invokeIf(onFailed);
+        return;
+    }
+    --numRetries;
+    trace("ContentAssetsManager - Error - onLoadXMLFailed! numRetriesLeft: " + std::to_string(numRetries) +
+          ", msg: " + *error);
+    if (numRetries > 0) {
+        Loop::current().setTimeout(
+            RETRY_DELAY_MS, weakLambda(shared_from_this(), [address, fileName, onCompleted, onFailed,
+                                                            numRetries](ContentAssetsManager& self) {
+                self.loadXMLAttempt(address, fileName, onCompleted, onFailed, numRetries);
+            }));
+        return;
+    }
+    // The stored copy only after the last attempt: a passing fault must not serve an old document.
+    if (useStoredCopy(fileName, onCompleted)) return;
+    DebugInfoManager::getInstance().addText("onLoadXMLFailed fileName: " + fileName + ", msg: " + *error);
+    invokeIf(onFailed);
+}
+
+bool ContentAssetsManager::useStoredCopy(const std::string& fileName, const XmlCallback& onCompleted) {
+    StorageManager& storage = StorageManager::getInstance();
+    if (!storage.exists(fileName)) return false;
+    XmlDocPtr doc = storage.readXmlFile(fileName);
+    // Registered like a download, so the caller's getXML of the base name finds what it was handed.
+    registerXML(FileUtil::getNameFromFileName(fileName), doc);
+    trace("ContentAssetsManager - loadXMLFromURL uses the stored copy of " + fileName);
+    invokeIf(onCompleted, doc);
+    return true;
+}
+
+void ContentAssetsManager::loadXMLFromUserFiles(const std::string& fileName, const std::any& data,
+                                                ProgressCallback onProgress, XmlCallback onCompleted,
+                                                VoidCallback onFailed) {
+    loadXMLFromURL(rootOrEmpty(getServerUrlUserFiles()), fileName, data, std::move(onProgress),
+                   std::move(onCompleted), std::move(onFailed));
+}
+
+void ContentAssetsManager::loadXMLFromLocalCDN(const std::string& fileName, const std::any& data,
+                                               ProgressCallback onProgress, XmlCallback onCompleted,
+                                               VoidCallback onFailed) {
+    loadXMLFromURL(cdnServerUrl, fileName, data, std::move(onProgress), std::move(onCompleted),
+                   std::move(onFailed));
+}
+
+void ContentAssetsManager::loadXMLListFromUserFiles(std::shared_ptr<std::vector<std::string>> list,
+                                                    const std::any& data, ProgressCallback onProgress,
+                                                    DataCallback onCompleted, VoidCallback) {
+    if (!list) list = std::make_shared<std::vector<std::string>>();
+    loadXMLListStep(std::move(list), data, std::move(onProgress), std::move(onCompleted));
+}
+
+void ContentAssetsManager::loadXMLListStep(std::shared_ptr<std::vector<std::string>> list, std::any data,
+                                           ProgressCallback onProgress, DataCallback onCompleted) {
+    if (list->empty()) {
+        invokeIf(onCompleted, data);
+        return;
+    }
+    const std::string name = list->back();
+    list->pop_back();
+    if (name.empty()) {
+        invokeIf(onCompleted, data);
+        return;
+    }
+    auto next = [weak = std::weak_ptr<ContentAssetsManager>(shared_from_this()), list, data, onCompleted] {
+        if (auto self = weak.lock()) self->loadXMLListStep(list, data, {}, onCompleted);
+    };
+    loadXMLFromURL(
+        rootOrEmpty(getServerUrlUserFiles()), name, data, std::move(onProgress),
+        [next](const XmlDocPtr&) { next(); }, next);
+}
+
+void ContentAssetsManager::setCDNServerURL(const std::string& url) {
+    if (!_cdnAssetsManager) {
+        trace("ContentAssetsManager - setCDNServerURL needs a CDN manager; none is attached");
+        return;
+    }
+    cdnServerUrl = url;
+    _cdnAssetsManager->registerServerURL(url);
+    setServerUrlUserFiles(url + "image/");
+    std::weak_ptr<ContentAssetsManager> weak = shared_from_this();
+    _texQLoader->onContentLoadCompleted = [weak](const std::shared_ptr<Bitmap>& bitmap,
+                                                 const std::shared_ptr<TextureObject>& obj) {
+        if (auto self = weak.lock()) self->onImageFileForCDNCompleted(bitmap, obj);
+    };
+}
+
+void ContentAssetsManager::update(std::function<void(int32_t)> onUpdateCompleted,
+                                  std::function<void(int32_t)> onUpdatedFailed) {
+    if (!_cdnAssetsManager) {
+        trace("ContentAssetsManager - update needs a CDN manager; none is attached");
+        return;
+    }
+    _cdnAssetsManager->updateFiles([onUpdateCompleted](int32_t n) { invokeIf(onUpdateCompleted, n); },
+                                   [onUpdatedFailed] {
+                                       trace("ContentAssetsManager - onCDNUpadateFailed!");
+                                       invokeIf(onUpdatedFailed, 0);
+                                   });
+}
+
+// ---- Server folder roots
+// -------------------------------------------------------------------------------------
+
+std::optional<std::string> ContentAssetsManager::getServerUrlUserFiles() const {
+    return ContentUrlManager::getInstance().serverUserFilesURL();
+}
+
+void ContentAssetsManager::setServerUrlUserFiles(const std::string& url) {
+    ContentUrlManager::getInstance().setServerUserFilesURL(url);
+}
+
+std::optional<std::string> ContentAssetsManager::getServerUrlBackgroundFiles() const {
+    return ContentUrlManager::getInstance().serverBackgroundFilesURL();
+}
+
+void ContentAssetsManager::setServerUrlBackgroundFiles(const std::string& url) {
+    ContentUrlManager::getInstance().setServerBackgroundFilesURL(url);
+}
+
+std::optional<std::string> ContentAssetsManager::getServerUrlContentFiles() const {
+    return ContentUrlManager::getInstance().serverContentFilesURL();
+}
+
+void ContentAssetsManager::setServerUrlContentFiles(const std::string& url) {
+    DebugInfoManager::getInstance().addText("setServerUrlContentFiles url: " + url);
+    ContentUrlManager::getInstance().setServerContentFilesURL(url);
+}
+
+std::optional<std::string> ContentAssetsManager::getServerUrlTemplateFiles() const {
+    return ContentUrlManager::getInstance().serverTemplateFilesURL();
+}
+
+void ContentAssetsManager::setServerUrlTemplateFiles(const std::string& url) {
+    ContentUrlManager::getInstance().setServerTemplateFilesURL(url);
+}
+
+std::string ContentAssetsManager::imageSubPath() const {
+    return ContentUrlManager::getInstance().imageSubPath();
+}
+
+void ContentAssetsManager::setImageSubPath(const std::string& value) {
+    ContentUrlManager::getInstance().setImageSubPath(value);
+}
+
+std::string ContentAssetsManager::assetsSubPath() const {
+    return ContentUrlManager::getInstance().assetsSubPath();
+}
+
+void ContentAssetsManager::setAssetsSubPath(const std::string& value) {
+    ContentUrlManager::getInstance().setAssetsSubPath(value);
+}
+
+std::optional<std::string> ContentAssetsManager::getServerUrlFromFileItem(const FileItem& fileItem) const {
+    return ContentUrlManager::getInstance().getServerUrlFromFileItem(fileItem);
+}
+
+std::optional<std::string> ContentAssetsManager::getContentServerUrl(const std::string& key) const {
+    auto it = contentServerUrls.find(key);
+    if (it == contentServerUrls.end()) return std::nullopt;
+    return it->second;
+}
+
+// ---- Texture look-ups, memory and the load queue
+// -------------------------------------------------------------
+
+namespace {
+
+std::shared_ptr<TextureObject> takeEntry(const std::string& name) {
+    auto obj = TextureManager::getTextureObject(name);
+    if (!obj) {
+        obj = std::make_shared<TextureObject>(name, "");
+        TextureManager::addTextureObject(obj);
+    }
+    return obj;
+}
+
+}  // namespace
+
+const std::shared_ptr<Texture>& ContentAssetsManager::fallbackTexture() {
+    static const std::shared_ptr<Texture> fallback = Texture::fromPixels(1, 1, {0x55, 0x55, 0xAA, 0xFF});
+    return fallback;
+}
+
+std::shared_ptr<Texture> ContentAssetsManager::getTextureFromAtlas(const std::string& name) {
+    return TextureManager::getSubTexture(name);
+}
+
+std::shared_ptr<Texture> ContentAssetsManager::getTextureLOD(const std::string& name, int32_t width,
+                                                             int32_t height) {
+    return TextureManager::getTextureLOD(name, width, height);
+}
+
+std::shared_ptr<Texture> ContentAssetsManager::getTexture(const std::string& name) {
+    const std::string base = FileUtil::getNameFromFileName(name);
+    if (auto texture = TextureManager::getTexture(base)) return texture;
+    // The fallback keeps views drawing; the line says which asset is missing.
+    trace("ContentAssetsManager - textureName4: " + base);
+    return fallbackTexture();
+}
+
+void ContentAssetsManager::removeTexture(const std::string& name, bool) {
+    TextureManager::removeTexture(name);
+}
+
+double ContentAssetsManager::getTextureMemoryAllocationMB() const {
+    return TextureManager::totalMemoryAllocationMB;
+}
+
+void ContentAssetsManager::clearTextureMemory(int32_t priority) {
+    TextureManager::clearTextureMemory(priority);
+}
+
+bool ContentAssetsManager::isTextureInMemory(const std::string& texName) const {
+    auto obj = TextureManager::getTextureObject(texName);
+    return obj && obj->isInMemory();
+}
+
+bool ContentAssetsManager::isTextureInLocalStorage(const std::string& texName) const {
+    return TextureManager::getTextureObject(texName) != nullptr;
+}
+
+void ContentAssetsManager::registerTexture(const std::string& name, const std::string& screenId,
+                                           int32_t priority) {
+    _texQLoader->registerTexture(name, screenId, priority);
+}
+
+void ContentAssetsManager::registerTextureForQueue(const TextureQueueObject& obj) {
+    registerTexture(obj.name, obj.screenId, obj.priority);
+}
+
+void ContentAssetsManager::loadTextures(ProgressCallback onProgress, DataCallback onFailed) {
+    _texQLoader->loadTextures(std::move(onProgress), std::move(onFailed));
+}
+
+// ---- Registering bitmaps
+// -------------------------------------------------------------------------------------
+
+std::shared_ptr<Texture> ContentAssetsManager::addBitmapFromName(const std::string& name,
+                                                                 const std::shared_ptr<Bitmap>& bitmap,
+                                                                 int32_t priority) {
+    auto obj = takeEntry(name);
+    obj->extension = "";
+    obj->fullPath = "";
+    obj->priority = priority;
+    obj->addBitmap(bitmap);
+    return obj->getTexture(name);
+}
+
+std::shared_ptr<Texture> ContentAssetsManager::addBitmapFromFileName(const std::string& fileName,
+                                                                     const std::shared_ptr<Bitmap>& bitmap,
+                                                                     int32_t priority, bool keepBitmap) {
+    const std::string base = FileUtil::getNameFromFileName(fileName);
+    auto obj = takeEntry(base);
+    obj->extension = FileUtil::getFileExtension(fileName);
+    obj->fullPath = "";
+    obj->priority = priority;
+    obj->keepBitmap = keepBitmap;
+    obj->addBitmap(bitmap);
+    return obj->getTexture(base);
+}
+
+std::shared_ptr<Texture> ContentAssetsManager::addBitmapFromFileNameScaled(
+    const std::string& fileName, const std::shared_ptr<Bitmap>& bitmap, Rectangle& scaleRect, bool fillRect,
+    int32_t priority, bool keepBitmap) {
+    const std::string base = FileUtil::getNameFromFileName(fileName);
+    auto obj = takeEntry(base);
+    obj->extension = FileUtil::getFileExtension(fileName);
+    obj->fullPath = "";
+    obj->priority = priority;
+    obj->keepBitmap = keepBitmap;
+    obj->fillRect = fillRect;
+    obj->addBitmap(bitmap, &scaleRect);
+    return getTextureLOD(base, numberToInt(scaleRect.width), numberToInt(scaleRect.height));
+}
+
+// ---- Image downloads by address
+// ------------------------------------------------------------------------------
+
+void ContentAssetsManager::loadTextureFromURL(const std::string& serverURL, const std::string& fileName,
+                                              const std::any& data, ProgressCallback onProgress,
+                                              DataCallback onCompleted, DataCallback onFailed,
+                                              int32_t priority, std::shared_ptr<Rectangle> scaleRect) {
+    DebugInfoManager::getInstance().addText("loadTextureFromURL - serverURL: " + serverURL +
+                                            ", fileName: " + fileName);
+    const CDNFile file = CDNFile::reroute(
+        serverURL, fileName, rootOrEmpty(ContentUrlManager::getInstance().serverTemplateFilesURL()));
+    const std::string base = FileUtil::getNameFromFileName(file.fileName);
+    auto present = TextureManager::getTextureObject(base);
+    if (present && present->isLoaded && TextureManager::getTexture(base)) {
+        invokeIf(onCompleted, data);
+        return;
+    }
+    auto address = UrlPath::join(file.serverURL, file.fileName);
+    if (!address) {
+        invokeIf(onFailed, data);
+        return;
+    }
+    auto obj = takeEntry(base);
+    obj->extension = FileUtil::getFileExtension(file.fileName);
+    obj->fullPath = *address;
+    obj->priority = priority;
+    trace("ContentAssetsManager - load name: " + base + ", priority: " + std::to_string(priority));
+    _texQLoader->loadQueuedTextureObject(obj, data, std::move(scaleRect), std::move(onProgress),
+                                         std::move(onCompleted), std::move(onFailed));
+}
+
+void ContentAssetsManager::loadTextureFromUserFiles(const std::string& fileName, const std::any& data,
+                                                    ProgressCallback onProgress, DataCallback onCompleted,
+                                                    DataCallback onFailed, int32_t priority,
+                                                    std::shared_ptr<Rectangle> scaleRect) {
+    if (!_mIsMobile) {
+        loadTextureFromURL(rootOrEmpty(getServerUrlUserFiles()), fileName, data, std::move(onProgress),
+                           std::move(onCompleted), std::move(onFailed), priority, std::move(scaleRect));
+        return;
+    }
+    // Device caching: the entry loads from its own path, a stored file or the user files' image folder.
+    const std::string base = FileUtil::getNameFromFileName(fileName);
+    auto obj = TextureManager::getTextureObject(base);
+    if (obj && obj->isInMemory()) {
+        invokeIf(onCompleted, data);
+        return;
+    }
+    if (!obj) {
+        obj = std::make_shared<TextureObject>(base, FileUtil::getFileExtension(fileName));
+        auto path = StorageManager::getInstance().exists(fileName)
+                        ? UrlPath::join(ContentUrlManager::getInstance().localImageURL(), fileName)
+                        : UrlPath::join(rootOrEmpty(getServerUrlUserFiles()) + imageSubPath(), fileName);
+        obj->fullPath = path.value_or("");
+        TextureManager::addTextureObject(obj);
+    }
+    obj->priority = priority;
+    _texQLoader->loadQueuedTextureObject(obj, data, std::move(scaleRect), std::move(onProgress),
+                                         std::move(onCompleted), std::move(onFailed));
+}
+
+void ContentAssetsManager::loadTextureFromBackgroundFiles(const std::string& fileName, const std::any& data,
+                                                          ProgressCallback onProgress,
+                                                          DataCallback onCompleted, DataCallback onFailed,
+                                                          int32_t priority,
+                                                          std::shared_ptr<Rectangle> scaleRect) {
+    if (_mIsMobile) {
+        loadTextureFromUserFiles(fileName, data, std::move(onProgress), std::move(onCompleted),
+                                 std::move(onFailed), priority);
+        return;
+    }
+    loadTextureFromURL(rootOrEmpty(getServerUrlBackgroundFiles()), fileName, data, std::move(onProgress),
+                       std::move(onCompleted), std::move(onFailed), priority, std::move(scaleRect));
+}
+
+void ContentAssetsManager::loadTextureFromTemplateFiles(const std::string& fileName, const std::any& data,
+                                                        ProgressCallback onProgress, DataCallback onCompleted,
+                                                        DataCallback onFailed, int32_t priority) {
+    if (_mIsMobile) {
+        loadTextureFromUserFiles(fileName, data, std::move(onProgress), std::move(onCompleted),
+                                 std::move(onFailed), priority);
+        return;
+    }
+    loadTextureFromURL(rootOrEmpty(getServerUrlTemplateFiles()), fileName, data, std::move(onProgress),
+                       std::move(onCompleted), std::move(onFailed), priority);
+}
+
+void ContentAssetsManager::loadTextureFromThemeFiles(const std::string& fileName, const std::any& data,
+                                                     ProgressCallback onProgress, DataCallback onCompleted,
+                                                     DataCallback onFailed, int32_t priority) {
+    if (_mIsMobile) {
+        loadTextureFromUserFiles(fileName, data, std::move(onProgress), std::move(onCompleted),
+                                 std::move(onFailed), priority);
+        return;
+    }
+    loadTextureFromURL(rootOrEmpty(ContentUrlManager::getInstance().serverThemeFilesURL()), fileName, data,
+                       std::move(onProgress), std::move(onCompleted), std::move(onFailed), priority);
+}
+
+void ContentAssetsManager::loadTextureFromContentFiles(const std::string& fileName, const std::any& data,
+                                                       ProgressCallback onProgress, DataCallback onCompleted,
+                                                       DataCallback onFailed, int32_t priority) {
+    loadTextureFromURL(rootOrEmpty(getServerUrlContentFiles()), fileName, data, std::move(onProgress),
+                       std::move(onCompleted), std::move(onFailed), priority);
+}
+
+void ContentAssetsManager::loadTextureListFromContentFiles(const std::vector<std::string>& textureList,
+                                                           const std::any& data, ProgressCallback,
+                                                           DataCallback onCompleted, DataCallback onFailed,
+                                                           int32_t priority) {
+    loadTextureListStep(std::make_shared<std::vector<std::string>>(textureList), 0, data,
+                        std::move(onCompleted), std::move(onFailed), priority);
+}
+
+void ContentAssetsManager::loadTextureListStep(std::shared_ptr<std::vector<std::string>> list, size_t index,
+                                               std::any data, DataCallback onCompleted, DataCallback onFailed,
+                                               int32_t priority) {
+    for (; index < list->size() && (*list)[index].empty(); ++index)
+        trace("ContentAssetsManager - error: empty texture file name string...");
+    if (index >= list->size()) {
+        trace("ContentAssetsManager - onCompletedInternal - All done!");
+        invokeIf(onCompleted, data);
+        return;
+    }
+    std::string name = (*list)[index];
+    if (FileUtil::getFileExtension(name).empty()) name += ".png";
+    trace("ContentAssetsManager - loadTexInternal fileName: " + name + ", loadIdx: " + std::to_string(index));
+    std::weak_ptr<ContentAssetsManager> weak = shared_from_this();
+    loadTextureFromContentFiles(
+        name, data, {},
+        [weak, list, index, data, onCompleted, onFailed, priority](const std::any&) {
+            if (auto self = weak.lock())
+                self->loadTextureListStep(list, index + 1, data, onCompleted, onFailed, priority);
+        },
+        [onFailed](const std::any& arg) {
+            trace("ContentAssetsManager - onFailedInternal!");
+            invokeIf(onFailed, arg);
+        },
+        priority);
+}
+
+// ---- Images of file items
+// ------------------------------------------------------------------------------------
+
+void ContentAssetsManager::loadFileItemList(const std::vector<std::shared_ptr<FileItem>>& fileItemList,
+                                            const std::any& data, ProgressCallback, DataCallback onCompleted,
+                                            VoidCallback onFailed, int32_t priority, bool isQueued) {
+    loadFileItemListStep(std::make_shared<std::vector<std::shared_ptr<FileItem>>>(fileItemList), 0, data,
+                         std::move(onCompleted), std::move(onFailed), priority, isQueued);
+}
+
+void ContentAssetsManager::loadFileItemListStep(std::shared_ptr<std::vector<std::shared_ptr<FileItem>>> list,
+                                                size_t index, std::any data, DataCallback onCompleted,
+                                                VoidCallback onFailed, int32_t priority, bool isQueued) {
+    for (; index < list->size() && (!(*list)[index] || (*list)[index]->fileName.empty()); ++index)
+        trace("ContentAssetsManager - error: fileItem null or empty file name string...");
+    if (index >= list->size()) {
+        invokeIf(onCompleted, data);
+        return;
+    }
+    const FileItem& item = *(*list)[index];
+    trace("ContentAssetsManager - loadFileItemList fileName: " + item.fileName +
+          ", loadIdx: " + std::to_string(index));
+    std::weak_ptr<ContentAssetsManager> weak = shared_from_this();
+    auto next = [weak, list, index, data, onCompleted, onFailed, priority, isQueued] {
+        if (auto self = weak.lock())
+            self->loadFileItemListStep(list, index + 1, data, onCompleted, onFailed, priority, isQueued);
+    };
+    auto failed = [next, onFailed] {
+        trace("ContentAssetsManager - onFailedInternal FileItem!");
+        invokeIf(onFailed);
+        next();
+    };
+    if (_mIsMobile && item.pathType == FileItem::FILE_PATH_TYPE_APP && !isQueued) {
+        loadTextureFromUserFiles(
+            item.fileName, {}, {}, [next](const std::any&) { next(); },
+            [failed](const std::any&) { failed(); }, priority);
+        return;
+    }
+    loadFileItemFromTexName(
+        FileUtil::getNameFromFileName(item.fileName), item,
+        [weak, next, priority](const std::string& fileName, const std::shared_ptr<Bitmap>& bitmap) {
+            auto self = weak.lock();
+            if (self && !fileName.empty() && bitmap &&
+                !TextureManager::getTextureObject(FileUtil::getNameFromFileName(fileName))) {
+                self->addBitmapFromFileName(fileName, bitmap, priority);
+            }
+            next();
+        },
+        failed);
+}
+
+void ContentAssetsManager::loadFileItemFromTexName(const std::string& texName, const FileItem& fileItem,
+                                                   FileBitmapCallback onCompletedCallback,
+                                                   VoidCallback onFailedCallback,
+                                                   std::shared_ptr<Rectangle> scaleRect, bool fillRect) {
+    const std::string fileName = fileItem.fileName;
+    auto obj = TextureManager::getTextureObject(texName);
+    if (obj) {
+        obj->fillRect = fillRect;
+        // A copy: the entry's own bitmap must not change under the caller.
+        if (obj->isBitmapInMemory()) {
+            invokeIf(onCompletedCallback, fileName, ImageUtil::cloneBitmap(*obj->getBitmap()));
+            return;
+        }
+    }
+    if (_mIsMobile) {
+        if (!obj) {
+            obj = std::make_shared<TextureObject>(texName, FileUtil::getFileExtension(fileName));
+            obj->priority = PRIORITY_HIGH;
+            TextureManager::addTextureObject(obj);
+        }
+        obj->fillRect = fillRect;
+        obj->keepBitmap = true;
+        if (obj->fullPath.empty()) {
+            auto path = StorageManager::getInstance().exists(fileName)
+                            ? UrlPath::join(ContentUrlManager::getInstance().localImageURL(), fileName)
+                            : UrlPath::join(rootOrEmpty(getServerUrlUserFiles()) + imageSubPath(), fileName);
+            obj->fullPath = path.value_or("");
+        }
+        std::weak_ptr<ContentAssetsManager> weak = shared_from_this();
+        _texQLoader->loadQueuedTextureObject(
+            obj, {}, std::move(scaleRect), {},
+            [weak, obj, fileName, onCompletedCallback](const std::any&) {
+                auto kept = obj->getBitmap();
+                if (auto self = weak.lock(); self && kept) self->onImageFileForCDNCompleted(kept, obj);
+                invokeIf(onCompletedCallback, fileName, kept ? ImageUtil::cloneBitmap(*kept) : nullptr);
+            },
+            [onFailedCallback](const std::any&) { invokeIf(onFailedCallback); });
+        return;
+    }
+    _fileItemQueueLoader->loadFile(
+        texName, fileItem, {}, {},
+        [onCompletedCallback, fileName](const std::shared_ptr<Bitmap>& bitmap) {
+            invokeIf(onCompletedCallback, fileName, bitmap);
+        },
+        [onFailedCallback] { invokeIf(onFailedCallback); });
+}
+
+void ContentAssetsManager::loadImage(const std::string& fileName, FileBitmapCallback onCompletedCallback,
+                                     VoidCallback onFailedCallback, bool userContent) {
+    const std::string base = FileUtil::getNameFromFileName(fileName);
+    if (auto obj = TextureManager::getTextureObject(base); obj && obj->isBitmapInMemory()) {
+        invokeIf(onCompletedCallback, fileName, ImageUtil::cloneBitmap(*obj->getBitmap()));
+        return;
+    }
+    FileItem item;
+    item.fileName = fileName;
+    item.pathType = userContent ? FileItem::FILE_PATH_TYPE_APP : FileItem::FILE_PATH_TYPE_CONTENT;
+    _fileItemQueueLoader->loadFile(
+        base, item, {}, {},
+        [onCompletedCallback, fileName](const std::shared_ptr<Bitmap>& bitmap) {
+            invokeIf(onCompletedCallback, fileName, bitmap);
+        },
+        [onFailedCallback] { invokeIf(onFailedCallback); });
+}
+
+void ContentAssetsManager::clearBitmapFromMemory(const FileItem&) {
+    // Downloads are dropped from the batch loader, which only the dormant atlas fetch would make.
+}
+
+void ContentAssetsManager::onImageFileForCDNCompleted(const std::shared_ptr<Bitmap>& bitmap,
+                                                      const std::shared_ptr<TextureObject>& obj,
+                                                      bool overwrite) {
+    if (!bitmap || !obj) return;
+    const std::string& path = obj->fullPath;
+    if (path.find("http://") == std::string::npos && path.find("https://") == std::string::npos) return;
+    // The name comes from the server; the storage back end keeps it inside its folder.
+    const std::string name = path.substr(path.rfind('/') + 1);
+    StorageManager& storage = StorageManager::getInstance();
+    if (overwrite || !storage.exists(name)) storage.saveImageFile(name, *bitmap);
+}
+
+// ---- Atlases and start-up images
+// -----------------------------------------------------------------------------
+
+void ContentAssetsManager::addTextureAtlas(const std::string& name, const XmlDocPtr& xml,
+                                           const std::shared_ptr<Bitmap>& bitmap) {
+    auto obj = takeEntry(name);
+    obj->isAtlas = true;
+    obj->extension = ".png";
+    TextureManager::addTextureAtlas(name, xml);
+    if (bitmap) obj->addBitmap(bitmap);
+}
+
+void ContentAssetsManager::addImageToLoad(const std::string& fileName) {
+    const std::string base = FileUtil::getNameFromFileName(fileName);
+    TextureManager::addTextureObject(
+        std::make_shared<TextureObject>(base, FileUtil::getFileExtension(fileName),
+                                        ContentUrlManager::getInstance().localImageURL() + fileName));
+    registerTexture(base, "Theme", PRIORITY_HIGH);
+}
+
+void ContentAssetsManager::loadTextureAtlasses(const std::vector<std::string>& textureList, ProgressCallback,
+                                               VoidCallback onCompleted, VoidCallback, int32_t) {
+    for (const std::string& name : textureList) {
+        XmlDocPtr doc = getXML(name, "icons/");
+        if (!doc) {
+            // Skipped, not the end: a caller waiting for onCompleted must get it.
+            trace("ContentAssetsManager - no atlas document for " + name + ", skipped");
+            continue;
+        }
+        pugi::xml_node root = doc->document_element();
+        if (!root || localName(root.name()) != "TextureAtlas") continue;
+        if (!TextureManager::getTextureObject(name)) {
+            TextureManager::addTextureObject(
+                std::make_shared<TextureObject>(name, "png", std::string(ICONS_FOLDER) + name + ".png"));
+        }
+        TextureManager::addTextureAtlas(name, doc);
+    }
+    invokeIf(onCompleted);
+}
 }  // namespace tarsel

@@ -1,0 +1,182 @@
+// A magazine-sized set from a loopback server: 1 index and 20 wrapped article documents of about 50 KB,
+// then 60 images of about 100 KB. Once through the content-assets manager (documents unwrapped, parsed
+// and registered; images through the file-item queue, decoded and registered as textures), once with a
+// bare libcurl easy handle fetching the same files one after another. Prints the ratio; target 1.5.
+#include <benchmark/benchmark.h>
+#include <curl/curl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "assets/contentassets/ContentAssetsManager.h"
+#include "assets/contentassets/TextureManager.h"
+#include "base/item/FileItem.h"
+#include "base/utils/crypto/Base64.h"
+#include "platform/core/Loop.h"
+#include "platform/core/Trace.h"
+#include "platform/io/ImageCodec.h"
+#include "platform/net/HttpClient.h"
+#include "support/TestHttpServer.h"
+
+namespace {
+
+constexpr int ARTICLES = 20;
+constexpr int IMAGES = 60;
+double bestFacade = std::numeric_limits<double>::infinity();
+double bestCurl = std::numeric_limits<double>::infinity();
+
+std::string wrap(const std::string& xml) {
+    return "{\"data\":\"" + tarsel::Base64::encode(xml) + "\"}";
+}
+
+// About 50 KB of wrapped article markup.
+std::string article(int i) {
+    std::string xml = "<ARTICLE itemID=\"art" + std::to_string(i) + "\">";
+    for (int p = 0; xml.size() < 36 * 1024; ++p) {
+        xml += "<PARAGRAPH id=\"p" + std::to_string(p) +
+               "\" style=\"body\"><![CDATA[Spring issue text, paragraph " + std::to_string(p) +
+               ", set in the body style with a little more text to fill the line.]]></PARAGRAPH>";
+    }
+    return wrap(xml + "</ARTICLE>");
+}
+
+// About 100 KB of PNG: noise does not compress.
+std::string image(int i) {
+    std::mt19937 rng(i);
+    tarsel::RgbaImage img{160, 160, std::vector<uint8_t>(160 * 160 * 4)};
+    for (auto& b : img.pixels)
+        b = uint8_t(rng());
+    return tarsel::ImageCodec::encodePng(img).value();
+}
+
+struct Set {
+    tarsel::test::TestHttpServer server;
+    std::vector<std::string> paths;
+    std::vector<std::string> articleNames;
+    size_t bytes = 0;
+
+    Set() {
+        std::string index = "<INDEX>";
+        auto add = [&](const std::string& path, std::string body) {
+            bytes += body.size();
+            server.reply(path, tarsel::test::TestReply(200, std::move(body)));
+            paths.push_back(path);
+        };
+        for (int i = 0; i < ARTICLES; ++i) {
+            articleNames.push_back("art" + std::to_string(i) + ".json");
+            index += "<ARTICLE id=\"art" + std::to_string(i) + "\"/>";
+        }
+        add("/mag/index.json", wrap(index + "</INDEX>"));
+        for (int i = 0; i < ARTICLES; ++i)
+            add("/mag/" + articleNames[i], article(i));
+        for (int i = 0; i < IMAGES; ++i)
+            add("/mag/image/img" + std::to_string(i) + ".png", image(i));
+    }
+};
+
+Set& set() {
+    static Set s;
+    return s;
+}
+
+double seconds(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_Facade(benchmark::State& state) {
+    Set& s = set();
+    tarsel::setTraceSink([](const std::string&) {});
+    tarsel::Loop loop;
+    loop.makeCurrent();
+    tarsel::HttpClient client(loop);
+    auto manager = std::make_shared<tarsel::ContentAssetsManager>();
+    manager->setServerUrlUserFiles(s.server.url("/mag/"));
+    std::vector<std::shared_ptr<tarsel::FileItem>> items;
+    for (int i = 0; i < IMAGES; ++i) {
+        items.push_back(std::make_shared<tarsel::FileItem>());
+        items.back()->fileName = "img" + std::to_string(i) + ".png";
+    }
+    for (auto _ : state) {
+        tarsel::TextureManager::purge();
+        int failures = 0;
+        const auto start = std::chrono::steady_clock::now();
+        manager->loadXMLFromUserFiles(
+            "index.json", {}, {},
+            [&](const tarsel::XmlDocPtr&) {
+                auto list = std::make_shared<std::vector<std::string>>(s.articleNames);
+                manager->loadXMLListFromUserFiles(
+                    list, {}, {},
+                    [&](const std::any&) {
+                        manager->loadFileItemList(
+                            items, {}, {}, [&](const std::any&) { loop.quit(); }, [&] { ++failures; });
+                    },
+                    {});
+            },
+            [&] {
+                ++failures;
+                loop.quit();
+            });
+        loop.run();
+        const double t = seconds(start);
+        if (failures || !manager->getXML("art0") || !manager->isTextureInMemory("img59"))
+            state.SkipWithError("a file failed");
+        bestFacade = std::min(bestFacade, t);
+        state.SetIterationTime(t);
+    }
+    tarsel::TextureManager::purge();
+    tarsel::setTraceSink({});
+}
+
+size_t sink(char*, size_t size, size_t n, void* user) {
+    *static_cast<size_t*>(user) += size * n;
+    return size * n;
+}
+
+void BM_CurlEasy(benchmark::State& state) {
+    Set& s = set();
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    CURL* easy = curl_easy_init();
+    size_t bytes = 0;
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, sink);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &bytes);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    for (auto _ : state) {
+        bytes = 0;
+        const auto start = std::chrono::steady_clock::now();
+        for (const auto& path : s.paths) {
+            curl_easy_setopt(easy, CURLOPT_URL, s.server.url(path).c_str());
+            if (curl_easy_perform(easy) != CURLE_OK) state.SkipWithError("a request failed");
+        }
+        const double t = seconds(start);
+        if (bytes != s.bytes) state.SkipWithError("short replies");
+        bestCurl = std::min(bestCurl, t);
+        state.SetIterationTime(t);
+    }
+    curl_easy_cleanup(easy);
+}
+
+BENCHMARK(BM_CurlEasy)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Facade)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (bestFacade < std::numeric_limits<double>::infinity() &&
+        bestCurl < std::numeric_limits<double>::infinity()) {
+        const double ratio = bestFacade / bestCurl;
+        std::printf(
+            "facade %.1f ms, bare libcurl %.1f ms for %d documents and %d images (%.1f MB): ratio %.2f "
+            "(target <= 1.5) %s\n",
+            bestFacade * 1000, bestCurl * 1000, ARTICLES + 1, IMAGES, double(set().bytes) / 1e6, ratio,
+            ratio <= 1.5 ? "PASS" : "FAIL");
+        return ratio <= 1.5 ? 0 : 1;
+    }
+    return 0;
+}

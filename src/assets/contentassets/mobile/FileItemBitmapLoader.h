@@ -1,0 +1,30 @@
+// One image download: raw bytes by address, decoded to a bitmap before completion is reported. Make it
+// with std::make_shared; exactly one of onCompleted and onFailed runs, in a later loop turn.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace tarsel {
+
+class Bitmap;
+
+class FileItemBitmapLoader : public std::enable_shared_from_this<FileItemBitmapLoader> {
+  public:
+    using ProgressCallback = std::function<void(double ratio)>;
+    using CompletedCallback = std::function<void(const std::shared_ptr<Bitmap>& bitmap)>;
+    // The I/O or decoder error; none for an empty address, an empty body or content that is no image.
+    using FailedCallback = std::function<void(const std::optional<std::string>& error)>;
+
+    void checkPolicyFile(bool value) { _mCheckPolicyFile = value; }
+
+    void load(const std::string& url, ProgressCallback onProgress, CompletedCallback onCompleted,
+              FailedCallback onFailed);
+
+  private:
+    bool _mCheckPolicyFile = false;
+};
+
+}  // namespace tarsel

@@ -1,0 +1,123 @@
+#include "assets/contentassets/mobile/FileItemQueueLoader.h"
+
+#include <gtest/gtest.h>
+
+#include "NetAssetsFixture.h"
+#include "base/item/FileItem.h"
+#include "base/render/Bitmap.h"
+
+namespace tarsel {
+namespace {
+
+class FileItemQueueLoaderTest : public test::NetAssetsTest {
+  protected:
+    FileItemQueueLoaderTest() { manager->setServerUrlUserFiles(server.url("/mag/")); }
+
+    std::shared_ptr<FileItem> item(const std::string& fileName,
+                                   int32_t pathType = FileItem::FILE_PATH_TYPE_APP) {
+        auto f = std::make_shared<FileItem>();
+        f->fileName = fileName;
+        f->pathType = pathType;
+        return f;
+    }
+    // Requests `name` and records "ok:<name>" or "fail:<name>" when it ends.
+    void request(const std::string& name, std::function<void()> inside = {},
+                 int32_t pathType = FileItem::FILE_PATH_TYPE_APP) {
+        queue->loadFile(
+            name, *item(name, pathType), {}, {},
+            [this, name, inside](const std::shared_ptr<Bitmap>& bmp) {
+                events.push_back("ok:" + name);
+                // The next download must not have started while this callback runs.
+                inFlightAtCallback.push_back(server.requestCount());
+                bitmaps.push_back(bmp);
+                if (inside) inside();
+            },
+            [this, name, inside] {
+                events.push_back("fail:" + name);
+                inFlightAtCallback.push_back(server.requestCount());
+                if (inside) inside();
+            });
+    }
+
+    FileItemQueueLoader* queue = &manager->fileItemQueueLoader();
+    std::vector<std::string> events;
+    std::vector<size_t> inFlightAtCallback;
+    std::vector<std::shared_ptr<Bitmap>> bitmaps;
+};
+
+TEST_F(FileItemQueueLoaderTest, StrictlySerialInRequestOrderWithLateRequestsBehind) {
+    for (const char* n : {"a.png", "b.png", "c.png", "d.png"})
+        server.reply(std::string("/mag/image/") + n, test::TestReply(200, test::pngBytes(3, 2), "image/png"));
+    request("a.png", [this] { request("d.png"); });
+    request("b.png");
+    request("c.png");
+    EXPECT_EQ(queue->pendingCount(), 4u - 1);
+    loop.runUntilIdle();
+
+    EXPECT_EQ(events, (std::vector<std::string>{"ok:a.png", "ok:b.png", "ok:c.png", "ok:d.png"}));
+    EXPECT_EQ(requestPaths(), (std::vector<std::string>{"/mag/image/a.png", "/mag/image/b.png",
+                                                        "/mag/image/c.png", "/mag/image/d.png"}));
+    // One request at a time: at each callback the server had seen exactly the downloads so far.
+    EXPECT_EQ(inFlightAtCallback, (std::vector<size_t>{1, 2, 3, 4}));
+    ASSERT_TRUE(bitmaps[0] && bitmaps[0]->bitmapData());
+    EXPECT_EQ(bitmaps[0]->bitmapData()->width(), 3);
+    EXPECT_EQ(queue->pendingCount(), 0u);
+    EXPECT_EQ(queue->queueCounter(), 4);
+}
+
+TEST_F(FileItemQueueLoaderTest, EveryFailureEndsInOneCallbackAndTheQueueGoesOn) {
+    std::string corrupt = test::jpegBytes(8, 8);
+    corrupt.resize(corrupt.size() / 3);
+    server.reply("/mag/image/empty.png", test::TestReply(200, "", "image/png"));
+    server.reply("/mag/image/page.png",
+                 test::TestReply(200, "<html><body>Not here</body></html>", "text/html"));
+    server.reply("/mag/image/corrupt.jpg", test::TestReply(200, corrupt, "image/jpeg"));
+    server.reply("/mag/image/good.png", test::TestReply(200, test::pngBytes(1, 1), "image/png"));
+    request("empty.png");
+    request("page.png");
+    request("missing.png");  // 404
+    request("bg.png", {}, FileItem::FILE_PATH_TYPE_BACKGROUND);
+    request("corrupt.jpg");
+    request("../escape.png");
+    request("good.png");
+    loop.runUntilIdle();
+
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"fail:empty.png", "fail:page.png", "fail:missing.png", "fail:bg.png",
+                                        "fail:corrupt.jpg", "fail:../escape.png", "ok:good.png"}));
+    EXPECT_TRUE(traced("FileItemBitmap Error loading Url: " + server.url("/mag/image/empty.png")));
+    EXPECT_TRUE(traced("Unsupported asset type: markup"));
+    // Neither the item without a root nor the refused name reached the server.
+    EXPECT_EQ(server.requestCount(), 5u);
+}
+
+TEST_F(FileItemQueueLoaderTest, TheSameFileTwiceIsDownloadedTwice) {
+    server.reply("/mag/image/p.png", test::TestReply(200, test::pngBytes(2, 2), "image/png"));
+    request("p.png");
+    request("p.png");
+    loop.runUntilIdle();
+    EXPECT_EQ(events, (std::vector<std::string>{"ok:p.png", "ok:p.png"}));
+    EXPECT_EQ(server.requestCount(), 2u);
+    ASSERT_EQ(bitmaps.size(), 2u);
+    EXPECT_NE(bitmaps[0], bitmaps[1]);
+    EXPECT_NE(bitmaps[0]->bitmapData(), bitmaps[1]->bitmapData());
+}
+
+TEST_F(FileItemQueueLoaderTest, ProgressIsARatioAndAnUnknownTotalReportsZero) {
+    server.reply("/mag/image/big.png", test::TestReply(200, test::pngBytes(64, 64, 7), "image/png"));
+    server.reply("/mag/image/chunked.png",
+                 test::TestReply(200, test::pngBytes(64, 64, 9), "image/png").chunked(64));
+    std::vector<double> known, unknown;
+    queue->loadFile("big", *item("big.png"), {}, [&](double r) { known.push_back(r); }, {}, {});
+    queue->loadFile("chunked", *item("chunked.png"), {}, [&](double r) { unknown.push_back(r); }, {}, {});
+    loop.runUntilIdle();
+    ASSERT_FALSE(known.empty());
+    EXPECT_DOUBLE_EQ(known.back(), 1.0);
+    for (double r : known)
+        EXPECT_TRUE(r >= 0 && r <= 1) << r;
+    for (double r : unknown)
+        EXPECT_TRUE(r == 0 || r == 1) << r;
+}
+
+}  // namespace
+}  // namespace tarsel
