@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "front/list/ProgramDateText.h"
+#include "front/pagelist/ProgramDateText.h"
 
 namespace tarsel {
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "FrontScene.h"
-#include "front/list/renderer/ListItemRenderer.h"
-#include "front/list/renderer/ProgramListItemRenderer.h"
+#include "front/pagelist/renderer/ListItemRenderer.h"
+#include "front/pagelist/renderer/ProgramListItemRenderer.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/ui/TextRenderer.h"

@@ -1,6 +1,6 @@
-#include "front/list/renderer/ProgramListItemRenderer.h"
+#include "front/pagelist/renderer/ProgramListItemRenderer.h"
 
-#include "front/list/ProgramDateText.h"
+#include "front/pagelist/ProgramDateText.h"
 #include "platform/ui/TextRenderer.h"
 
 namespace tarsel {

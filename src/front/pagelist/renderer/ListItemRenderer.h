@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "front/list/renderer/ListItemRendererBase.h"
+#include "front/pagelist/renderer/ListItemRendererBase.h"
 #include "platform/ui/TextFormat.h"
 
 namespace tarsel {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "base/item/ItemXml.h"
-#include "front/list/ListRules.h"
-#include "front/list/PageListModel.h"
+#include "front/pagelist/ListRules.h"
+#include "front/pagelist/PageListModel.h"
 #include "viewer/model/PageConstants.h"
 
 namespace tarsel {

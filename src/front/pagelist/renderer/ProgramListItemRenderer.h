@@ -1,7 +1,7 @@
 // A text row of a program: the row, with the begin's date as subtitle and the time range on the right.
 #pragma once
 
-#include "front/list/renderer/ListItemRenderer.h"
+#include "front/pagelist/renderer/ListItemRenderer.h"
 
 namespace tarsel {
 

@@ -1,4 +1,4 @@
-#include "front/list/ProgramDateText.h"
+#include "front/pagelist/ProgramDateText.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "front/list/renderer/ListItemRenderer.h"
+#include "front/pagelist/renderer/ListItemRenderer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "front/list/renderer/ListItemRendererBase.h"
+#include "front/pagelist/renderer/ListItemRendererBase.h"
 
 #include <cmath>
 

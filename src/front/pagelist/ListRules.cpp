@@ -1,4 +1,4 @@
-#include "front/list/ListRules.h"
+#include "front/pagelist/ListRules.h"
 
 #include <memory>
 
