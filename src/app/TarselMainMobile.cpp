@@ -1,0 +1,296 @@
+#include "app/TarselMainMobile.h"
+
+#include <regex>
+
+#include "app/IApplicationNative.h"
+#include "app/StageAlert.h"
+#include "app/StartupTextures.h"
+#include "assets/contentassets/ContentAssetsManager.h"
+#include "assets/contentassets/LocalFileObject.h"
+#include "base/command/CommandArgs.h"
+#include "base/command/CommandManager.h"
+#include "base/command/CommandType.h"
+#include "base/ui/DialogManager.h"
+#include "base/userrights/UserRightsManager.h"
+#include "base/utils/URLUtil.h"
+#include "base/utils/platform/Platform.h"
+#include "base/utils/platform/StageReference.h"
+#include "front/pagebase/PageMainController.h"
+#include "front/pagelist/ContentListService.h"
+#include "front/pagelist/PageListController.h"
+#include "front/pagelist/PageListModel.h"
+#include "front/pagelogin/LoginController.h"
+#include "front/pagelogin/LoginService.h"
+#include "platform/core/Callback.h"
+#include "platform/core/Trace.h"
+#include "platform/device/ExternalBrowser.h"
+#include "platform/display/Stage.h"
+#include "platform/io/Files.h"
+#include "platform/native/NativeStage.h"
+#include "shell/analytics/AppAnalyticsManager.h"
+#include "shell/analytics/AppAnalyticsSetupArgs.h"
+#include "shell/dialog/NativeDialogHandle.h"
+#include "shell/preview/PreviewController.h"
+#include "shell/preview/PreviewModel.h"
+#include "shell/preview/PreviewProcessService.h"
+#include "shell/storage/AppMobileStorageManager.h"
+#include "shell/storage/AppUserManager.h"
+#include "shell/webservice/WebServiceBase.h"
+#include "shell/webservice/WebServiceSettings.h"
+#include "shell/webservice/WebServiceUrlUtil.h"
+
+namespace tarsel {
+
+std::function<void(double)> TarselMainMobile::buildTheme = [](double) {
+    if (auto gpu = StageReference::getGpuStage()) gpu->setColor(0xFFFFFF);
+    if (auto native = StageReference::getStage()) native->setColor(0xFFFFFF);
+};
+
+std::function<bool(const std::string&, const std::string&)> TarselMainMobile::openExternal =
+    [](const std::string& url, const std::string&) { return ExternalBrowser::open(url); };
+
+TarselMainMobile::TarselMainMobile() : appLocalDir(Files::storageDir()) {
+    // Own events: the listeners die with the root.
+    _addedSub = addEventListener(Event::ADDED_TO_STAGE, [this](Event&) {
+        if (Stage* s = stage()) {
+            StageReference::setContainerWidth(static_cast<int32_t>(s->stageWidth()));
+            StageReference::setContainerHeight(static_cast<int32_t>(s->stageHeight()));
+        }
+        removeEventListener(_addedSub);
+        _removedSub =
+            addEventListener(Event::REMOVED_FROM_STAGE, [this](Event&) { removeEventListener(_removedSub); });
+    });
+}
+
+TarselMainMobile::~TarselMainMobile() {
+    if (controller) controller->cleanUp();
+}
+
+std::shared_ptr<TarselMainMobile> TarselMainMobile::self() {
+    return std::static_pointer_cast<TarselMainMobile>(shared_from_this());
+}
+
+double TarselMainMobile::themeScale(double appScale, bool isTablet) {
+    return (!isTablet && appScale < 1) ? appScale * 1.5 : appScale;
+}
+
+std::string TarselMainMobile::getAssetsSubPath() {
+    bool tablet = Platform::isTablet();
+    std::string p = tablet ? "assets/1/" : "assets/2/";
+    double w = StageReference::containerWidth();
+    double h = StageReference::containerHeight();
+    double r = StageReference::isPortraitMode() ? h / w : w / h;
+    // Exact on purpose: 1280/800, 1920/1200 and 2560/1600 all give exactly 1.6.
+    if (r == 1.6) {
+        p = "assets/3/";
+        StageReference::calcScale(800, 1200);
+    } else if (!tablet && r > 1.6) {
+        p = "assets/4/";
+        StageReference::calcScale(800, 1200);
+    }
+    return p;
+}
+
+bool TarselMainMobile::isValidVideoId(const std::string& id) {
+    static const std::regex pattern("[A-Za-z0-9_-]{1,64}");
+    return std::regex_match(id, pattern);
+}
+
+// ---- Phase 1
+
+void TarselMainMobile::start() {
+    auto& cam = ContentAssetsManager::getInstance();
+    contentAssetsManager = &cam;
+    themeScaleUsed = themeScale(StageReference::appScale, Platform::isTablet());
+    if (buildTheme) buildTheme(themeScaleUsed);
+    Platform::setupPlatform();
+    if (auto gpu = StageReference::getGpuStage()) {
+        StageReference::setOrientation(gpu->stageWidth() > gpu->stageHeight()
+                                           ? StageReference::ORIENTATION_FORMAT_LANDSCAPE
+                                           : StageReference::ORIENTATION_FORMAT_PORTRAIT);
+    }
+    WebServiceSettings settings;
+    if (auto text = Files::readData(WebServiceSettings::FILE_NAME)) {
+        if (auto read = WebServiceSettings::fromJson(*text)) settings = *read;
+    }
+    WebServiceBase::setupEndpoint(settings);
+    DialogManager::getInstance().init(std::make_shared<NativeDialogHandle>(std::make_shared<StageAlert>()));
+
+    cam.setIsMobile(true);
+    cam.initStorage(std::make_shared<AppMobileStorageManager>());
+    assetsSubPath = getAssetsSubPath();
+    cam.versionFileName = "MenuConfig.xml";
+    cam.enqueue({std::any(DeviceFile{appLocalDir})});
+    std::weak_ptr<TarselMainMobile> weak = self();
+    cam.setupQueue([weak](double ratio) {
+        auto root = weak.lock();
+        if (!root || ratio != 1) return;
+        root->onLocalStorageEnqueuCompleted();
+    });
+}
+
+// ---- Phase 2
+
+void TarselMainMobile::onLocalStorageEnqueuCompleted() {
+    if (_phase2Started) return;
+    _phase2Started = true;
+    auto& cam = *contentAssetsManager;
+    configXML = cam.getXML("config");
+    if (configXML) apiAnalyticsUrl = configXML->document_element().attribute("analyticsServerPath").value();
+    cam.serverUserFilesRootURL = WebServiceUrlUtil::webServerUrl() + "Files/";
+    // The content-files root: every magazine folder is built on it.
+    cam.setServerUrlContentFiles(WebServiceUrlUtil::webServerUrl() + "Files/");
+    StartupTextures::loadTextureAtlasses({"iconsatlas"});
+    StartupTextures::registerTexture(cam, "PageDown_128x128", "Theme", ContentAssetsManager::PRIORITY_HIGH);
+    StartupTextures::addImageToLoad(cam, "loginbackground.jpg");
+    StartupTextures::addImageToLoad(cam, "TarselTopImage.jpg");
+    std::weak_ptr<TarselMainMobile> weak = self();
+    StartupTextures::loadTextures(
+        cam,
+        [weak](double ratio) {
+            auto root = weak.lock();
+            if (root && ratio == 1) root->onAtlassesLoadCompleted();
+        },
+        [weak](const std::any& data) {
+            if (auto root = weak.lock()) root->onAtlassesLoadFailed(data);
+        });
+}
+
+void TarselMainMobile::onAtlassesLoadFailed(const std::any&) {
+    trace("Error - onAtlassesLoadFailed!");
+    // Never end on an empty stage: missing textures fall back to the 1 x 1 placeholder.
+    onAtlassesLoadCompleted();
+}
+
+// ---- Phase 3
+
+void TarselMainMobile::onAtlassesLoadCompleted() {
+    if (_phase3Started) return;
+    _phase3Started = true;
+    trace("onAtlassesLoadCompleted!");
+    contentAssetsManager->setIsMobile(false);
+    setupCommandMapping();
+    setupPages();
+}
+
+void TarselMainMobile::setupPages() {
+    StageReference::previewMode = StageReference::PREVIEW_MODE_TABLET;
+    controller = std::make_shared<PageMainController>();
+    isNewUser = AppUserManager::getInstance().init(companyGuid, appGuid);
+    controller->init(std::static_pointer_cast<DisplayObjectContainer>(shared_from_this()));
+
+    const std::string& api = WebServiceBase::urlAppAPI();
+    _loginController = std::make_shared<LoginController>(
+        controller, std::make_shared<LoginModel>(), std::make_shared<LoginService>(api + "api/login"),
+        std::make_shared<RegisterService>(api + "api/register"));
+    _loginController->init();
+
+    auto& cam = *contentAssetsManager;
+    _previewController = std::make_shared<PreviewController>(
+        std::make_shared<PreviewModel>(),
+        std::make_shared<PreviewProcessService>(WebServiceBase::urlPreview()),
+        [&cam](const std::string& name) { cam.removeXML(name); });
+
+    model = std::make_shared<PageListModel>();
+    model->itemId = "contentListScreen";
+    StageReference::screenMainName = "contentListScreen";
+    _listController = std::make_shared<PageListController>(
+        controller, model, std::make_shared<ContentListService>(WebServiceUrlUtil::webServerUrl()));
+    std::weak_ptr<PageListController> weakList = _listController;
+    controller->onLoggedOut = [weakList] {
+        if (auto list = weakList.lock()) list->onLoggedOut();
+    };
+    _listController->registerComponent(_previewController);
+    _listController->init();
+
+    const auto& record = AppUserManager::getInstance().appUserArgs();
+    companyGuid = record && record->companyProfileGuid ? *record->companyProfileGuid : "";
+    std::weak_ptr<TarselMainMobile> weak = self();
+    UserRightsManager::getInstance().setSaveCallback([weak] {
+        if (auto root = weak.lock()) root->onSaveUserProperties();
+    });
+    if (isNewUser || companyGuid.empty()) {
+        controller->showLoginScreen();
+    } else {
+        UserRightsManager::getInstance().userProperties().companyGuid = companyGuid;
+        controller->showMainScreen();
+    }
+}
+
+void TarselMainMobile::onSaveUserProperties() {
+    AppUserManager::getInstance().saveUserProperties(UserRightsManager::getInstance().userProperties());
+}
+
+// ---- Activation
+
+void TarselMainMobile::onDeactivate() {
+    trace("onDeactivate!");
+}
+
+void TarselMainMobile::onActivate() {
+    if (!controller || !controller->isInitialized()) return;
+    // Only a signed-in user comes back to the content list.
+    if (UserRightsManager::getInstance().userProperties().companyGuid.empty()) return;
+    trace("onActivate!");
+    if (!Platform::isUsingSimulator) controller->showMainScreen();
+}
+
+// ---- Commands
+
+void TarselMainMobile::setupCommandMapping() {
+    auto& commands = CommandManager::getInstance();
+    std::weak_ptr<TarselMainMobile> weak = self();
+    commands.registerCommandExecuteFunc(CommandType::COMMAND_TYPE_OPEN_WEBPAGE, [weak](const CommandArgs& a) {
+        if (auto root = weak.lock()) root->cmdOpenWebPage(a);
+    });
+    commands.registerCommandExecuteFunc(CommandType::COMMAND_TYPE_PLAY_VIDEO, [weak](const CommandArgs& a) {
+        if (auto root = weak.lock()) root->cmdPlayVideo(a);
+    });
+    commands.registerCommandExecuteFunc(CommandType::COMMAND_TYPE_STOP_VIDEO, [weak](const CommandArgs& a) {
+        if (auto root = weak.lock()) root->cmdStopVideo(a);
+    });
+}
+
+void TarselMainMobile::cmdOpenWebPage(const CommandArgs& args) {
+    // Addresses come from downloaded content: only http and https are opened.
+    std::optional<std::string> url = URLUtil::safeWebUrl(args.commandValue);
+    if (!url) {
+        trace("TarselMainMobile - refused to open an address that is not a web address");
+        return;
+    }
+    if (openExternal) openExternal(*url, "_blank");
+}
+
+void TarselMainMobile::cmdPlayVideo(const CommandArgs& args) {
+    const Rectangle* rect = std::any_cast<Rectangle>(&args.parameters);
+    if (!rect || !nativeAppInterface) return;
+    if (!isValidVideoId(args.commandValue)) {
+        trace("TarselMainMobile - ignored a video id that is not a video reference");
+        return;
+    }
+    std::weak_ptr<TarselMainMobile> weak = self();
+    nativeAppInterface->showVideo(args.commandValue, *rect, [weak] {
+        if (auto root = weak.lock()) root->onVideoLoadCompleted();
+    });
+}
+
+void TarselMainMobile::cmdStopVideo(const CommandArgs&) {
+    if (Platform::isMobile() && nativeAppInterface) nativeAppInterface->closeVideo();
+}
+
+void TarselMainMobile::setupAnalytics(const std::string& appGuidArg, const std::string& appVersionArg,
+                                      const std::string& appUserGuid, const std::string& apiAnalyticsUrlArg,
+                                      bool isNewUserArg) {
+    if (isAnalyticsInitialized) return;
+    AppAnalyticsSetupArgs args;
+    args.appGuid = appGuidArg;
+    args.appVersion = appVersionArg;
+    args.appUserGuid = appUserGuid;
+    args.apiKey = "";
+    args.serverURL = apiAnalyticsUrlArg;
+    args.isNewUser = isNewUserArg;
+    AppAnalyticsManager::getInstance().init(args);
+    isAnalyticsInitialized = true;
+}
+
+}  // namespace tarsel
