@@ -119,6 +119,8 @@ void TarselMainMobile::start() {
     cam.setIsMobile(true);
     cam.initStorage(std::make_shared<AppMobileStorageManager>());
     assetsSubPath = getAssetsSubPath();
+    // Magazine folders end in the device-class sub-path.
+    cam.setAssetsSubPath(assetsSubPath);
     cam.versionFileName = "MenuConfig.xml";
     cam.enqueue({std::any(DeviceFile{appLocalDir})});
     std::weak_ptr<TarselMainMobile> weak = self();
