@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "ListFakes.h"
 #include "ListNetScene.h"
 #include "base/theme/ThemeManager.h"
 #include "front/pagelist/ContentListService.h"
 #include "front/pagelist/ContentService.h"
 #include "front/pagelist/ListPaths.h"
+#include "front/pagelist/PageListController.h"
 #include "front/pagelist/PageListService.h"
 
 namespace tarsel {
@@ -121,6 +123,38 @@ TEST_F(ListServicesTest, MasterPageWithoutAnElementStillOpensAndAMissingOneFails
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(failed, 1);
     EXPECT_EQ(ThemeManager::getInstance().getCurrentTheme(), nullptr);
+}
+
+TEST_F(ListServicesTest, ASelectionWhileAMagazineIsBeingPreparedIsIgnored) {
+    serveXml("/Files/CompA/SubA/assets/1/masterpage.xml", "<R><P/></R>");
+    serveXml("/Files/CompA/SubB/assets/1/masterpage.xml", "<R><P/></R>");
+    auto hub = std::make_shared<test::RecordingHub>();
+    auto model = std::make_shared<PageListModel>();
+    model->itemId = "contentListScreen";
+    auto controller =
+        std::make_shared<PageListController>(hub, model, std::make_shared<test::ScriptedListService>());
+    controller->init();
+    auto entry = [](const char* id) {
+        auto e = std::make_shared<PageThumbnailModel>();
+        e->itemId = id;
+        e->pageType = 1;
+        e->isContentRoot = true;
+        return e;
+    };
+    test::TraceCapture traces;
+    controller->show(entry("SubA"));
+    controller->show(entry("SubB"));
+    settle();
+    EXPECT_TRUE(traces.contains("selection ignored: SubB"));
+    EXPECT_EQ(UserRightsManager::getInstance().userProperties().contentGuid, "SubA");
+    EXPECT_EQ(ContentAssetsManager::getInstance().getServerUrlUserFiles().value_or(""),
+              server.url("/Files/CompA/SubA/assets/1/"));
+    EXPECT_EQ(hub->calls, (Strings{"setupTheme", "show:SubA", "topbar:1"}));
+
+    // Once it is open, the next one may be prepared.
+    controller->show(entry("SubB"));
+    settle();
+    EXPECT_EQ(UserRightsManager::getInstance().userProperties().contentGuid, "SubB");
 }
 
 }  // namespace

@@ -116,6 +116,7 @@ TEST_F(PageListControllerTest, ContentRootIsPreparedBeforeItOpensAndAFailureOpen
 }
 
 TEST_F(PageListControllerTest, NewsletterEventOnlyWhenTheListSaysExactlyTrue) {
+    test::TraceCapture traces;
     int events = 0;
     auto sub = stage().addEventListener(CoreEvent::ENABLE_NEWSLETTER_POPUP, [&](Event&) { ++events; });
     controller->loadData({}, {});
@@ -147,6 +148,7 @@ TEST_F(PageListControllerTest, RunningMarkRefusesASecondLoadAndAFailureClearsIt)
 }
 
 TEST_F(PageListControllerTest, MonitorGetsTheRootIdsOnlyAfterEveryLoad) {
+    test::TraceCapture traces;
     controller->loadData({}, {});
     service->answer(ROOT_LIST);
     ASSERT_EQ(monitor->idLists.size(), 1u);
