@@ -30,6 +30,7 @@ class FrontScene : public ::testing::Test {
         StageReference::setAppScaleMobile(1);
         StageReference::setContainerWidth(768);
         StageReference::setContainerHeight(1024);
+        StageReference::setOrientation(StageReference::ORIENTATION_FORMAT_PORTRAIT);
         StageReference::previewMode = StageReference::PREVIEW_MODE_TABLET;
         ThemeManager::getInstance().reset();
         MasterPageDataManager::getInstance().reset();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FrontScene.h"
+#include "front/pagelist/renderer/IconListItemRenderer.h"
 #include "front/pagelist/renderer/ListItemRenderer.h"
 #include "front/pagelist/renderer/ProgramListItemRenderer.h"
 #include "platform/display/Image.h"
@@ -161,6 +162,21 @@ TEST_F(ListItemRendererTest, WithoutCallbackASelectionDispatchesChange) {
     row->addEventListener(Event::CHANGE, [&](Event&) { ++changes; });
     touch.tap(50, 30);
     EXPECT_EQ(changes, 1);
+}
+
+TEST_F(ListItemRendererTest, IconTileFitsItsIconAboveTheTitle) {
+    StageReference::appScale = 2;
+    StageReference::setAppScaleV(1.5);
+    auto tile = show<IconListItemRenderer>(entry("Icons", {{"icon", "no_such_icon"}}));
+    EXPECT_EQ(tile->ITEMRENDERER_WIDTH, 288);
+    EXPECT_EQ(tile->icon()->color(), 0x0000FFu);
+    EXPECT_LE(tile->icon()->width(), 144);
+    EXPECT_LE(tile->icon()->height(), 144);
+    EXPECT_EQ(tile->icon()->x(), (288 - 144) / 2.0);
+    EXPECT_EQ(tile->icon()->y(), 40 * 1.5);
+    EXPECT_EQ(tile->label()->text(), "Icons");
+    EXPECT_EQ(tile->label()->textFormat().color, 0xFF0000u);
+    EXPECT_EQ(tile->label()->y(), 60 + 144 + std::trunc(8 * 1.5 + 5) * 1.5);
 }
 
 }  // namespace
