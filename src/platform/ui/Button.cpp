@@ -5,6 +5,7 @@
 
 #include "platform/core/Callback.h"
 #include "platform/display/TouchEvent.h"
+#include "platform/ui/Scroller.h"
 
 namespace tarsel {
 
@@ -12,6 +13,10 @@ Button::Button() {
     addEventListener(TouchEvent::TOUCH, [this](Event& e) {
         if (auto* te = dynamic_cast<TouchEvent*>(&e)) onTouch(*te);
     });
+}
+
+Button::~Button() {
+    unwatchScrollers();
 }
 
 void Button::setLabel(const std::string& label) {
@@ -22,7 +27,10 @@ void Button::setLabel(const std::string& label) {
 
 void Button::setIsEnabled(bool value) {
     Control::setIsEnabled(value);
-    if (!value) _touchId = -1;
+    if (!value) {
+        _touchId = -1;
+        unwatchScrollers();
+    }
     changeState(value ? ControlState::UP : ControlState::DISABLED);
 }
 
@@ -48,8 +56,11 @@ void Button::onTouch(TouchEvent& e) {
     if (!isEnabled()) return;
     if (_touchId < 0) {
         if (Touch* t = e.getTouch(this, TouchPhase::BEGAN)) {
+            // The finger catches a moving scroller; that is no press.
+            if (insideMovingScroller()) return;
             _touchId = t->id();
             changeState(ControlState::DOWN);
+            watchScrollers();
         } else if (Touch* h = e.getTouch(this, TouchPhase::HOVER)) {
             (void)h;
             changeState(ControlState::HOVER);
@@ -68,9 +79,43 @@ void Button::onTouch(TouchEvent& e) {
         changeState(inside ? ControlState::DOWN : ControlState::UP);
     } else if (touch->phase() == TouchPhase::ENDED) {
         _touchId = -1;
+        unwatchScrollers();
         changeState(ControlState::UP);
         if (inside) trigger();
     }
+}
+
+void Button::cancelTouch() {
+    if (_touchId < 0) return;
+    _touchId = -1;
+    unwatchScrollers();
+    changeState(ControlState::UP);
+}
+
+void Button::watchScrollers() {
+    unwatchScrollers();
+    std::weak_ptr<DisplayObject> weak = weak_from_this();
+    for (DisplayObjectContainer* p = parent(); p; p = p->parent()) {
+        auto* scroller = dynamic_cast<Scroller*>(p);
+        if (!scroller) continue;
+        Subscription sub = scroller->addEventListener(Scroller::SCROLL_START, [weak](Event&) {
+            if (auto self = weak.lock()) static_cast<Button&>(*self).cancelTouch();
+        });
+        _scrollerWatches.push_back({scroller->weak_from_this(), sub});
+    }
+}
+
+void Button::unwatchScrollers() {
+    for (auto& w : _scrollerWatches)
+        if (auto s = w.scroller.lock()) s->removeEventListener(w.sub);
+    _scrollerWatches.clear();
+}
+
+bool Button::insideMovingScroller() const {
+    for (const DisplayObjectContainer* p = parent(); p; p = p->parent())
+        if (auto* scroller = dynamic_cast<const Scroller*>(p); scroller && scroller->isScrolling())
+            return true;
+    return false;
 }
 
 void Button::trigger() {
@@ -185,6 +230,7 @@ void Button::draw() {
 
 void Button::dispose() {
     onTriggered = nullptr;
+    unwatchScrollers();
     if (_labelRenderer && !_labelRenderer->parent()) _labelRenderer->dispose();
     Control::dispose();
 }

@@ -1,6 +1,8 @@
 // A push button: a skin per state, an optional icon and a label, laid out within paddings. A touch that
 // begins on the button and ends on it dispatches "triggered"; moving out of the touch area releases the
-// press, so a drag out and back in still counts but one that ends outside does not.
+// press, so a drag out and back in still counts but one that ends outside does not. Inside a scroller a
+// press is cancelled when the scroller starts scrolling (the touch became a drag), and a touch that lands
+// on a moving scroller only stops it.
 #pragma once
 
 #include <functional>
@@ -8,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/ui/Control.h"
 #include "platform/ui/ImageSkin.h"
@@ -28,6 +31,7 @@ class Button : public Control {
     std::string styleKind() const override { return STYLE_KIND; }
 
     Button();
+    ~Button() override;
 
     const std::string& label() const { return _label; }
     void setLabel(const std::string& label);
@@ -79,11 +83,17 @@ class Button : public Control {
     void draw() override;
     virtual void trigger();
     void changeState(const std::string& state);
+    // Drops the press being followed without triggering; the scrollers around the button call it through
+    // their scroll start.
+    virtual void cancelTouch();
 
   private:
     void onTouch(TouchEvent& e);
     DisplayObject* skinForState() const;
     void refreshSkin();
+    void watchScrollers();
+    void unwatchScrollers();
+    bool insideMovingScroller() const;
 
     std::string _label;
     Ptr _defaultSkin, _upSkin, _downSkin, _hoverSkin, _disabledSkin;
@@ -100,6 +110,12 @@ class Button : public Control {
     bool _useHandCursor = false;
     std::string _state = ControlState::UP;
     int _touchId = -1;
+    struct ScrollerWatch {
+        std::weak_ptr<DisplayObject> scroller;
+        Subscription sub;
+    };
+    // The scrollers around the button while a press is followed.
+    std::vector<ScrollerWatch> _scrollerWatches;
 };
 
 }  // namespace tarsel

@@ -3,6 +3,7 @@
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TouchEvent.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ScrollContainer.h"
 #include "platform/ui/VerticalLayout.h"
 #include "support/EventRecorder.h"
@@ -245,6 +246,60 @@ TEST(Scroller, ChildrenStillGetTouchesAndADragCancelsTheirTap) {
     EXPECT_GT(child->moves, 3) << "moves keep reaching the child while the scroller drags";
     EXPECT_EQ(child->taps, 1) << "the drag is no tap";
     EXPECT_GT(s.v(), 0);
+}
+
+// The kit's own button, with no listener of the test's: the scroller cancels its press itself.
+TEST(Scroller, ADragThatStartsOnAPlainButtonNeverTriggersIt) {
+    ScrollScene s(std::vector<double>{});
+    auto button = std::make_shared<Button>();
+    button->setSize(200, 100);
+    int triggered = 0;
+    button->onTriggered = [&](Button&) { ++triggered; };
+    s.scroller->addItem(button);
+    s.scroller->addItem(std::make_shared<Quad>(200, 300, 0x808080));
+    s.scroller->validate();
+
+    s.touch.tap(100, 50);
+    EXPECT_EQ(triggered, 1) << "a tap still reaches it";
+
+    // Down on the button, drag, and come back to end on it: the press went with the scroll start.
+    s.touch.down(100, 50);
+    EXPECT_EQ(button->currentState(), ControlState::DOWN);
+    s.touch.move(100, 30);
+    EXPECT_TRUE(s.scroller->isScrolling());
+    EXPECT_EQ(button->currentState(), ControlState::UP);
+    s.touch.move(100, 50);
+    s.touch.up(100, 50);
+    EXPECT_EQ(triggered, 1);
+    s.vl.advance(2000);
+    EXPECT_FALSE(s.scroller->isScrolling());
+
+    // A finger that lands on a moving view stops it and presses nothing.
+    s.scroller->scrollToPosition(NAN, 200, 1);
+    s.vl.advance(200);
+    ASSERT_TRUE(s.scroller->isScrolling());
+    s.touch.tap(100, 20);
+    EXPECT_EQ(triggered, 1);
+    s.vl.advance(2000);
+
+    // A cancelled press leaves the button usable, and a drag by a nested scroller cancels it too.
+    s.scroller->scrollToPosition(NAN, 0);
+    auto outer = std::make_shared<ScrollContainer>();
+    outer->setSize(200, 100);
+    outer->setHorizontalScrollPolicy(ScrollPolicy::ON);
+    outer->setVerticalScrollPolicy(ScrollPolicy::OFF);
+    s.stage->addChild(outer);
+    outer->addItem(s.scroller);
+    outer->validate();
+    s.touch.tap(100, 50);
+    EXPECT_EQ(triggered, 2);
+    s.touch.down(100, 50);
+    s.touch.move(60, 50);
+    EXPECT_TRUE(outer->isScrolling());
+    EXPECT_FALSE(s.scroller->isScrolling());
+    s.touch.move(100, 50);
+    s.touch.up(100, 50);
+    EXPECT_EQ(triggered, 2) << "the outer scroller's drag is no tap either";
 }
 
 }  // namespace

@@ -1,0 +1,183 @@
+// The control theme's base: the fixed control sizes, the font sizes and text formats, the palette, the
+// skin textures cut from the atlas and the styling function of every control kind the kit has. Sizes are
+// stage pixels and never scaled; only font sizes follow the device (m, read once at construction).
+//
+// Construction runs in `initialize()`, which the class that is built calls from its own constructor (a
+// base constructor cannot reach the overrides): dimensions, fonts, textures, globals, stage, styles.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/display/Geometry.h"
+#include "platform/ui/TextFormat.h"
+#include "platform/ui/Theme.h"
+
+namespace tarsel {
+
+class Button;
+class DefaultListItemRenderer;
+class List;
+class ScrollText;
+class Header;
+class Label;
+class ProgressBar;
+class Texture;
+class TextureAtlas;
+class TextEditor;
+class TextInput;
+class TextRenderer;
+
+// A face of a family: the element formats are built from one of these, a size and a colour.
+struct FontDescription {
+    std::string fontName;
+    bool bold = false;
+};
+
+class AppThemeBase : public Theme {
+  public:
+    static constexpr const char* FONT_NAME = "SourceSansPro";
+
+    // ---- Palette (0xRRGGBB; alphas are fractions)
+    static constexpr uint32_t PRIMARY_BACKGROUND_COLOR = 0xFFFFFF;
+    static constexpr uint32_t LIGHT_TEXT_COLOR = 0xE5E5E5;
+    static constexpr uint32_t DARK_TEXT_COLOR = 0x000000;
+    static constexpr uint32_t SELECTED_TEXT_COLOR = 0xFF9900;
+    static constexpr uint32_t DISABLED_TEXT_COLOR = 0x8A8A8A;
+    static constexpr uint32_t DARK_DISABLED_TEXT_COLOR = 0x383430;
+    static constexpr uint32_t LIST_BACKGROUND_COLOR = 0x36322E;
+    static constexpr uint32_t GROUPED_LIST_HEADER_BACKGROUND_COLOR = 0x292523;
+    static constexpr uint32_t MODAL_OVERLAY_COLOR = 0x29241E;
+    static constexpr double MODAL_OVERLAY_ALPHA = 0.8;
+    static constexpr uint32_t DRAWER_OVERLAY_COLOR = 0x29241E;
+    static constexpr double DRAWER_OVERLAY_ALPHA = 0.4;
+    static constexpr uint32_t VIDEO_OVERLAY_COLOR = 0x1A1816;
+    static constexpr double VIDEO_OVERLAY_ALPHA = 0.2;
+
+    // ---- Nine-slice grids, in the atlas's stage units
+    static constexpr Rectangle BUTTON_SCALE9_GRID{3, 3, 1, 16};
+    static constexpr Rectangle DEFAULT_BACKGROUND_SCALE9_GRID{4, 4, 1, 1};
+    static constexpr Rectangle SMALL_BACKGROUND_SCALE9_GRID{2, 2, 1, 1};
+    static constexpr Rectangle TAB_SCALE9_GRID{7, 7, 1, 11};
+    static constexpr Rectangle BACK_BUTTON_SCALE9_GRID{13, 0, 1, 28};
+    static constexpr Rectangle FORWARD_BUTTON_SCALE9_GRID{3, 0, 1, 28};
+    static constexpr Rectangle ITEM_RENDERER_SCALE9_GRID{1, 1, 1, 42};
+    static constexpr Rectangle INSET_ITEM_RENDERER_MIDDLE_SCALE9_GRID{2, 2, 1, 40};
+    static constexpr Rectangle INSET_ITEM_RENDERER_FIRST_SCALE9_GRID{7, 7, 1, 35};
+    static constexpr Rectangle INSET_ITEM_RENDERER_LAST_SCALE9_GRID{7, 2, 1, 35};
+    static constexpr Rectangle INSET_ITEM_RENDERER_SINGLE_SCALE9_GRID{7, 7, 1, 30};
+    static constexpr Rectangle SPINNER_LIST_SELECTION_OVERLAY_SCALE9_GRID{2, 6, 1, 32};
+    static constexpr Rectangle HORIZONTAL_SCROLL_BAR_THUMB_SCALE9_GRID{4, 0, 4, 5};
+    static constexpr Rectangle VERTICAL_SCROLL_BAR_THUMB_SCALE9_GRID{0, 4, 5, 4};
+
+    // The regions the tab and header skins are cut down to.
+    static constexpr Rectangle TAB_REGION{1, 0, 22, 44};
+    static constexpr Rectangle HEADER_REGION{1, 1, 128, 64};
+
+    // Every sub-texture the theme takes from the atlas.
+    static const std::array<const char*, 88> SKIN_TEXTURE_NAMES;
+
+    ~AppThemeBase() override;
+
+    // ---- Fixed dimensions (stage pixels)
+    int gridSize = 0;
+    int gutterSize = 0;
+    int smallGutterSize = 0;
+    int smallControlGutterSize = 0;
+    int controlSize = 0;
+    int smallControlSize = 0;
+    int wideControlSize = 0;
+    int popUpFillSize = 0;
+    int borderSize = 0;
+    int calloutBackgroundMinSize = 0;
+    int calloutArrowOverlapGap = 0;
+    int scrollBarGutterSize = 0;
+
+    // ---- Font sizes, int(n x m) with m of construction
+    int smallFontSize = 0;
+    int regularFontSize = 0;
+    int largeFontSize = 0;
+    int extraLargeFontSize = 0;
+
+    // ---- Fonts and formats
+    FontDescription regularFontDescription;
+    FontDescription boldFontDescription;
+    TextFormat headerElementFormat;
+    TextFormat headerDisabledElementFormat;
+    TextFormat darkUIElementFormat;
+    TextFormat darkUIDisabledElementFormat;
+    TextFormat lightUIElementFormat;
+    TextFormat selectedUIElementFormat;
+    TextFormat lightUIDisabledElementFormat;
+    TextFormat largeUIDarkElementFormat;
+    TextFormat largeUIDarkDisabledElementFormat;
+    TextFormat darkElementFormat;
+    TextFormat lightElementFormat;
+    TextFormat disabledElementFormat;
+    TextFormat smallLightElementFormat;
+    TextFormat smallDisabledElementFormat;
+    TextFormat largeDarkElementFormat;
+    TextFormat largeLightElementFormat;
+    TextFormat largeDisabledElementFormat;
+    // Plain text fields (scrolling text, text areas).
+    TextFormat scrollTextTextFormat;
+    TextFormat scrollTextDisabledTextFormat;
+
+    // ---- The atlas and its skins
+    const std::shared_ptr<TextureAtlas>& atlas() const { return _atlas; }
+    // A skin texture by its atlas name (tab and header skins already cut down); nullptr for other names.
+    std::shared_ptr<Texture> skinTexture(const std::string& name) const;
+    // The radio button's unselected icons are the check box's.
+    std::shared_ptr<Texture> radioUpIconTexture, radioDownIconTexture, radioDisabledIconTexture;
+
+    // Releases the atlas, then the kit theme's own state.
+    void dispose() override;
+
+  protected:
+    AppThemeBase();
+
+    virtual void initialize();
+    virtual void initializeDimensions();
+    virtual void initializeFonts();
+    virtual void initializeTextures();
+    virtual void initializeGlobals();
+    virtual void initializeStage();
+    virtual void initializeStyleProviders();
+
+    // A format of `desc` at `size` in `color`.
+    static TextFormat elementFormat(const FontDescription& desc, double size, uint32_t color);
+    // Registers a styling function for a kind, typed to its class.
+    template <class T, class Fn>
+    void setDefaultStyle(Fn fn) {
+        styles().setDefault<T>(T::STYLE_KIND, std::function<void(T&)>(fn));
+    }
+    template <class T, class Fn>
+    void setNamedStyle(const std::string& name, Fn fn) {
+        styles().setForName<T>(T::STYLE_KIND, name, std::function<void(T&)>(fn));
+    }
+
+    // ---- Styling functions
+    virtual void setButtonStyles(Button& button);
+    void setBaseButtonStyles(Button& button);
+    virtual void setButtonLabelStyles(TextRenderer& label);
+    virtual void setTextInputStyles(TextInput& input);
+    void setBaseTextInputStyles(TextInput& input);
+    virtual void setTextInputTextEditorStyles(TextEditor& editor);
+    virtual void setTextInputPromptStyles(TextRenderer& prompt);
+    virtual void setHeaderStyles(Header& header);
+    void setPanelScreenHeaderStyles(Header& header);
+    void setHeaderTitleStyles(TextRenderer& title);
+    void setLabelTextRendererStyles(TextRenderer& text);
+    void setProgressBarStyles(ProgressBar& bar);
+    virtual void setListStyles(List& list);
+    virtual void setItemRendererStyles(DefaultListItemRenderer& renderer);
+    void setScrollTextStyles(ScrollText& text);
+
+    std::shared_ptr<TextureAtlas> _atlas;
+    std::map<std::string, std::shared_ptr<Texture>> _skins;
+};
+
+}  // namespace tarsel
