@@ -16,6 +16,7 @@
 #include "base/utils/platform/Platform.h"
 #include "base/utils/platform/StageReference.h"
 #include "front/pagebase/PageMainController.h"
+#include "front/pagelist/ContentListService.h"
 #include "front/pagelist/PageListController.h"
 #include "front/pagelist/PageListModel.h"
 #include "front/pagelogin/LoginController.h"
@@ -118,6 +119,8 @@ void TarselMainMobile::start() {
     cam.setIsMobile(true);
     cam.initStorage(std::make_shared<AppMobileStorageManager>());
     assetsSubPath = getAssetsSubPath();
+    // Magazine folders end in the device-class sub-path.
+    cam.setAssetsSubPath(assetsSubPath);
     cam.versionFileName = "MenuConfig.xml";
     cam.enqueue({std::any(DeviceFile{appLocalDir})});
     std::weak_ptr<TarselMainMobile> weak = self();
@@ -137,6 +140,8 @@ void TarselMainMobile::onLocalStorageEnqueuCompleted() {
     configXML = cam.getXML("config");
     if (configXML) apiAnalyticsUrl = configXML->document_element().attribute("analyticsServerPath").value();
     cam.serverUserFilesRootURL = WebServiceUrlUtil::webServerUrl() + "Files/";
+    // The content-files root: every magazine folder is built on it.
+    cam.setServerUrlContentFiles(WebServiceUrlUtil::webServerUrl() + "Files/");
     StartupTextures::loadTextureAtlasses({"iconsatlas"});
     StartupTextures::registerTexture(cam, "PageDown_128x128", "Theme", ContentAssetsManager::PRIORITY_HIGH);
     StartupTextures::addImageToLoad(cam, "loginbackground.jpg");
@@ -191,7 +196,12 @@ void TarselMainMobile::setupPages() {
     model = std::make_shared<PageListModel>();
     model->itemId = "contentListScreen";
     StageReference::screenMainName = "contentListScreen";
-    _listController = std::make_shared<PageListController>(controller, model);
+    _listController = std::make_shared<PageListController>(
+        controller, model, std::make_shared<ContentListService>(WebServiceUrlUtil::webServerUrl()));
+    std::weak_ptr<PageListController> weakList = _listController;
+    controller->onLoggedOut = [weakList] {
+        if (auto list = weakList.lock()) list->onLoggedOut();
+    };
     _listController->registerComponent(_previewController);
     _listController->init();
 

@@ -59,7 +59,13 @@ TEST(StartupRoadTest, FirstStartSignsInAndTheSecondStartGoesStraightToTheMainScr
 
     typeAndSend(*loginScreen, ServiceFixture::SAMPLE_EMAIL, ServiceFixture::SAMPLE_PASSWORD);
     app.settle();
-    EXPECT_EQ(AlertDialog::current(), nullptr);
+    // The content list loaded and its magazines are still being processed: the monitor says so once.
+    auto notice = AlertDialog::current();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->title(), "Info");
+    EXPECT_NE(notice->message().find("not been completely processed"), std::string::npos);
+    notice->answer(0);
+    app.settle();
     EXPECT_EQ(UserRightsManager::getInstance().userProperties().companyGuid, ServiceFixture::COMPANY_ID);
     EXPECT_EQ(hub.currentScreenID(), "contentListScreen");
     EXPECT_EQ(hub.navigator()->activeScreenID(), "contentListScreen");

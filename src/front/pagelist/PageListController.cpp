@@ -1,58 +1,164 @@
 #include "front/pagelist/PageListController.h"
 
 #include "assets/screens/ScreenNavigationLayer.h"
-#include "base/ui/screens/ScreenPanelBase.h"
-#include "base/userrights/UserRightsManager.h"
+#include "base/item/PropertyItem.h"
+#include "base/utils/platform/StageReference.h"
 #include "front/pagebase/IPageMainController.h"
-#include "platform/ui/Label.h"
+#include "front/pagelist/ContentService.h"
+#include "front/pagelist/ListRules.h"
+#include "front/pagelist/PageListScreen.h"
+#include "front/pagelist/PageListService.h"
+#include "platform/core/Callback.h"
+#include "platform/core/Trace.h"
+#include "platform/display/Stage.h"
+#include "shell/corecom/CoreEvent.h"
 #include "shell/preview/IPreviewController.h"
+#include "shell/webservice/WebServiceUrlUtil.h"
+#include "viewer/model/PageContainerModel.h"
 
 namespace tarsel {
 
-namespace {
-
-// FIXME: stand-in for the content list screen.
-class PlaceholderListScreen : public ScreenPanelBase {
-  protected:
-    void initialize() override {
-        ScreenPanelBase::initialize();
-        _label = std::make_shared<Label>();
-        _label->setX(40);
-        _label->setY(120);
-        addChild(_label);
-    }
-    void draw() override {
-        if (_label)
-            _label->setText("Content list of " +
-                            UserRightsManager::getInstance().userProperties().companyGuid);
-        ScreenPanelBase::draw();
-    }
-
-  private:
-    std::shared_ptr<Label> _label;
-};
-
-}  // namespace
-
 PageListController::PageListController(std::shared_ptr<IPageMainController> parentController,
-                                       std::shared_ptr<PageListModel> model)
-    : _parentController(parentController), _model(std::move(model)) {}
+                                       std::shared_ptr<PageListModel> model,
+                                       std::shared_ptr<IPageListService> service)
+    : _parentController(parentController), _model(std::move(model)), _service(std::move(service)) {}
+
+std::shared_ptr<PageListScreen> PageListController::screen() const {
+    return _screen.lock();
+}
+
+std::shared_ptr<ScreenPanelBase> PageListController::getView() const {
+    return screen();
+}
 
 void PageListController::registerComponent(std::shared_ptr<IPreviewController> comCon) {
     _previewController = std::move(comCon);
 }
 
 void PageListController::init(const std::string& completeScreenID) {
+    if (!_contentService) _contentService = std::make_shared<ContentService>();
+    auto screen = std::make_shared<PageListScreen>(shared_from_this(), _model);
+    _screen = screen;
     _completeScreenID = completeScreenID;
-    _screen = std::make_shared<PlaceholderListScreen>();
+    // Reading the list replaces the model's id; the screen stays registered under this one.
+    _registrationId = _model->itemId;
     auto hub = _parentController.lock();
     if (_previewController && hub) {
+        std::weak_ptr<PageListController> weak = weak_from_this();
         std::weak_ptr<IPageMainController> weakHub = hub;
-        _previewController->init(hub->getNavigaionLayer(), [weakHub] {
+        _previewController->init(hub->getNavigaionLayer(), [weak, weakHub] {
+            // "Reload" means the list is fetched again, not only shown again.
+            if (auto self = weak.lock()) self->reload();
             if (auto h = weakHub.lock()) h->showMainScreen();
         });
     }
-    if (hub) hub->addPanelScreen(_model ? _model->itemId : "", _screen, _completeScreenID);
+    if (hub) hub->addPanelScreen(_registrationId, screen, completeScreenID);
+}
+
+void PageListController::loadData(Callback onCompleted, Callback onFailed) {
+    if (_isLoading) return;
+    _isLoading = true;
+    const int generation = _generation;
+    std::weak_ptr<PageListController> weak = weak_from_this();
+    auto finish = [weak, generation](bool ok, const Callback& callback) {
+        auto self = weak.lock();
+        if (!self) return;
+        // A failed load must not keep the mark, or this list could never load again.
+        self->_isLoading = false;
+        if (generation != self->_generation) {
+            // Overtaken by a log-out or a reload: what it brought is not shown.
+            self->_model->cleanUp();
+            if (self->_reloadPending) {
+                self->_reloadPending = false;
+                self->reload();
+            }
+            return;
+        }
+        if (ok && self->_previewController && self->_model->isContentRoot)
+            self->_previewController->setItemIDs(self->_model->getItemIDs());
+        invokeIf(callback);
+    };
+    _service->load(
+        _model, [finish, onCompleted] { finish(true, onCompleted); },
+        [finish, onFailed] { finish(false, onFailed); });
+}
+
+void PageListController::reload() {
+    ++_generation;
+    if (_isLoading) {
+        _reloadPending = true;
+        return;
+    }
+    _model->cleanUp();
+    if (auto s = screen()) s->rebuild();
+}
+
+void PageListController::onLoggedOut() {
+    ++_generation;
+    _model->cleanUp();
+    if (auto s = screen()) s->reloadWhenShown();
+}
+
+void PageListController::show(const std::shared_ptr<PageThumbnailModel>& item) {
+    if (!item) return;
+    if (!item->isContentRoot) {
+        showInternal(item);
+        return;
+    }
+    if (ContentService::isPreparing()) {
+        trace("PageListController - a magazine is being prepared; selection ignored: " + item->itemId);
+        return;
+    }
+    std::weak_ptr<PageListController> weak = weak_from_this();
+    _contentService->load(
+        item,
+        [weak, item] {
+            auto self = weak.lock();
+            if (!self) return;
+            if (auto hub = self->_parentController.lock()) hub->setupTheme();
+            self->showInternal(item);
+        },
+        [] { trace("PageListController - onLoadContentFailed"); });
+}
+
+void PageListController::setTopBarVisibility(bool visible) {
+    if (auto hub = _parentController.lock()) hub->setTopBarVisibility(visible);
+}
+
+void PageListController::showInternal(const std::shared_ptr<PageThumbnailModel>& item) {
+    auto hub = _parentController.lock();
+    if (!hub) return;
+    const std::string& id = item->itemId;
+    const std::string fileName = id + ".xml";
+    switch (ListRules::openKind(item->pageType)) {
+        case ListRules::OpenKind::SubList: {
+            auto model = std::make_shared<PageListModel>();
+            model->itemId = id;
+            model->fileItem->fileName = fileName;
+            auto controller = std::make_shared<PageListController>(
+                hub, model, std::make_shared<PageListService>(WebServiceUrlUtil::webServerUrl()));
+            controller->init(_registrationId);
+            _lastOpened = controller;
+            hub->showViewFromID(id);
+            hub->setTopBarVisibility(true);
+            break;
+        }
+        case ListRules::OpenKind::Viewer: {
+            hub->setTopBarVisibility(false);
+            auto magazine = std::make_shared<PageContainerModel>();
+            magazine->itemId = id;
+            magazine->fileItem->fileName = fileName;
+            if (ListRules::copyMarketingProperties(*_model, *magazine)) {
+                if (auto stage = StageReference::getGpuStage())
+                    stage->dispatchEventWith(CoreEvent::ENABLE_NEWSLETTER_POPUP, true);
+            }
+            // FIXME: the magazine viewer comes with its own branch; until then the opening stops here.
+            trace("PageListController - the magazine viewer is not there yet: " + id);
+            break;
+        }
+        case ListRules::OpenKind::Nothing:
+            break;
+    }
 }
 
 }  // namespace tarsel

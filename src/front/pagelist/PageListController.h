@@ -1,46 +1,68 @@
-// The root content list's controller as start-up wires it: it keeps the page-processing monitor, starts
-// it under the hub's navigation layer and registers its list screen with the hub.
+// Drives one list (the root content list or a sub-list): registers its screen with the hub, loads the list
+// through its service, feeds the root list's ids to the page-processing monitor, and opens what the user
+// selects: a content root is prepared first (folder and master page), then by page type a sub-list gets a
+// new controller, model and screen, and a magazine goes to the viewer.
 //
-// FIXME: the list screen registered here is a stand-in that only names the signed-in company; the content
-// list with its loaders and renderers replaces it.
+// Ownership: the hub holds the screen, the screen holds its controller; the controller sees its screen
+// and the hub weakly.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "front/pagelist/IContentService.h"
+#include "front/pagelist/IPageListController.h"
+#include "front/pagelist/IPageListService.h"
 #include "front/pagelist/PageListModel.h"
 
 namespace tarsel {
 
 class IPageMainController;
-class IPreviewController;
-class DisplayObject;
-
-class IPageListController {
-  public:
-    virtual ~IPageListController() = default;
-    virtual void registerComponent(std::shared_ptr<IPreviewController> comCon) = 0;
-    virtual void init(const std::string& completeScreenID = "") = 0;
-};
+class PageListScreen;
 
 class PageListController : public IPageListController,
                            public std::enable_shared_from_this<PageListController> {
   public:
     PageListController(std::shared_ptr<IPageMainController> parentController,
-                       std::shared_ptr<PageListModel> model);
+                       std::shared_ptr<PageListModel> model, std::shared_ptr<IPageListService> service);
 
+    std::shared_ptr<ScreenPanelBase> getView() const override;
     void registerComponent(std::shared_ptr<IPreviewController> comCon) override;
     void init(const std::string& completeScreenID = "") override;
+    void loadData(Callback onCompleted, Callback onFailed) override;
+    void show(const std::shared_ptr<PageThumbnailModel>& item) override;
+    void setTopBarVisibility(bool visible) override;
 
-    const std::shared_ptr<DisplayObject>& screen() const { return _screen; }
+    // After a log-out: the list is emptied and loaded again when it is next shown, for whoever signed in.
+    void onLoggedOut();
+    // Also the monitor's "reload" answer.
+    void reload() override;
+
     const std::shared_ptr<PageListModel>& model() const { return _model; }
+    const std::string& registrationId() const { return _registrationId; }
+    bool isLoading() const { return _isLoading; }
+    // The content service; tests and start-up may replace it before the first selection.
+    void setContentService(std::shared_ptr<IContentService> service) { _contentService = std::move(service); }
+    // The controller that the last sub-list opening made (it lives as long as its screen).
+    std::weak_ptr<PageListController> lastOpened() const { return _lastOpened; }
 
   private:
+    void showInternal(const std::shared_ptr<PageThumbnailModel>& item);
+    std::shared_ptr<PageListScreen> screen() const;
+
     std::weak_ptr<IPageMainController> _parentController;
     std::shared_ptr<PageListModel> _model;
+    std::shared_ptr<IPageListService> _service;
+    std::shared_ptr<IContentService> _contentService;
     std::shared_ptr<IPreviewController> _previewController;
-    std::shared_ptr<DisplayObject> _screen;
+    std::weak_ptr<PageListScreen> _screen;
+    std::weak_ptr<PageListController> _lastOpened;
+    std::string _registrationId;
     std::string _completeScreenID;
+    bool _isLoading = false;
+    // Bumped by a reload, so a load that was running before it cannot finish it.
+    int _generation = 0;
+    bool _reloadPending = false;
 };
 
 }  // namespace tarsel

@@ -1,14 +1,12 @@
-// The model of one list screen: the id it is registered under and whether its list is the company's root
-// content list.
+// The model of one list screen: a content index, marked when it is the company's root content list.
 #pragma once
 
-#include <string>
+#include "viewer/model/PageContainerModel.h"
 
 namespace tarsel {
 
-class PageListModel {
+class PageListModel : public PageContainerModel {
   public:
-    std::string itemId;
     bool isContentRoot = false;
 };
 

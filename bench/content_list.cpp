@@ -1,0 +1,244 @@
+// From the log-in reply to the first frame of the content list with every tile's cover shown: 30
+// magazines of one company on a loopback server, each cover a 384 x 512 JPEG in its own magazine folder.
+// Once through the list controller, its services, the list screen and its tiles (document parsed, covers
+// through the one-at-a-time queue, decoded, registered as levels of detail, a frame flattened), once with
+// a bare libcurl easy handle fetching the same files one after another. Prints the ratio; target 1.5.
+// The list's side decodes, scales and registers every cover, which the bare loop does not; on loopback
+// that work, not the transfers, sets the time (see BitmapData::draw in a profile).
+#include <benchmark/benchmark.h>
+#include <curl/curl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <limits>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "assets/contentassets/ContentAssetsManager.h"
+#include "assets/contentassets/TextureManager.h"
+#include "assets/contentassets/utils/ContentUrlManager.h"
+#include "base/userrights/UserRightsManager.h"
+#include "base/utils/platform/Platform.h"
+#include "base/utils/platform/StageReference.h"
+#include "front/pagebase/IPageMainController.h"
+#include "front/pagelist/ContentListService.h"
+#include "front/pagelist/PageListController.h"
+#include "front/pagelist/PageListScreen.h"
+#include "front/pagelist/renderer/ThumbnailListItemRenderer.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/core/Loop.h"
+#include "platform/core/Timer.h"
+#include "platform/core/Trace.h"
+#include "platform/display/Image.h"
+#include "platform/io/ImageCodec.h"
+#include "platform/net/HttpClient.h"
+#include "platform/ui/List.h"
+#include "platform/ui/ScreenNavigator.h"
+#include "shell/webservice/WebServiceUrlUtil.h"
+#include "support/TestHttpServer.h"
+
+using namespace tarsel;
+
+namespace {
+
+constexpr int ENTRIES = 30;
+constexpr const char* COMPANY = "Bench-Company";
+double bestList = std::numeric_limits<double>::infinity();
+double bestCurl = std::numeric_limits<double>::infinity();
+
+std::string cover(int i) {
+    std::mt19937 rng(i);
+    RgbaImage img{384, 512, std::vector<uint8_t>(384 * 512 * 4)};
+    for (size_t p = 0; p < img.pixels.size(); p += 4) {
+        img.pixels[p] = uint8_t(rng() % 64 + 40 * (i % 4));
+        img.pixels[p + 1] = uint8_t(p / 4 % 384);
+        img.pixels[p + 2] = uint8_t(p / 4 / 384 % 256);
+        img.pixels[p + 3] = 255;
+    }
+    return ImageCodec::encodeJpeg(img).value();
+}
+
+struct Company {
+    test::TestHttpServer server;
+    std::vector<std::string> paths;
+    size_t bytes = 0;
+
+    Company() {
+        const std::string folder = std::string("/Files/") + COMPANY + "/";
+        std::string list =
+            "<CONTENTLIST itemID=\"contentListScreen\"><PROPERTY name=\"menutype\" value=\"12\"/>";
+        std::vector<std::pair<std::string, std::string>> files;
+        for (int i = 0; i < ENTRIES; ++i) {
+            const std::string id = "Mag" + std::to_string(i);
+            list += "<CONTENT itemID=\"" + id + "\" title=\"Issue " + std::to_string(i) +
+                    "\" thumbnail=\"cover_" + id + ".jpg\" pageType=\"4\"/>";
+            files.emplace_back(folder + id + "/assets/1/image/cover_" + id + ".jpg", cover(i));
+        }
+        files.insert(files.begin(), {folder + "contentlist.xml", list + "</CONTENTLIST>"});
+        for (auto& [path, body] : files) {
+            bytes += body.size();
+            server.reply(path, test::TestReply(200, body));
+            paths.push_back(path);
+        }
+    }
+};
+
+Company& company() {
+    static Company c;
+    return c;
+}
+
+double seconds(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Holds the screens it is given; the benchmark puts the list on the stage itself.
+class BenchHub : public IPageMainController {
+  public:
+    std::shared_ptr<DisplayObject> screen;
+    void init(const std::shared_ptr<DisplayObjectContainer>&) override {}
+    void cleanUp() override {}
+    void addScreen(const std::string&, const std::shared_ptr<DisplayObject>&, const std::string&,
+                   TextureListFunction) override {}
+    void addPanelScreen(const std::string&, const std::shared_ptr<DisplayObject>& s, const std::string&,
+                        TextureListFunction) override {
+        screen = s;
+    }
+    void showMainScreen() override {}
+    void showLoginScreen() override {}
+    void showViewFromID(const std::string&, std::function<void()>) override {}
+    bool isComponentActive() const override { return false; }
+    void setTopBarVisibility(bool) override {}
+    void setupTheme() override {}
+    std::shared_ptr<ScreenNavigationLayer> getNavigaionLayer() const override { return nullptr; }
+};
+
+bool allCoversShown(PageListScreen& screen) {
+    if (!screen.isListBuilt()) return false;
+    auto& list = *screen.list();
+    list.validate();
+    if (list.numItemRenderers() != ENTRIES) return false;
+    for (int i = 0; i < ENTRIES; ++i) {
+        auto* tile = dynamic_cast<ThumbnailListItemRenderer*>(list.itemRendererControlAt(i));
+        if (!tile || !tile->imgThumb() || tile->imgThumb()->color() != 0xFFFFFF) return false;
+    }
+    return true;
+}
+
+void BM_ContentList(benchmark::State& state) {
+    Company& c = company();
+    setTraceSink([](const std::string&) {});
+    Loop loop;
+    loop.makeCurrent();
+    HeadlessBackend backend(768, 1024, HeadlessDrawing::NONE);
+    backend.attach(loop);
+    Platform::isUsingSimulator = true;
+    StageReference::setGpuStage(backend.stage());
+    StageReference::appScale = 1;
+    StageReference::setAppScaleV(1);
+    StageReference::setAppScaleMobile(1);
+    StageReference::setContainerWidth(768);
+    StageReference::setContainerHeight(1024);
+    StageReference::screenMainName = "contentListScreen";
+    auto& assets = ContentAssetsManager::getInstance();
+    assets.setIsMobile(false);
+    WebServiceUrlUtil::setWebServerUrl(c.server.url("/"));
+    assets.setServerUrlContentFiles(c.server.url("/Files/"));
+    assets.setAssetsSubPath("assets/1/");
+    bool failed = false;
+    for (auto _ : state) {
+        TextureManager::purge();
+        assets.removeXML("contentlist");
+        auto hub = std::make_shared<BenchHub>();
+        auto model = std::make_shared<PageListModel>();
+        model->itemId = "contentListScreen";
+        const auto start = std::chrono::steady_clock::now();
+        // The log-in reply has given the company id; the hub shows the main screen.
+        UserRightsManager::getInstance().userProperties().companyGuid = COMPANY;
+        auto controller = std::make_shared<PageListController>(
+            hub, model, std::make_shared<ContentListService>(WebServiceUrlUtil::webServerUrl()));
+        controller->init();
+        auto screen = std::static_pointer_cast<PageListScreen>(hub->screen);
+        screen->setSize(768, 1024);
+        backend.stage()->addChild(screen);
+        Event in(ScreenNavigator::TRANSITION_IN_COMPLETE);
+        screen->dispatchEvent(in);
+        Timer watch(0);
+        watch.onTick = [&] {
+            if (allCoversShown(*screen)) {
+                backend.renderFrame();
+                loop.quit();
+            }
+        };
+        Timer limit(30000, 1);
+        limit.onTick = [&] {
+            failed = true;
+            loop.quit();
+        };
+        watch.start();
+        limit.start();
+        loop.run();
+        const double t = seconds(start);
+        if (failed) state.SkipWithError("the covers did not all arrive");
+        bestList = std::min(bestList, t);
+        state.SetIterationTime(t);
+        screen->removeFromParent();
+        screen->dispose();
+    }
+    TextureManager::purge();
+    HttpClient::resetShared();
+    ContentUrlManager::getInstance().reset();
+    setTraceSink({});
+}
+
+size_t sink(char*, size_t size, size_t n, void* user) {
+    *static_cast<size_t*>(user) += size * n;
+    return size * n;
+}
+
+void BM_CurlEasy(benchmark::State& state) {
+    Company& c = company();
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    CURL* easy = curl_easy_init();
+    size_t bytes = 0;
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, sink);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &bytes);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    for (auto _ : state) {
+        bytes = 0;
+        const auto start = std::chrono::steady_clock::now();
+        for (const auto& path : c.paths) {
+            curl_easy_setopt(easy, CURLOPT_URL, c.server.url(path).c_str());
+            if (curl_easy_perform(easy) != CURLE_OK) state.SkipWithError("a request failed");
+        }
+        const double t = seconds(start);
+        if (bytes != c.bytes) state.SkipWithError("short replies");
+        bestCurl = std::min(bestCurl, t);
+        state.SetIterationTime(t);
+    }
+    curl_easy_cleanup(easy);
+}
+
+BENCHMARK(BM_CurlEasy)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ContentList)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (bestList < std::numeric_limits<double>::infinity() &&
+        bestCurl < std::numeric_limits<double>::infinity()) {
+        const double ratio = bestList / bestCurl;
+        std::printf(
+            "content list %.1f ms, bare libcurl %.1f ms for 1 list and %d covers (%.1f MB): ratio %.2f "
+            "(target <= 1.5) %s\n",
+            bestList * 1000, bestCurl * 1000, ENTRIES, double(company().bytes) / 1e6, ratio,
+            ratio <= 1.5 ? "PASS" : "FAIL");
+        return ratio <= 1.5 ? 0 : 1;
+    }
+    return 0;
+}

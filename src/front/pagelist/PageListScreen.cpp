@@ -1,0 +1,372 @@
+#include "front/pagelist/PageListScreen.h"
+
+#include <cmath>
+
+#include "assets/contentassets/ContentAssetsManager.h"
+#include "assets/screens/LoadingSpinner.h"
+#include "assets/screens/ScreenPopUpManager.h"
+#include "base/skin/UISkinConstants.h"
+#include "base/ui/DialogManager.h"
+#include "base/ui/screens/PageEvent.h"
+#include "base/utils/FileUtil.h"
+#include "base/utils/TextureUtil.h"
+#include "base/utils/platform/StageReference.h"
+#include "front/pagelist/ListRules.h"
+#include "front/pagelist/renderer/ProgramListItemRenderer.h"
+#include "front/pagelist/renderer/ThumbnailListItemRenderer.h"
+#include "platform/core/Callback.h"
+#include "platform/core/Trace.h"
+#include "platform/display/Image.h"
+#include "platform/display/Stage.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/DefaultListItemRenderer.h"
+#include "platform/ui/List.h"
+#include "platform/ui/ScrollContainer.h"
+#include "platform/ui/TiledRowsLayout.h"
+#include "platform/ui/VerticalLayout.h"
+#include "shell/webservice/WebServiceUrlUtil.h"
+
+namespace tarsel {
+
+namespace {
+
+int32_t whole(double v) {
+    return static_cast<int32_t>(std::trunc(v));
+}
+
+void dispatchOnGpuStage(const char* type) {
+    if (auto stage = StageReference::getGpuStage()) stage->dispatchEventWith(type, true);
+}
+
+}  // namespace
+
+PageListScreen::PageListScreen(std::shared_ptr<IPageListController> controller,
+                               std::shared_ptr<PageListModel> model)
+    : _controller(std::move(controller)), _model(std::move(model)), _registrationId(_model->itemId) {
+    // A listener on the screen itself lives and dies with it.
+    _addedSub = addEventListener(Event::ADDED_TO_STAGE, [this](Event&) {
+        if (!_reloadOnShow) return;
+        _reloadOnShow = false;
+        _controller->reload();
+    });
+}
+
+PageListScreen::~PageListScreen() = default;
+
+bool PageListScreen::isRootList() const {
+    return _registrationId == StageReference::screenMainName;
+}
+
+void PageListScreen::onTransitionInCompleted(Event&) {
+    if (_everShown) return;
+    _everShown = true;
+    if (_model->NumItems() == 0)
+        load();
+    else
+        onLoadCompleted();
+}
+
+void PageListScreen::load() {
+    auto self = std::static_pointer_cast<PageListScreen>(shared_from_this());
+    _controller->loadData(weakLambda(self, [](PageListScreen& s) { s.onLoadCompleted(); }),
+                          weakLambda(self, [](PageListScreen& s) { s.onLoadFailed(); }));
+}
+
+void PageListScreen::rebuild() {
+    teardown();
+    _everShown = true;
+    _model->cleanUp();
+    load();
+}
+
+void PageListScreen::reloadWhenShown() {
+    if (_everShown) _reloadOnShow = true;
+}
+
+void PageListScreen::onLoadCompleted() {
+    if (!_listBuilt) {
+        build();
+    } else if (_spinner) {
+        _spinner->setVisible(false);
+    }
+    ScreenPopUpManager::getInstance().closeLoadingProgressBar();
+    if (!_model->isContentRoot) setupSubListHeader();
+}
+
+void PageListScreen::onLoadFailed() {
+    if (isRootList()) _model->isContentRoot = true;
+    onLoadCompleted();
+    const std::string site = ListRules::siteAddressOf(WebServiceUrlUtil::domain());
+    DialogManager::getInstance().showInfo("Info", ListRules::noMagazinesMessage(site));
+}
+
+void PageListScreen::build() {
+    _listBuilt = true;
+    _listHeight = StageReference::containerHeight();
+    _listTop = 0;
+    setupTopImage();
+    setupList();
+    setupBackground();
+    setupSpinner();
+}
+
+void PageListScreen::teardown() {
+    ++_build;
+    _listBuilt = false;
+    if (_list) {
+        _list->removeEventListener(_listChangeSub);
+        _list->dispose();
+        _list.reset();
+    }
+    if (_container) {
+        _container->removeFromParent();
+        _container->dispose();
+        _container.reset();
+    }
+    if (_topImage) {
+        _topImage->removeFromParent();
+        _topImage->dispose();
+        _topImage.reset();
+    }
+    _backgroundImage.reset();
+    if (_spinner) {
+        _spinner->removeFromParent();
+        _spinner->cleanUp();
+        _spinner.reset();
+    }
+    _scaleRect.reset();
+    _topImagePos = 0;
+    _listTop = 0;
+    _listHeight = 0;
+}
+
+void PageListScreen::setupTopImage() {
+    const double s = StageReference::appScale;
+    const int32_t cw = StageReference::containerWidth();
+    const int32_t ch = StageReference::containerHeight();
+    _topImagePos = whole(100 * s);
+    std::string fileName = _model->getPropertyValue("topImage");
+    if (fileName.empty() && _model->isContentRoot) fileName = "TarselTopImage.jpg";
+    if (_model->isContentRoot) _topImagePos = 0;
+    if (fileName.empty()) return;
+    const int32_t height = whole(538 * s);
+    _listTop = _topImagePos + height;
+    _listHeight = ch - _listTop;
+
+    auto self = std::static_pointer_cast<PageListScreen>(shared_from_this());
+    const int build = _build;
+    auto onLoaded = weakLambda(self, [build, fileName](PageListScreen& screen, const std::any&) {
+        if (screen._build != build) return;
+        auto texture =
+            ContentAssetsManager::getInstance().getTexture(FileUtil::getNameFromFileName(fileName));
+        screen._topImage = std::make_shared<Image>(texture);
+        if (screen._scaleRect) {
+            screen._topImage->setWidth(screen._scaleRect->width);
+            screen._topImage->setHeight(screen._scaleRect->height);
+        }
+        screen._topImage->setX(0);
+        screen._topImage->setY(screen._topImagePos);
+        screen.addChild(screen._topImage);
+    });
+    auto onFailed = [](const std::any&) { trace("PageListScreen - onLoadTopImageFailed!"); };
+    auto& assets = ContentAssetsManager::getInstance();
+    if (_model->isContentRoot) {
+        _scaleRect = std::make_shared<Rectangle>(Rectangle{0, 0, double(cw), double(height)});
+        assets.loadTextureFromURL(WebServiceUrlUtil::webServerUrl() + "Files/", fileName, {}, {}, onLoaded,
+                                  onFailed, ContentAssetsManager::PRIORITY_MEDIUM, _scaleRect);
+    } else {
+        assets.loadTextureFromUserFiles(fileName, {}, {}, onLoaded, onFailed,
+                                        ContentAssetsManager::PRIORITY_MEDIUM);
+    }
+}
+
+void PageListScreen::setupList() {
+    const double s = StageReference::appScale;
+    const int32_t cw = StageReference::containerWidth();
+    const int32_t ch = StageReference::containerHeight();
+
+    _container = std::make_shared<ScrollContainer>();
+    _container->setSize(cw, _listHeight);
+    _container->setX(0);
+    _container->setY(_listTop);
+    auto white = std::make_shared<Image>(TextureUtil::colorableTexture());
+    white->setColor(0xFFFFFF);
+    _container->setBackgroundSkin(white);
+
+    _list = std::make_shared<List>();
+    _list->setSize(cw, _listHeight);
+    _list->setX(0);
+    _list->setY(0);
+    auto self = std::static_pointer_cast<PageListScreen>(shared_from_this());
+    _listChangeSub = _list->addEventListener(
+        Event::CHANGE, weakLambda(self, [](PageListScreen& screen, Event& e) { screen.onListChange(e); }));
+    auto onSelected =
+        weakLambda(self, [](PageListScreen& screen, const std::shared_ptr<PageThumbnailModel>& entry) {
+            screen.onSelected(entry);
+        });
+
+    switch (ListRules::listKind(ListRules::menuType(*_model))) {
+        case ListRules::ListKind::Rows: {
+            auto layout = std::make_shared<VerticalLayout>();
+            layout->setHorizontalAlign(HorizontalAlign::LEFT);
+            layout->setVerticalAlign(VerticalAlign::TOP);
+            _list->setLayout(layout);
+            _list->setClipContent(true);
+            auto anchors = std::make_shared<AnchorLayoutData>();
+            anchors->top = anchors->right = anchors->bottom = anchors->left = 0;
+            _list->setLayoutData(anchors);
+            _list->setHorizontalScrollPolicy(ScrollPolicy::OFF);
+            _list->setVerticalScrollPolicy(ScrollPolicy::AUTO);
+            _list->setSnapToPages(false);
+            _list->setScrollBarDisplayMode(ScrollBarDisplayMode::NONE);
+            _list->setItemRendererFactory([onSelected] {
+                auto r = std::make_shared<ProgramListItemRenderer>();
+                r->setParentCallback(onSelected);
+                return r;
+            });
+            break;
+        }
+        case ListRules::ListKind::Tiles: {
+            auto layout = std::make_shared<TiledRowsLayout>();
+            layout->setPaging(TiledPaging::NONE);
+            layout->setUseSquareTiles(false);
+            layout->setHorizontalGap(200 * s);
+            layout->setVerticalGap(0);
+            layout->setPaddingTop(70 * s);
+            layout->setPaddingLeft(80 * s);
+            layout->setPaddingRight(0);
+            layout->setPaddingBottom(0);
+            layout->setHorizontalAlign(HorizontalAlign::LEFT);
+            layout->setVerticalAlign(VerticalAlign::TOP);
+            layout->setTileHorizontalAlign(HorizontalAlign::LEFT);
+            layout->setTileVerticalAlign(VerticalAlign::TOP);
+            _list->setLayout(layout);
+            _list->setHeight(0.9 * ch - 200 * s);
+            _list->setY(0);
+            _list->setHorizontalScrollPolicy(ScrollPolicy::OFF);
+            _list->setVerticalScrollPolicy(ScrollPolicy::ON);
+            _list->setSnapToPages(false);
+            _list->setScrollBarDisplayMode(ScrollBarDisplayMode::NONE);
+            const bool ownFolders = _model->isContentRoot;
+            _list->setItemRendererFactory([onSelected, ownFolders] {
+                auto r = std::make_shared<ThumbnailListItemRenderer>();
+                r->setUseOwnFolderForContentRoots(ownFolders);
+                r->setParentCallback(onSelected);
+                return r;
+            });
+            break;
+        }
+        case ListRules::ListKind::PagedTiles: {
+            auto layout = std::make_shared<TiledRowsLayout>();
+            layout->setPaging(TiledPaging::HORIZONTAL);
+            layout->setUseSquareTiles(false);
+            layout->setHorizontalAlign(HorizontalAlign::CENTER);
+            layout->setVerticalAlign(VerticalAlign::MIDDLE);
+            layout->setTileHorizontalAlign(HorizontalAlign::CENTER);
+            layout->setTileVerticalAlign(VerticalAlign::MIDDLE);
+            _list->setLayout(layout);
+            _list->setHorizontalScrollPolicy(ScrollPolicy::ON);
+            _list->setVerticalScrollPolicy(ScrollPolicy::OFF);
+            _list->setSnapToPages(true);
+            _list->setScrollBarDisplayMode(ScrollBarDisplayMode::NONE);
+            // The paged layout names no renderer of its own; its tiles show the covers.
+            const bool ownFolders = _model->isContentRoot;
+            _list->setItemRendererFactory([onSelected, ownFolders] {
+                auto r = std::make_shared<ThumbnailListItemRenderer>();
+                r->setUseOwnFolderForContentRoots(ownFolders);
+                r->setParentCallback(onSelected);
+                return r;
+            });
+            break;
+        }
+        case ListRules::ListKind::KitDefault:
+            _list->setItemRendererFactory([] {
+                auto r = std::make_shared<DefaultListItemRenderer>();
+                r->labelFunction = [](const std::any& data) {
+                    const auto* entry = std::any_cast<std::shared_ptr<PageThumbnailModel>>(&data);
+                    return entry && *entry ? (*entry)->title : std::string();
+                };
+                return r;
+            });
+            break;
+    }
+    _list->setDataProvider(_model->getThumbnailCollection());
+    _container->addItem(_list);
+    addChild(_container);
+}
+
+void PageListScreen::setupBackground() {
+    const std::string fileName = _model->getPropertyValue("backgroundimage");
+    if (fileName.empty()) return;
+    auto self = std::static_pointer_cast<PageListScreen>(shared_from_this());
+    const int build = _build;
+    ContentAssetsManager::getInstance().loadTextureFromUserFiles(
+        fileName, {}, {},
+        weakLambda(self,
+                   [build, fileName](PageListScreen& screen, const std::any&) {
+                       if (screen._build != build || !screen._container) return;
+                       screen._backgroundImage =
+                           std::make_shared<Image>(ContentAssetsManager::getInstance().getTexture(
+                               FileUtil::getNameFromFileName(fileName)));
+                       screen._container->setBackgroundSkin(screen._backgroundImage);
+                   }),
+        [](const std::any&) { trace("PageListScreen - onLoadBackgroundFailed!"); },
+        ContentAssetsManager::PRIORITY_MEDIUM);
+}
+
+void PageListScreen::setupSpinner() {
+    _spinner = std::make_shared<LoadingSpinner>();
+    _spinner->setVisible(false);
+    addChild(_spinner);
+    _spinner->setX((StageReference::containerWidth() - _spinner->width()) / 2);
+    _spinner->setY(150 * StageReference::appScale);
+}
+
+void PageListScreen::setupSubListHeader() {
+    if (_backButton) return;
+    _backButton = std::make_shared<Button>();
+    _backButton->addStyleName(UISkinConstants::CUSTOM_BUTTON_MAINMENU_BACK);
+    _backButton->onTriggered = [](Button&) { dispatchOnGpuStage(PageEvent::SCREEN_BACK); };
+    _logOffButton = std::make_shared<Button>();
+    _logOffButton->addStyleName(UISkinConstants::CUSTOM_BUTTON_MAINMENU_LOGOFF);
+    _logOffButton->onTriggered = [](Button&) { dispatchOnGpuStage(PageEvent::SCREEN_LOGOUT); };
+    auto back = _backButton;
+    auto logOff = _logOffButton;
+    headerProperties.push_back([back, logOff](Header& header) {
+        header.setTitle("");
+        header.setLeftItems({back});
+        header.setRightItems({logOff});
+    });
+    setCustomHeaderStyleName(UISkinConstants::CUSTOM_HEADER_MAINMENU);
+}
+
+void PageListScreen::onSelected(const std::shared_ptr<PageThumbnailModel>& entry) {
+    if (_list && _list->isScrolling()) return;
+    _controller->show(entry);
+}
+
+void PageListScreen::onListChange(Event& e) {
+    e.stopImmediatePropagation();
+    if (!_list) return;
+    const auto* item = _list->selectedItem();
+    const auto* entry = item ? std::any_cast<std::shared_ptr<PageThumbnailModel>>(item) : nullptr;
+    if (!entry || !*entry) return;
+    trace("SelectedThumb: " + (*entry)->title);
+    const auto selected = *entry;
+    _controller->show(selected);
+    // Cleared, so tapping the same entry again opens it again.
+    if (_list) _list->setSelectedIndex(-1);
+}
+
+void PageListScreen::cleanUp() {
+    teardown();
+    if (_backButton) _backButton->dispose();
+    if (_logOffButton) _logOffButton->dispose();
+    _backButton.reset();
+    _logOffButton.reset();
+    headerProperties.clear();
+    removeEventListener(_addedSub);
+    ScreenPanelBase::cleanUp();
+}
+
+}  // namespace tarsel

@@ -1,0 +1,129 @@
+// The road through the lists end to end, headless against the stand-in: log in -> the content list with
+// its tiles -> the processing notice -> the sub-list (its header coloured from its master page, rows) ->
+// back -> log out from the sub-list -> the log-in screen.
+#include <gtest/gtest.h>
+
+#include "app/AppHarness.h"
+#include "base/theme/ThemeManager.h"
+#include "front/pagebase/PageMainController.h"
+#include "front/pagelist/PageListController.h"
+#include "front/pagelist/PageListScreen.h"
+#include "front/pagelist/renderer/ProgramListItemRenderer.h"
+#include "front/pagelist/renderer/ThumbnailListItemRenderer.h"
+#include "front/pagelogin/LoginController.h"
+#include "front/pagelogin/LoginScreen.h"
+#include "platform/display/Image.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Header.h"
+#include "platform/ui/List.h"
+#include "platform/ui/TextInput.h"
+#include "support/TraceCapture.h"
+
+namespace tarsel {
+namespace {
+
+using test::AppHarness;
+using test::ServiceFixture;
+
+void signIn(AppHarness& app) {
+    auto screen = app.root()->loginController()->loginScreen();
+    screen->onEmailFocusIn();
+    screen->emailInput()->setText(ServiceFixture::SAMPLE_EMAIL);
+    screen->onPasswordFocusIn();
+    screen->passwordInput()->setText(ServiceFixture::SAMPLE_PASSWORD);
+    screen->mainButton()->dispatchEventWith(Event::TRIGGERED);
+    app.settle();
+}
+
+void screenshot(AppHarness& app, const char* name) {
+    if (!app.backend().drawing()) return;
+    app.backend().renderFrame();
+    EXPECT_TRUE(app.backend().screenshot(std::string(TARSEL_SOURCE_DIR) + "/build/screenshots/" + name));
+}
+
+TEST(ListRoadTest, LogInListSubListBackAndLogOut) {
+    AppHarness app;
+    test::TraceCapture traces;
+    app.launch(HeadlessDrawing::NONE);
+    TarselMainMobile* root = app.root();
+    ASSERT_NE(root, nullptr);
+    auto& hub = *root->controller;
+    signIn(app);
+    ASSERT_EQ(hub.navigator()->activeScreenID(), "contentListScreen");
+
+    // The content list: four tiles (menu type 12) from the company's list, covers from each root's folder.
+    auto rootScreen = std::static_pointer_cast<PageListScreen>(root->listController()->getView());
+    ASSERT_TRUE(rootScreen->isListBuilt());
+    auto& tiles = *rootScreen->list();
+    tiles.validate();
+    ASSERT_EQ(tiles.numItemRenderers(), 5);
+    auto* cover = dynamic_cast<ThumbnailListItemRenderer*>(tiles.itemRendererControlAt(0));
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(cover->textureName(), "cover_mag1");
+    EXPECT_EQ(cover->imgThumb()->texture()->width(), 340);
+    EXPECT_EQ(rootScreen->topImage()->y(), 0);
+    EXPECT_FALSE(rootScreen->backButton());
+
+    // The processing notice, once.
+    auto notice = AlertDialog::current();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->title(), "Info");
+    screenshot(app, "list-content.png");
+    notice->answer(0);
+    app.settle();
+
+    // Tap the "Archive" tile (the second one): its master page, then its sub-list.
+    auto* archive = dynamic_cast<ListItemRendererBase*>(tiles.itemRendererControlAt(1));
+    ASSERT_NE(archive, nullptr);
+    archive->setIsSelected(true);
+    app.settle();
+    ASSERT_EQ(hub.navigator()->activeScreenID(), "Sub1");
+    EXPECT_EQ(UserRightsManager::getInstance().userProperties().contentGuid, "Sub1");
+    auto theme = ThemeManager::getInstance().getCurrentTheme();
+    ASSERT_TRUE(theme);
+    ASSERT_TRUE(theme->headerBar());
+    EXPECT_EQ(theme->headerBar()->backgroundColor(), 0xAA3322u);
+    auto sub = std::dynamic_pointer_cast<PageListScreen>(hub.navigator()->activeScreen());
+    ASSERT_TRUE(sub);
+    ASSERT_TRUE(sub->isListBuilt());
+    sub->validate();
+    ASSERT_TRUE(sub->header());
+    EXPECT_TRUE(sub->header()->hasStyleName("customHeaderMainMenu"));
+    EXPECT_EQ(sub->header()->leftItems().size(), 1u);
+    EXPECT_EQ(sub->header()->rightItems().size(), 1u);
+    auto& rows = *sub->list();
+    rows.validate();
+    ASSERT_GT(rows.numItemRenderers(), 0);
+    auto* row = dynamic_cast<ProgramListItemRenderer*>(rows.itemRendererControlAt(0));
+    ASSERT_NE(row, nullptr);
+    // Drawn after the Archive's master page: its row record.
+    EXPECT_EQ(row->ITEMRENDERER_HEIGHT, 140);
+    EXPECT_TRUE(sub->topImage());
+    screenshot(app, "list-sublist.png");
+
+    // Back to the content list, which does not load again.
+    sub->backButton()->onTriggered(*sub->backButton());
+    app.settle();
+    EXPECT_EQ(hub.navigator()->activeScreenID(), "contentListScreen");
+
+    // Into the sub-list again, and log out from there.
+    archive->setIsSelected(true);
+    app.settle();
+    ASSERT_EQ(hub.navigator()->activeScreenID(), "Sub1");
+    sub = std::dynamic_pointer_cast<PageListScreen>(hub.navigator()->activeScreen());
+    ASSERT_TRUE(sub && sub->logOffButton());
+    sub->logOffButton()->onTriggered(*sub->logOffButton());
+    app.settle();
+    EXPECT_EQ(hub.navigator()->activeScreenID(), "LoginScreen");
+    EXPECT_EQ(UserRightsManager::getInstance().userProperties().companyGuid, "");
+    EXPECT_EQ(root->listController()->model()->NumItems(), 0);
+    screenshot(app, "list-logged-out.png");
+
+    // Signing in again loads the list again.
+    signIn(app);
+    EXPECT_EQ(hub.navigator()->activeScreenID(), "contentListScreen");
+    EXPECT_EQ(root->listController()->model()->NumItems(), 5);
+}
+
+}  // namespace
+}  // namespace tarsel

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ListFakes.h"
+#include "ListNetScene.h"
+#include "base/render/Bitmap.h"
+#include "base/render/BitmapData.h"
+#include "base/ui/DialogManager.h"
+#include "base/ui/IDialogHandle.h"
+#include "front/pagelist/PageListController.h"
+#include "front/pagelist/PageListScreen.h"
+#include "front/pagelist/renderer/ProgramListItemRenderer.h"
+#include "front/pagelist/renderer/ThumbnailListItemRenderer.h"
+#include "platform/display/Image.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/DefaultListItemRenderer.h"
+#include "platform/ui/List.h"
+#include "platform/ui/ScrollContainer.h"
+#include "platform/ui/TiledRowsLayout.h"
+#include "platform/ui/VerticalLayout.h"
+
+namespace tarsel {
+namespace {
+
+class RecordingDialogs : public IDialogHandle {
+  public:
+    std::vector<std::pair<std::string, std::string>> infos;
+    void init() override {}
+    void showToast(const std::string&, int32_t) override {}
+    void showInfo(const std::string& title, const std::string& body, DialogCallback,
+                  DialogCallback) override {
+        infos.emplace_back(title, body);
+    }
+    void showDialogYesNo(const std::string&, const std::string&, DialogCallback, DialogCallback) override {}
+};
+
+class PageListScreenTest : public test::ListNetScene {
+  protected:
+    PageListScreenTest() {
+        StageReference::screenMainName = "contentListScreen";
+        DialogManager::getInstance().init(dialogs);
+        WebServiceUrlUtil::setDomain("http://www.veltrano.example");
+        // The start-up image is in the registry from the start.
+        ContentAssetsManager::getInstance().addBitmapFromName(
+            "TarselTopImage", std::make_shared<Bitmap>(BitmapData::create(8, 8)));
+    }
+    ~PageListScreenTest() override {
+        DialogManager::getInstance().cleanUp();
+        WebServiceUrlUtil::setDomain("");
+    }
+
+    // A list registered under `id` whose service answers with `xml` (none: fails), shown for the first time.
+    std::shared_ptr<PageListScreen> showList(const std::string& id, const char* xml, bool root) {
+        auto model = std::make_shared<PageListModel>();
+        model->itemId = id;
+        service = std::make_shared<test::ScriptedListService>();
+        service->markContentRoot = root;
+        controller = std::make_shared<PageListController>(hub, model, service);
+        controller->init();
+        auto screen = std::static_pointer_cast<PageListScreen>(controller->getView());
+        screen->setSize(768, 1024);
+        stage().addChild(screen);
+        Event in(ScreenNavigator::TRANSITION_IN_COMPLETE);
+        screen->dispatchEvent(in);
+        service->answer(xml);
+        settle(100);
+        screen->validate();
+        return screen;
+    }
+
+    std::shared_ptr<RecordingDialogs> dialogs = std::make_shared<RecordingDialogs>();
+    std::shared_ptr<test::RecordingHub> hub = std::make_shared<test::RecordingHub>();
+    std::shared_ptr<test::ScriptedListService> service;
+    std::shared_ptr<PageListController> controller;
+};
+
+TEST_F(PageListScreenTest, MenuTypeChoosesLayoutAndRenderer) {
+    enum Kind { Rows, Tiles, Paged, Default };
+    struct Case {
+        const char* property;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {"", Rows},
+        {R"(<PROPERTY name="menutype" value="1"/>)", Rows},
+        {R"(<PROPERTY name="menutype" value="9"/>)", Tiles},
+        {R"(<PROPERTY name="menutype" value="12"/>)", Tiles},
+        {R"(<PROPERTY name="menutype" value="2"/>)", Paged},
+        {R"(<PROPERTY name="menutype" value="7"/>)", Default},
+        {R"(<PROPERTY name="menutype" value="abc"/>)", Default},
+    };
+    for (const auto& c : cases) {
+        const std::string xml = std::string("<L>") + c.property + R"(<PAGE itemID="a" title="A"/></L>)";
+        auto screen = showList("S", xml.c_str(), false);
+        auto& list = *screen->list();
+        list.validate();
+        ASSERT_EQ(list.numItemRenderers(), 1) << c.property;
+        auto* renderer = list.itemRendererControlAt(0);
+        auto* tiled = dynamic_cast<TiledRowsLayout*>(list.layout().get());
+        switch (c.kind) {
+            case Rows:
+                EXPECT_TRUE(dynamic_cast<ProgramListItemRenderer*>(renderer)) << c.property;
+                EXPECT_TRUE(dynamic_cast<VerticalLayout*>(list.layout().get()));
+                break;
+            case Tiles:
+                EXPECT_TRUE(dynamic_cast<ThumbnailListItemRenderer*>(renderer)) << c.property;
+                ASSERT_TRUE(tiled);
+                EXPECT_EQ(tiled->paging(), TiledPaging::NONE);
+                EXPECT_EQ(tiled->horizontalGap(), 200);
+                EXPECT_EQ(tiled->paddingTop(), 70);
+                EXPECT_EQ(tiled->paddingLeft(), 80);
+                EXPECT_EQ(list.height(), 0.9 * 1024 - 200);
+                break;
+            case Paged:
+                ASSERT_TRUE(tiled) << c.property;
+                EXPECT_EQ(tiled->paging(), TiledPaging::HORIZONTAL);
+                EXPECT_TRUE(list.snapToPages());
+                break;
+            case Default:
+                EXPECT_TRUE(dynamic_cast<DefaultListItemRenderer*>(renderer)) << c.property;
+                EXPECT_EQ(static_cast<DefaultListItemRenderer*>(renderer)->label(), "A");
+                break;
+        }
+        screen->removeFromParent();
+        screen->dispose();
+    }
+}
+
+TEST_F(PageListScreenTest, GeometryOfRootAndSubLists) {
+    struct Case {
+        const char* id;
+        const char* properties;
+        bool root;
+        bool hasImage;
+        int imageY, listTop, listHeight;
+    };
+    const Case cases[] = {
+        {"contentListScreen", "", true, true, 0, 538, 1024 - 538},
+        {"S1", R"(<PROPERTY name="topImage" value="top_sub.jpg"/>)", false, true, 100, 638, 1024 - 638},
+        {"S2", "", false, false, 0, 0, 1024},
+    };
+    servePng("/Files/CompA/M/assets/1/top_sub.jpg", 20, 10);
+    ContentAssetsManager::getInstance().setServerUrlUserFiles(server.url("/Files/CompA/M/assets/1/"));
+    for (const auto& c : cases) {
+        const std::string xml = std::string("<L>") + c.properties + R"(<PAGE itemID="a"/></L>)";
+        auto screen = showList(c.id, xml.c_str(), c.root);
+        settle();
+        EXPECT_EQ(screen->listTop(), c.listTop) << c.id;
+        EXPECT_EQ(screen->listHeight(), c.listHeight) << c.id;
+        EXPECT_EQ(screen->container()->y(), c.listTop) << c.id;
+        EXPECT_EQ(screen->container()->height(), c.listHeight) << c.id;
+        ASSERT_EQ(screen->topImage() != nullptr, c.hasImage) << c.id;
+        if (c.hasImage) {
+            EXPECT_EQ(screen->topImage()->y(), c.imageY) << c.id;
+            EXPECT_EQ(screen->topImage()->parent(), screen.get());
+        }
+        if (c.root) {
+            EXPECT_EQ(screen->topImage()->width(), 768);
+            EXPECT_EQ(screen->topImage()->height(), 538);
+        } else if (c.hasImage) {
+            EXPECT_EQ(screen->topImage()->width(), 20);
+        }
+        // The root keeps the kit's bare header, which takes no room.
+        EXPECT_EQ(screen->backButton() != nullptr, !c.root) << c.id;
+        if (c.root) {
+            EXPECT_EQ(screen->headerHeight(), 0);
+        }
+        screen->removeFromParent();
+        screen->dispose();
+    }
+}
+
+TEST_F(PageListScreenTest, FailedLoadShowsTheListEmptyAndSaysSo) {
+    const std::string message =
+        "You do not have any magazines available.        Create your magazine on www.veltrano.example it is "
+        "really easy.";
+    test::TraceCapture traces;
+    auto root = showList("contentListScreen", nullptr, true);
+    EXPECT_TRUE(root->isListBuilt());
+    EXPECT_EQ(root->list()->dataProvider()->length(), 0);
+    EXPECT_FALSE(root->backButton());
+    EXPECT_EQ(root->topImage()->y(), 0);
+    ASSERT_EQ(dialogs->infos.size(), 1u);
+    EXPECT_EQ(dialogs->infos[0].first, "Info");
+    EXPECT_EQ(dialogs->infos[0].second, message);
+
+    auto sub = showList("S", nullptr, false);
+    ASSERT_TRUE(sub->backButton());
+    ASSERT_TRUE(sub->logOffButton());
+    EXPECT_TRUE(sub->backButton()->hasStyleName("customButtonMainMenuBack"));
+    EXPECT_TRUE(sub->logOffButton()->hasStyleName("customButtonMainMenuLogOff"));
+    EXPECT_EQ(sub->customHeaderStyleName(), "customHeaderMainMenu");
+    ASSERT_EQ(dialogs->infos.size(), 2u);
+    EXPECT_EQ(dialogs->infos[1].second, message);
+}
+
+TEST_F(PageListScreenTest, ShowingAgainDoesNotLoadAgain) {
+    auto screen = showList("S", R"(<L><PAGE itemID="a"/></L>)", false);
+    EXPECT_EQ(service->loads, 1);
+    screen->removeFromParent();
+    stage().addChild(screen);
+    Event in(ScreenNavigator::TRANSITION_IN_COMPLETE);
+    screen->dispatchEvent(in);
+    EXPECT_EQ(service->loads, 1);
+    EXPECT_EQ(screen->list()->dataProvider()->length(), 1);
+}
+
+TEST_F(PageListScreenTest, HeaderButtonsSendThePageEventsAndATapWhileScrollingOpensNothing) {
+    auto screen = showList("S", R"(<L><PAGE itemID="Sub" pageType="1" title="Go"/></L>)", false);
+    std::vector<std::string> events;
+    auto backSub = stage().addEventListener("PE_SCREEN_BACK", [&](Event& e) { events.push_back(e.type()); });
+    auto outSub = stage().addEventListener("PE_SCREEN_LOGOUT", [&](Event& e) { events.push_back(e.type()); });
+    screen->backButton()->onTriggered(*screen->backButton());
+    screen->logOffButton()->onTriggered(*screen->logOffButton());
+    EXPECT_EQ(events, (std::vector<std::string>{"PE_SCREEN_BACK", "PE_SCREEN_LOGOUT"}));
+    stage().removeEventListener(backSub);
+    stage().removeEventListener(outSub);
+
+    auto entry = controller->model()->entryAt(0);
+    hub->calls.clear();
+    screen->list()->setVerticalScrollPosition(10);  // no drag: not scrolling
+    screen->onSelected(entry);
+    EXPECT_EQ(hub->calls, (std::vector<std::string>{"show:Sub", "topbar:1"}));
+}
+
+}  // namespace
+}  // namespace tarsel
