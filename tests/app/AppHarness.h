@@ -10,6 +10,8 @@
 #include "app/TarselMainMobile.h"
 #include "assets/contentassets/ContentAssetsManager.h"
 #include "assets/contentassets/TextureManager.h"
+#include "assets/contentassets/utils/ContentUrlManager.h"
+#include "assets/screens/LoadingSpinner.h"
 #include "base/command/CommandManager.h"
 #include "base/ui/DialogManager.h"
 #include "base/userrights/UserRightsManager.h"
@@ -19,6 +21,7 @@
 #include "platform/io/LocalStore.h"
 #include "platform/native/AlertDialog.h"
 #include "platform/native/NativeStage.h"
+#include "platform/ui/Theme.h"
 #include "support/ServiceFixture.h"
 #include "support/TempDir.h"
 #include "support/VirtualLoop.h"
@@ -35,6 +38,10 @@ inline void resetProcessState() {
     DialogManager::getInstance().cleanUp();
     ContentAssetsManager::getInstance().purge();
     ContentAssetsManager::getInstance().removeXML("config");
+    ContentAssetsManager::getInstance().removeXML("iconsatlas");
+    ContentUrlManager::getInstance().reset();
+    LoadingSpinner::textureSource = {};
+    ControlGlobals::reset();
     LocalStore::forgetAll();
 }
 
