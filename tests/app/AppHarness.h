@@ -47,7 +47,8 @@ inline void resetProcessState() {
 
 class AppHarness {
   public:
-    explicit AppHarness(bool withService = true) {
+    // `appApiUrl`, when given, replaces the application API (log-in and registration) of the settings.
+    explicit AppHarness(bool withService = true, const std::string& appApiUrl = "") {
         if (withService) _service = std::make_unique<ServiceFixture>();
         std::filesystem::copy(
             ServiceFixture::dataFolder(), _folders.data(),
@@ -55,8 +56,9 @@ class AppHarness {
         std::string base = _service ? _service->baseUrl() : "http://127.0.0.1:9/";
         std::ofstream(_folders.data() / "services.json")
             << "{\"useTest\": true, \"DEFAULT_WEBSERVER_URL_TEST\": \"" << base
-            << "\", \"PREVIEW_URL_TEST\": \"" << base << "preview/\", \"APPAPI_URL_TEST\": \"" << base
-            << "appapi/\", \"SITE_URL\": \"http://www.veltrano.example\", \"VIDEO_EMBED_URL\": "
+            << "\", \"PREVIEW_URL_TEST\": \"" << base << "preview/\", \"APPAPI_URL_TEST\": \""
+            << (appApiUrl.empty() ? base + "appapi/" : appApiUrl)
+            << "\", \"SITE_URL\": \"http://www.veltrano.example\", \"VIDEO_EMBED_URL\": "
                "\"https://www.youtube.com/embed/\"}";
         resetProcessState();
     }
