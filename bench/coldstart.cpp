@@ -66,8 +66,7 @@ double appStart() {
                 auto* root = main && main->gpu() ? dynamic_cast<TarselMainMobile*>(main->gpu()->root().get())
                                                  : nullptr;
                 auto hub = root ? root->controller : nullptr;
-                if (hub && hub->navigator() && hub->navigator()->activeScreenID() == "LoginScreen" &&
-                    !hub->navigator()->isTransitionActive()) {
+                if (hub && hub->navigator() && hub->navigator()->activeScreenID() == "LoginScreen") {
                     shown = true;
                     break;
                 }
