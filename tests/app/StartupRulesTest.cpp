@@ -296,6 +296,44 @@ TEST(StartupRulesTest, StartupBuildsTheThemeAndLoadsItsTexturesThroughTheFacade)
     ASSERT_TRUE(LoadingSpinner::textureSource);
     EXPECT_NE(LoadingSpinner::textureSource(LoadingSpinner::TEXTURE_NAME), fallback);
     EXPECT_FALSE(traces.contains("Error - onAtlassesLoadFailed!"));
+
+    // The texture queue runs last in, first out.
+    std::vector<std::string> loaded;
+    for (const auto& line : traces.lines()) {
+        for (const char* name : {"TarselTopImage", "loginbackground", "iconsatlas"})
+            if (line.rfind(std::string("TextureQueueLoader - TexName: ") + name + ",", 0) == 0)
+                loaded.push_back(name);
+    }
+    EXPECT_EQ(loaded, (std::vector<std::string>{"TarselTopImage", "loginbackground", "iconsatlas"}));
+}
+
+TEST(StartupRulesTest, AnEmptyStorageFolderRunsPhaseTwoInsideStart) {
+    for (bool storedFile : {false, true}) {
+        SCOPED_TRACE(storedFile ? "a stored file" : "empty storage");
+        test::VirtualLoop loop;
+        test::TempAppFolders folders;
+        std::filesystem::copy(
+            test::ServiceFixture::dataFolder(), folders.data(),
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        if (storedFile) std::ofstream(folders.storage() / "notes.xml") << "<notes/>";
+        test::resetProcessState();
+        {
+            HeadlessBackend backend(768, 1024, HeadlessDrawing::NONE);
+            backend.attach(loop.loop());
+            StageReference::setGpuStage(backend.stage());
+            StageReference::setStage(backend.nativeStage());
+            auto root = std::make_shared<TarselMainMobile>();
+            backend.stage()->addChild(root);
+            root->start();
+            // Phase 2 reads the configuration first.
+            EXPECT_EQ(root->configXML != nullptr, !storedFile);
+            loop.advance(100);
+            EXPECT_NE(root->configXML, nullptr);
+            EXPECT_NE(root->controller, nullptr);
+            root->removeFromParent();
+        }
+        test::resetProcessState();
+    }
 }
 
 TEST(StartupRulesTest, AStoredFileNamedLikeAStartupImageDoesNotStopTheStartup) {
