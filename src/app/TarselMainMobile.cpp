@@ -2,16 +2,20 @@
 
 #include <regex>
 
+#include "app/ContentAssetsTextureSource.h"
 #include "app/IApplicationNative.h"
 #include "app/StageAlert.h"
-#include "app/StartupTextures.h"
+#include "apptheme/AppTheme.h"
 #include "assets/contentassets/ContentAssetsManager.h"
 #include "assets/contentassets/LocalFileObject.h"
+#include "assets/contentassets/TextureManager.h"
+#include "assets/screens/LoadingSpinner.h"
 #include "base/command/CommandArgs.h"
 #include "base/command/CommandManager.h"
 #include "base/command/CommandType.h"
 #include "base/ui/DialogManager.h"
 #include "base/userrights/UserRightsManager.h"
+#include "base/utils/FileUtil.h"
 #include "base/utils/URLUtil.h"
 #include "base/utils/platform/Platform.h"
 #include "base/utils/platform/StageReference.h"
@@ -40,11 +44,6 @@
 #include "shell/webservice/WebServiceUrlUtil.h"
 
 namespace tarsel {
-
-std::function<void(double)> TarselMainMobile::buildTheme = [](double) {
-    if (auto gpu = StageReference::getGpuStage()) gpu->setColor(0xFFFFFF);
-    if (auto native = StageReference::getStage()) native->setColor(0xFFFFFF);
-};
 
 std::function<bool(const std::string&, const std::string&)> TarselMainMobile::openExternal =
     [](const std::string& url, const std::string&) { return ExternalBrowser::open(url); };
@@ -101,8 +100,8 @@ bool TarselMainMobile::isValidVideoId(const std::string& id) {
 void TarselMainMobile::start() {
     auto& cam = ContentAssetsManager::getInstance();
     contentAssetsManager = &cam;
-    themeScaleUsed = themeScale(StageReference::appScale, Platform::isTablet());
-    if (buildTheme) buildTheme(themeScaleUsed);
+    // Before setupPlatform: only the simulator flag and the kit's own tablet test count here.
+    theme = std::make_unique<AppTheme>(nullptr, themeScale(StageReference::appScale, Platform::isTablet()));
     Platform::setupPlatform();
     if (auto gpu = StageReference::getGpuStage()) {
         StageReference::setOrientation(gpu->stageWidth() > gpu->stageHeight()
@@ -115,13 +114,14 @@ void TarselMainMobile::start() {
     }
     WebServiceBase::setupEndpoint(settings);
     DialogManager::getInstance().init(std::make_shared<NativeDialogHandle>(std::make_shared<StageAlert>()));
+    LoadingSpinner::textureSource = [](const std::string& name) {
+        return ContentAssetsManager::getInstance().getTexture(name);
+    };
 
     cam.setIsMobile(true);
     cam.initStorage(std::make_shared<AppMobileStorageManager>());
-    assetsSubPath = getAssetsSubPath();
-    // Magazine folders end in the device-class sub-path.
-    cam.setAssetsSubPath(assetsSubPath);
-    cam.versionFileName = "MenuConfig.xml";
+    cam.setAssetsSubPath(getAssetsSubPath());
+    cam.setVersionFileName("MenuConfig.xml");
     cam.enqueue({std::any(DeviceFile{appLocalDir})});
     std::weak_ptr<TarselMainMobile> weak = self();
     cam.setupQueue([weak](double ratio) {
@@ -139,16 +139,14 @@ void TarselMainMobile::onLocalStorageEnqueuCompleted() {
     auto& cam = *contentAssetsManager;
     configXML = cam.getXML("config");
     if (configXML) apiAnalyticsUrl = configXML->document_element().attribute("analyticsServerPath").value();
-    cam.serverUserFilesRootURL = WebServiceUrlUtil::webServerUrl() + "Files/";
-    // The content-files root: every magazine folder is built on it.
     cam.setServerUrlContentFiles(WebServiceUrlUtil::webServerUrl() + "Files/");
-    StartupTextures::loadTextureAtlasses({"iconsatlas"});
-    StartupTextures::registerTexture(cam, "PageDown_128x128", "Theme", ContentAssetsManager::PRIORITY_HIGH);
-    StartupTextures::addImageToLoad(cam, "loginbackground.jpg");
-    StartupTextures::addImageToLoad(cam, "TarselTopImage.jpg");
+    cam.loadTextureAtlasses({"iconsatlas"}, {}, {}, {});
+    // A sub-texture of the icon atlas: registering it queues the atlas image.
+    cam.registerTexture("PageDown_128x128", "Theme", ContentAssetsManager::PRIORITY_HIGH);
+    addImageToLoad("loginbackground.jpg");
+    addImageToLoad("TarselTopImage.jpg");
     std::weak_ptr<TarselMainMobile> weak = self();
-    StartupTextures::loadTextures(
-        cam,
+    cam.loadTextures(
         [weak](double ratio) {
             auto root = weak.lock();
             if (root && ratio == 1) root->onAtlassesLoadCompleted();
@@ -156,6 +154,17 @@ void TarselMainMobile::onLocalStorageEnqueuCompleted() {
         [weak](const std::any& data) {
             if (auto root = weak.lock()) root->onAtlassesLoadFailed(data);
         });
+}
+
+void TarselMainMobile::addImageToLoad(const std::string& fileName) {
+    try {
+        contentAssetsManager->addImageToLoad(fileName);
+    } catch (const DuplicateTextureNameError& e) {
+        // A stored file of the same name already holds the entry: that one is loaded instead.
+        trace(std::string("TarselMainMobile - ") + e.what());
+        contentAssetsManager->registerTexture(FileUtil::getNameFromFileName(fileName), "Theme",
+                                              ContentAssetsManager::PRIORITY_HIGH);
+    }
 }
 
 void TarselMainMobile::onAtlassesLoadFailed(const std::any&) {
@@ -170,6 +179,7 @@ void TarselMainMobile::onAtlassesLoadCompleted() {
     if (_phase3Started) return;
     _phase3Started = true;
     trace("onAtlassesLoadCompleted!");
+    theme->initAppTextures(std::make_shared<ContentAssetsTextureSource>(*contentAssetsManager));
     contentAssetsManager->setIsMobile(false);
     setupCommandMapping();
     setupPages();

@@ -16,6 +16,7 @@
 
 namespace tarsel {
 
+class AppTheme;
 class CommandArgs;
 class ContentAssetsManager;
 class IApplicationNative;
@@ -27,9 +28,6 @@ class PreviewController;
 
 class TarselMainMobile : public Sprite, public IAppRoot {
   public:
-    // The theme build: gets the scale of phase 1. FIXME: builds the control theme once it exists here;
-    // until then it paints both stages white, as the theme does.
-    static std::function<void(double scale)> buildTheme;
     // Opens an address in the external browser with a target hint.
     static std::function<bool(const std::string& url, const std::string& target)> openExternal;
 
@@ -59,6 +57,7 @@ class TarselMainMobile : public Sprite, public IAppRoot {
     static bool isValidVideoId(const std::string& id);
 
     IApplicationNative* nativeAppInterface = nullptr;
+    std::unique_ptr<AppTheme> theme;
     XmlDocPtr configXML;
     std::shared_ptr<PageMainController> controller;
     std::shared_ptr<PageListModel> model;
@@ -70,15 +69,13 @@ class TarselMainMobile : public Sprite, public IAppRoot {
     std::string apiAnalyticsUrl;
     bool isAnalyticsInitialized = false;
     std::filesystem::path appLocalDir;
-    // FIXME: goes to the content-assets manager with the server folder roots.
-    std::string assetsSubPath;
-    double themeScaleUsed = 0;
 
     const std::shared_ptr<LoginController>& loginController() const { return _loginController; }
     const std::shared_ptr<PageListController>& listController() const { return _listController; }
 
   private:
     void onLocalStorageEnqueuCompleted();
+    void addImageToLoad(const std::string& fileName);
     void setupPages();
     void setupAnalytics(const std::string& appGuid, const std::string& appVersion,
                         const std::string& appUserGuid, const std::string& apiAnalyticsUrl, bool isNewUser);

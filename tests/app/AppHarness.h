@@ -10,6 +10,8 @@
 #include "app/TarselMainMobile.h"
 #include "assets/contentassets/ContentAssetsManager.h"
 #include "assets/contentassets/TextureManager.h"
+#include "assets/contentassets/utils/ContentUrlManager.h"
+#include "assets/screens/LoadingSpinner.h"
 #include "base/command/CommandManager.h"
 #include "base/ui/DialogManager.h"
 #include "base/userrights/UserRightsManager.h"
@@ -19,6 +21,7 @@
 #include "platform/io/LocalStore.h"
 #include "platform/native/AlertDialog.h"
 #include "platform/native/NativeStage.h"
+#include "platform/ui/Theme.h"
 #include "support/ServiceFixture.h"
 #include "support/TempDir.h"
 #include "support/VirtualLoop.h"
@@ -35,12 +38,17 @@ inline void resetProcessState() {
     DialogManager::getInstance().cleanUp();
     ContentAssetsManager::getInstance().purge();
     ContentAssetsManager::getInstance().removeXML("config");
+    ContentAssetsManager::getInstance().removeXML("iconsatlas");
+    ContentUrlManager::getInstance().reset();
+    LoadingSpinner::textureSource = {};
+    ControlGlobals::reset();
     LocalStore::forgetAll();
 }
 
 class AppHarness {
   public:
-    explicit AppHarness(bool withService = true) {
+    // `appApiUrl`, when given, replaces the application API (log-in and registration) of the settings.
+    explicit AppHarness(bool withService = true, const std::string& appApiUrl = "") {
         if (withService) _service = std::make_unique<ServiceFixture>();
         std::filesystem::copy(
             ServiceFixture::dataFolder(), _folders.data(),
@@ -48,8 +56,9 @@ class AppHarness {
         std::string base = _service ? _service->baseUrl() : "http://127.0.0.1:9/";
         std::ofstream(_folders.data() / "services.json")
             << "{\"useTest\": true, \"DEFAULT_WEBSERVER_URL_TEST\": \"" << base
-            << "\", \"PREVIEW_URL_TEST\": \"" << base << "preview/\", \"APPAPI_URL_TEST\": \"" << base
-            << "appapi/\", \"SITE_URL\": \"http://www.veltrano.example\", \"VIDEO_EMBED_URL\": "
+            << "\", \"PREVIEW_URL_TEST\": \"" << base << "preview/\", \"APPAPI_URL_TEST\": \""
+            << (appApiUrl.empty() ? base + "appapi/" : appApiUrl)
+            << "\", \"SITE_URL\": \"http://www.veltrano.example\", \"VIDEO_EMBED_URL\": "
                "\"https://www.youtube.com/embed/\"}";
         resetProcessState();
     }

@@ -6,12 +6,16 @@
 #include "app/AppHarness.h"
 #include "app/IAppRoot.h"
 #include "app/TarselMainNativeMobile.h"
+#include "apptheme/AppTheme.h"
+#include "assets/screens/LoadingSpinner.h"
 #include "base/command/CommandManager.h"
 #include "base/command/CommandType.h"
 #include "base/ui/screens/PageEvent.h"
 #include "front/pagebase/PageMainController.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/Texture.h"
+#include "platform/ui/Theme.h"
 #include "shell/webservice/WebServiceBase.h"
 #include "support/TraceCapture.h"
 
@@ -265,6 +269,82 @@ TEST(StartupRulesTest, ActivationReturnsToTheListOnlyWhenSignedInAndNeverInTheSi
     root->onActivate();
     EXPECT_FALSE(traces.contains("onActivate!"));
     EXPECT_EQ(root->controller->currentScreenID(), "LoginScreen");
+}
+
+TEST(StartupRulesTest, StartupBuildsTheThemeAndLoadsItsTexturesThroughTheFacade) {
+    test::AppHarness app(false);
+    test::TraceCapture traces;
+    app.launch();
+    TarselMainMobile* root = app.root();
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(root->theme, nullptr);
+    EXPECT_EQ(Theme::current(), root->theme.get());
+    EXPECT_DOUBLE_EQ(root->theme->appScale(), 1);
+    auto& cam = ContentAssetsManager::getInstance();
+    EXPECT_EQ(cam.assetsSubPath(), "assets/1/");
+    EXPECT_EQ(cam.getServerUrlContentFiles().value_or(""), "http://127.0.0.1:9/Files/");
+    // The icon atlas came in through its sub-texture; the two pictures by their file names.
+    for (const char* name : {"iconsatlas", "loginbackground", "TarselTopImage"})
+        EXPECT_TRUE(cam.isTextureInMemory(name)) << name;
+    const auto& fallback = ContentAssetsManager::fallbackTexture();
+    const auto& themeSource = root->theme->contentAssetsManager();
+    ASSERT_NE(themeSource, nullptr);
+    auto field = themeSource->getTexture("TextFieldGrey");
+    ASSERT_NE(field, nullptr);
+    EXPECT_NE(field, fallback);
+    EXPECT_GT(field->width(), 1);
+    ASSERT_TRUE(LoadingSpinner::textureSource);
+    EXPECT_NE(LoadingSpinner::textureSource(LoadingSpinner::TEXTURE_NAME), fallback);
+    EXPECT_FALSE(traces.contains("Error - onAtlassesLoadFailed!"));
+
+    // The texture queue runs last in, first out.
+    std::vector<std::string> loaded;
+    for (const auto& line : traces.lines()) {
+        for (const char* name : {"TarselTopImage", "loginbackground", "iconsatlas"})
+            if (line.rfind(std::string("TextureQueueLoader - TexName: ") + name + ",", 0) == 0)
+                loaded.push_back(name);
+    }
+    EXPECT_EQ(loaded, (std::vector<std::string>{"TarselTopImage", "loginbackground", "iconsatlas"}));
+}
+
+TEST(StartupRulesTest, AnEmptyStorageFolderRunsPhaseTwoInsideStart) {
+    for (bool storedFile : {false, true}) {
+        SCOPED_TRACE(storedFile ? "a stored file" : "empty storage");
+        test::VirtualLoop loop;
+        test::TempAppFolders folders;
+        std::filesystem::copy(
+            test::ServiceFixture::dataFolder(), folders.data(),
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        if (storedFile) std::ofstream(folders.storage() / "notes.xml") << "<notes/>";
+        test::resetProcessState();
+        {
+            HeadlessBackend backend(768, 1024, HeadlessDrawing::NONE);
+            backend.attach(loop.loop());
+            StageReference::setGpuStage(backend.stage());
+            StageReference::setStage(backend.nativeStage());
+            auto root = std::make_shared<TarselMainMobile>();
+            backend.stage()->addChild(root);
+            root->start();
+            // Phase 2 reads the configuration first.
+            EXPECT_EQ(root->configXML != nullptr, !storedFile);
+            loop.advance(100);
+            EXPECT_NE(root->configXML, nullptr);
+            EXPECT_NE(root->controller, nullptr);
+            root->removeFromParent();
+        }
+        test::resetProcessState();
+    }
+}
+
+TEST(StartupRulesTest, AStoredFileNamedLikeAStartupImageDoesNotStopTheStartup) {
+    test::AppHarness app(false);
+    std::filesystem::copy_file(app.folders().data() / "image" / "loginbackground.jpg",
+                               app.folders().storage() / "loginbackground.jpg");
+    app.launch();
+    ASSERT_NE(app.root(), nullptr);
+    ASSERT_NE(app.root()->controller, nullptr);
+    EXPECT_EQ(app.root()->controller->currentScreenID(), "LoginScreen");
+    EXPECT_TRUE(ContentAssetsManager::getInstance().isTextureInMemory("loginbackground"));
 }
 
 TEST(StartupRulesTest, MissingStartupImageStillBuildsTheScreens) {

@@ -1,0 +1,155 @@
+// The screen hub inside the started app: the back road along recorded parents, a panel replaced while a
+// transition runs, and a log-out that leaves nothing of the company reachable.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/AppHarness.h"
+#include "base/ui/screens/PageEvent.h"
+#include "base/ui/screens/ScreenBase.h"
+#include "base/ui/screens/ScreenPanelBase.h"
+#include "front/pagebase/PageMainController.h"
+#include "platform/display/Stage.h"
+#include "shell/storage/AppUserManager.h"
+#include "support/TraceCapture.h"
+
+namespace tarsel {
+namespace {
+
+using test::AppHarness;
+
+struct HubFixture {
+    AppHarness app{false};
+    HubFixture() {
+        app.launch();
+        UserRightsManager::getInstance().userProperties().companyGuid = "C1";
+        hub().showMainScreen();
+        app.settle();
+    }
+    PageMainController& hub() { return *app.root()->controller; }
+    std::string active() { return hub().navigator()->activeScreenID(); }
+    // Sends a page event up to the GPU stage; true when a listener added after the hub still heard it.
+    bool send(const char* type) {
+        bool heardLater = false;
+        Stage* gpu = StageReference::getGpuStage().get();
+        auto sub = gpu->addEventListener(type, [&](Event&) { heardLater = true; });
+        Event e(type, true);
+        gpu->dispatchEvent(e);
+        gpu->removeEventListener(sub);
+        app.settle();
+        return heardLater;
+    }
+};
+
+TEST(ScreenHubTest, BackFollowsTheParentChainAndEndsOnTheMainScreen) {
+    HubFixture f;
+    auto& hub = f.hub();
+    hub.addScreen("S", std::make_shared<ScreenBase>());
+    hub.addPanelScreen("M", std::make_shared<ScreenPanelBase>());
+    hub.showViewFromID("S");
+    f.app.settle();
+    hub.showViewFromID("M");
+    f.app.settle();
+    EXPECT_EQ(hub.parentScreenList().at("S"), "contentListScreen");
+    EXPECT_EQ(hub.parentScreenList().at("M"), "S");
+    EXPECT_EQ(hub.parentScreenList().at("contentListScreen"), "");
+
+    // A repeated show asks the navigator again and leaves the map as it was.
+    auto before = hub.parentScreenList();
+    hub.showViewFromID("M");
+    EXPECT_EQ(hub.parentScreenList(), before);
+    EXPECT_EQ(hub.currentScreenID(), "M");
+
+    struct Step {
+        const char* expected;
+    } steps[] = {{"S"}, {"contentListScreen"}, {"contentListScreen"}};
+    for (auto s : steps) {
+        EXPECT_FALSE(f.send(PageEvent::SCREEN_BACK)) << "the hub stops the event";
+        EXPECT_EQ(hub.currentScreenID(), s.expected);
+        EXPECT_EQ(f.active(), s.expected);
+    }
+    EXPECT_TRUE(hub.isInitialized());
+
+    hub.showViewFromID("S");
+    f.app.settle();
+    EXPECT_FALSE(f.send(PageEvent::SCREEN_MAINMENU));
+    EXPECT_EQ(hub.currentScreenID(), "contentListScreen");
+    EXPECT_EQ(f.active(), "contentListScreen");
+}
+
+TEST(ScreenHubTest, APanelReplacedDuringATransitionIsTheOneShown) {
+    HubFixture f;
+    auto& hub = f.hub();
+    test::TraceCapture traces;
+    auto stale = std::make_shared<ScreenPanelBase>();
+    auto fresh = std::make_shared<ScreenPanelBase>();
+    hub.addPanelScreen("sub", stale);
+    hub.addScreen("other", std::make_shared<ScreenBase>());
+    hub.showViewFromID("other");
+    ASSERT_TRUE(hub.navigator()->isTransitionActive());
+    hub.addPanelScreen("sub", fresh);
+    EXPECT_TRUE(traces.contains("is in transtion..."));
+    hub.showViewFromID("sub");
+    f.app.settle();
+    EXPECT_FALSE(hub.navigator()->isTransitionActive());
+    EXPECT_EQ(f.active(), "sub");
+    EXPECT_EQ(hub.navigator()->activeScreen(), fresh);
+    EXPECT_EQ(hub.currentScreenID(), "sub");
+
+    // Outside a transition the replacement is immediate.
+    auto third = std::make_shared<ScreenPanelBase>();
+    hub.addScreen("x", std::make_shared<ScreenBase>());
+    hub.addPanelScreen("y", third);
+    hub.showViewFromID("y");
+    f.app.settle();
+    EXPECT_EQ(hub.navigator()->activeScreen(), third);
+}
+
+TEST(ScreenHubTest, LogOutForgetsTheCompanyAndShowsLogIn) {
+    HubFixture f;
+    auto& hub = f.hub();
+    auto& rights = UserRightsManager::getInstance();
+    rights.userProperties().contentGuid = "content-1";
+    ASSERT_TRUE(AppUserManager::getInstance().saveUserProperties(rights.userProperties()));
+    hub.addPanelScreen("sub-C1", std::make_shared<ScreenPanelBase>());
+    hub.addPanelScreen("viewer-C1", std::make_shared<ScreenPanelBase>());
+    hub.showViewFromID("sub-C1");
+    f.app.settle();
+    hub.showViewFromID("viewer-C1");
+    f.app.settle();
+
+    EXPECT_FALSE(f.send(PageEvent::SCREEN_LOGOUT));
+    EXPECT_EQ(rights.userProperties().companyGuid, "");
+    EXPECT_EQ(rights.userProperties().contentGuid, "");
+    EXPECT_EQ(AppUserManager::getInstance().appUserArgs()->companyProfileGuid.value_or("<none>"), "");
+    EXPECT_FALSE(hub.isInitialized());
+    EXPECT_EQ(hub.currentScreenID(), "LoginScreen");
+    EXPECT_EQ(f.active(), "LoginScreen");
+    for (const char* id : {"sub-C1", "viewer-C1"}) {
+        EXPECT_FALSE(hub.navigator()->hasScreen(id)) << id;
+        EXPECT_EQ(std::count(hub.screens().begin(), hub.screens().end(), id), 0) << id;
+    }
+    for (const char* id : {"LoginScreen", "RegisterScreen", "contentListScreen", "MainScreen"})
+        EXPECT_TRUE(hub.navigator()->hasScreen(id)) << id;
+    auto parent = hub.parentScreenList().find("LoginScreen");
+    EXPECT_TRUE(parent == hub.parentScreenList().end() || parent->second.empty());
+
+    // Signing in again leads nowhere near the old screens: the main screen has no parent and back stays.
+    rights.userProperties().companyGuid = "C1";
+    hub.showMainScreen();
+    f.app.settle();
+    EXPECT_EQ(hub.parentScreenList().at("contentListScreen"), "");
+    f.send(PageEvent::SCREEN_BACK);
+    EXPECT_EQ(f.active(), "contentListScreen");
+
+    // The stored record said signed out: a new start opens on the log-in screen.
+    rights.userProperties().companyGuid = "";
+    f.send(PageEvent::SCREEN_LOGOUT);
+    LocalStore::forgetAll();
+    test::resetProcessState();
+    f.app.launch();
+    EXPECT_EQ(f.app.root()->controller->currentScreenID(), "LoginScreen");
+}
+
+}  // namespace
+}  // namespace tarsel
