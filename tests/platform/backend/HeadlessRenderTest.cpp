@@ -14,6 +14,8 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/display/TouchEvent.h"
+#include "platform/ui/TextInput.h"
+#include "platform/ui/Theme.h"
 #include "support/VirtualLoop.h"
 
 namespace tarsel {
@@ -313,6 +315,24 @@ TEST(HeadlessRender, PicturesDrawRightWhereverTheyAreAtAnySize) {
             EXPECT_GT(checked, 400) << W << " x " << H << " " << c.name;
         }
     }
+}
+
+// Text inputs need no wiring of their own: their editors go to the back end's native stage.
+TEST(HeadlessRender, TextInputsShowTheirTextOnTheBackEndsNativeStage) {
+    ControlGlobals::reset();
+    HeadlessBackend hb(200, 60, HeadlessDrawing::SOFTWARE, 0xFFFFFF);
+    auto input = std::make_shared<TextInput>();
+    input->setSize(180, 40);
+    input->setText("Hello");
+    hb.stage()->addChild(input);
+    input->validate();
+    hb.renderFrame();
+    EXPECT_EQ(hb.nativeStage()->numChildren(), 1);
+    int inked = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 180; ++x)
+            if (!near(hb.pixel(x, y), 0xFFFFFF, 60)) ++inked;
+    EXPECT_GT(inked, 30);
 }
 
 }  // namespace
