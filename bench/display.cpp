@@ -95,7 +95,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
 
     Scene s;
-    // The direct path: the very geometry of the list, prepared once, in one SDL call per frame.
+    // The direct path: the very geometry of the list, prepared once, in one SDL call per frame, with the
+    // corner order the renderer gives upright quads (SDL's software path blits those).
     const RenderList& rl = s.stage->flatten();
     SDL_Texture* tex = SDL_CreateTexture(s.sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 256, 256);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
@@ -106,7 +107,7 @@ int main(int argc, char** argv) {
         int base = int(verts.size());
         for (const auto& v : c.vertices)
             verts.push_back({{v.x, v.y}, {v.r, v.g, v.b, v.a}, {v.u, v.v}});
-        for (int k : {0, 1, 2, 1, 3, 2})
+        for (int k : {0, 1, 3, 0, 3, 2})
             idx.push_back(base + k);
     }
     auto direct = [&] {

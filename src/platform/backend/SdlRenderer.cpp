@@ -73,9 +73,117 @@ void boxBlur(std::vector<float>& a, int w, int h, int radius) {
     }
 }
 
+// SDL 2.26's software triangle filler interpolates in 32-bit integers: once a triangle's doubled area
+// times the span it interpolates (texels, or colour levels) passes about 2^29, the sums overflow and it
+// reads far outside the texture. Stay well below that.
+constexpr double SOFTWARE_TRIANGLE_LIMIT = double(1 << 27);
+// A cut quarters the area and halves the span; a triangle still too large after this many is absurd.
+constexpr int MAX_TRIANGLE_CUTS = 8;
+
+struct Corner {
+    float x, y, u, v;
+    uint8_t rgba[4];
+};
+
+Corner midpoint(const Corner& a, const Corner& b) {
+    Corner m{(a.x + b.x) / 2, (a.y + b.y) / 2, (a.u + b.u) / 2, (a.v + b.v) / 2, {}};
+    for (int c = 0; c < 4; ++c)
+        m.rgba[c] = uint8_t((a.rgba[c] + b.rgba[c] + 1) / 2);
+    return m;
+}
+
+double triangleCost(const Corner& a, const Corner& b, const Corner& c, int texW, int texH) {
+    double area2 = std::abs(double(b.x - a.x) * double(c.y - a.y) - double(c.x - a.x) * double(b.y - a.y));
+    auto span = [](float p, float q, float r) { return std::max({p, q, r}) - std::min({p, q, r}); };
+    double extent = std::max(double(span(a.u, b.u, c.u)) * texW, double(span(a.v, b.v, c.v)) * texH);
+    if (std::memcmp(a.rgba, b.rgba, 4) != 0 || std::memcmp(a.rgba, c.rgba, 4) != 0)
+        extent = std::max(extent, 255.0);
+    return area2 * extent;
+}
+
+// An upright rectangle, texture upright too, one colour: SDL's software path blits such a pair of
+// triangles (given as 0-1-3, 0-3-2) instead of filling them, which is exact and much faster.
+bool isUprightRect(const Corner* q) {
+    bool positions = q[0].y == q[1].y && q[2].y == q[3].y && q[0].x == q[2].x && q[1].x == q[3].x &&
+                     q[0].x < q[1].x && q[0].y < q[2].y;
+    bool coords = q[0].v == q[1].v && q[2].v == q[3].v && q[0].u == q[2].u && q[1].u == q[3].u &&
+                  q[0].u < q[1].u && q[0].v < q[2].v;
+    bool colour = std::memcmp(q[0].rgba, q[1].rgba, 4) == 0 && std::memcmp(q[0].rgba, q[2].rgba, 4) == 0 &&
+                  std::memcmp(q[0].rgba, q[3].rgba, 4) == 0;
+    return positions && coords && colour;
+}
+
+// The batch being built for one geometry call.
+struct Geometry {
+    std::vector<float>& xy;
+    std::vector<float>& uv;
+    std::vector<uint8_t>& colors;
+    std::vector<int>& indices;
+    bool cutLarge;
+    int texW, texH;
+
+    int push(const Corner& c) {
+        xy.insert(xy.end(), {c.x, c.y});
+        uv.insert(uv.end(), {c.u, c.v});
+        colors.insert(colors.end(), c.rgba, c.rgba + 4);
+        return int(xy.size() / 2) - 1;
+    }
+
+    bool fits(const Corner& a, const Corner& b, const Corner& c) const {
+        return !cutLarge || triangleCost(a, b, c, texW, texH) <= SOFTWARE_TRIANGLE_LIMIT;
+    }
+
+    void triangle(const Corner& a, const Corner& b, const Corner& c, int ia, int ib, int ic) {
+        if (fits(a, b, c))
+            indices.insert(indices.end(), {ia, ib, ic});
+        else
+            cut(a, b, c, 1);
+    }
+
+    // The pieces get corners of their own: SDL's software path pairs triangles that share corners into
+    // rectangles, and pairs some of these pieces wrongly (half a mirrored picture went missing).
+    void cut(const Corner& a, const Corner& b, const Corner& c, int depth) {
+        if (fits(a, b, c)) {
+            int first = push(a);
+            push(b);
+            push(c);
+            indices.insert(indices.end(), {first, first + 1, first + 2});
+            return;
+        }
+        if (depth > MAX_TRIANGLE_CUTS) return;  // dropped: drawn, it would read outside the texture
+        Corner ab = midpoint(a, b), bc = midpoint(b, c), ca = midpoint(c, a);
+        cut(a, ab, ca, depth + 1);
+        cut(ab, b, bc, depth + 1);
+        cut(ca, bc, c, depth + 1);
+        cut(ab, bc, ca, depth + 1);
+    }
+
+    void quad(const DrawCommand& cmd, const ColorMatrix* solidMatrix, double dx, double dy, double scale) {
+        Corner q[4];
+        for (size_t v = 0; v < 4; ++v) {
+            const Vertex& vx = cmd.vertices[v];
+            q[v] = {
+                float((vx.x - dx) * scale), float((vx.y - dy) * scale), vx.u, vx.v, {vx.r, vx.g, vx.b, vx.a}};
+            if (solidMatrix) ColorMatrixFilter::apply(*solidMatrix, q[v].rgba);
+        }
+        int base = int(xy.size() / 2);
+        for (const Corner& corner : q)
+            push(corner);
+        if (isUprightRect(q)) {
+            indices.insert(indices.end(), {base, base + 1, base + 3, base, base + 3, base + 2});
+            return;
+        }
+        triangle(q[0], q[1], q[2], base, base + 1, base + 2);
+        triangle(q[1], q[3], q[2], base + 1, base + 3, base + 2);
+    }
+};
+
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer) {
+    SDL_RendererInfo info{};
+    _softwareTriangles = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 SdlRenderer::~SdlRenderer() {
     releaseTextures();
@@ -235,33 +343,30 @@ void SdlRenderer::drawRange(const RenderList& list, size_t first, size_t count, 
             SDL_SetTextureBlendMode(tex, sdlBlend(head.blendMode));
             SDL_SetTextureScaleMode(tex, head.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         }
-        size_t n = j - i;
-        _xy.resize(n * 8);
-        _uv.resize(n * 8);
-        _colors.resize(n * 16);
-        _indices.resize(n * 6);
-        bool solidMatrix = !tex && head.colorMatrix >= 0;
-        for (size_t k = 0; k < n; ++k) {
-            const DrawCommand& c = list.commands[i + k];
-            for (size_t v = 0; v < 4; ++v) {
-                const Vertex& vx = c.vertices[v];
-                _xy[k * 8 + v * 2] = float((vx.x - dx) * scale);
-                _xy[k * 8 + v * 2 + 1] = float((vx.y - dy) * scale);
-                _uv[k * 8 + v * 2] = vx.u;
-                _uv[k * 8 + v * 2 + 1] = vx.v;
-                uint8_t* col = &_colors[k * 16 + v * 4];
-                col[0] = vx.r, col[1] = vx.g, col[2] = vx.b, col[3] = vx.a;
-                if (solidMatrix) ColorMatrixFilter::apply(list.colorMatrices[size_t(head.colorMatrix)], col);
-            }
-            int base = int(k * 4);
-            int* idx = &_indices[k * 6];
-            idx[0] = base, idx[1] = base + 1, idx[2] = base + 2;
-            idx[3] = base + 1, idx[4] = base + 3, idx[5] = base + 2;
+        _xy.clear();
+        _uv.clear();
+        _colors.clear();
+        _indices.clear();
+        const ColorMatrix* solidMatrix =
+            !tex && head.colorMatrix >= 0 ? &list.colorMatrices[size_t(head.colorMatrix)] : nullptr;
+        Geometry geometry{_xy,
+                          _uv,
+                          _colors,
+                          _indices,
+                          _softwareTriangles,
+                          tex ? head.texture->width() : 0,
+                          tex ? head.texture->height() : 0};
+        for (size_t k = i; k < j; ++k)
+            geometry.quad(list.commands[k], solidMatrix, dx, dy, scale);
+        if (_indices.empty()) {
+            i = j;
+            continue;
         }
         if (!tex) SDL_SetRenderDrawBlendMode(_renderer, sdlBlend(head.blendMode));
         SDL_RenderGeometryRaw(_renderer, tex, _xy.data(), sizeof(float) * 2,
                               reinterpret_cast<const SDL_Color*>(_colors.data()), 4, _uv.data(),
-                              sizeof(float) * 2, int(n * 4), _indices.data(), int(n * 6), sizeof(int));
+                              sizeof(float) * 2, int(_xy.size() / 2), _indices.data(), int(_indices.size()),
+                              sizeof(int));
         ++_drawCalls;
         i = j;
     }

@@ -76,6 +76,8 @@ class SdlRenderer {
     std::vector<float> _uv;
     std::vector<int> _indices;
     int _drawCalls = 0;
+    // SDL's software renderer: large triangles are cut before they reach it.
+    bool _softwareTriangles = false;
 };
 
 }  // namespace tarsel

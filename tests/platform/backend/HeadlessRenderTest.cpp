@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/backend/SdlRenderer.h"
 #include "platform/backend/headless/HeadlessBackend.h"
@@ -12,6 +14,8 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/display/TouchEvent.h"
+#include "platform/ui/TextInput.h"
+#include "platform/ui/Theme.h"
 #include "support/VirtualLoop.h"
 
 namespace tarsel {
@@ -242,6 +246,93 @@ TEST(HeadlessRender, WithoutDrawingFramesStillRunAndInputReachesTheStage) {
     EXPECT_GE(hb.framesDrawn(), 59);
     EXPECT_EQ(hb.pixel(1, 1), 0u);
     EXPECT_FALSE(hb.screenshot("/tmp/never.png"));
+}
+
+// A page-sized picture in quarters: red, green on top; blue, yellow below.
+std::shared_ptr<Texture> quarters(int w, int h) {
+    std::vector<uint8_t> px(size_t(w) * size_t(h) * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint32_t c = y < h / 2 ? (x < w / 2 ? 0xFF0000 : 0x00FF00) : (x < w / 2 ? 0x0000FF : 0xFFFF00);
+            uint8_t* p = &px[(size_t(y) * size_t(w) + size_t(x)) * 4];
+            p[0] = uint8_t(c >> 16), p[1] = uint8_t(c >> 8), p[2] = uint8_t(c), p[3] = 255;
+        }
+    return Texture::fromPixels(w, h, px);
+}
+
+// Page-sized textured quads once made the software renderer read far outside the texture (and crash);
+// small ones must keep drawing the same.
+TEST(HeadlessRender, PicturesDrawRightWhereverTheyAreAtAnySize) {
+    struct Case {
+        const char* name;
+        std::function<void(Image&, int w, int h)> place;
+        // The texture point shown at a stage point: mirrored in x and y or not, and the shift in x.
+        bool mirrorX, mirrorY;
+        double shiftX;  // of the width
+    };
+    const Case cases[] = {
+        {"upright", [](Image&, int, int) {}, false, false, 0},
+        {"sliding in from the right", [](Image& i, int w, int) { i.setX(0.8801 * w); }, false, false, 0.8801},
+        {"mirrored",
+         [](Image& i, int w, int) {
+             i.setScaleX(-1);
+             i.setX(w);
+         },
+         true, false, 0},
+        {"turned half round",
+         [](Image& i, int w, int h) {
+             i.setPivotX(w / 2.0);
+             i.setPivotY(h / 2.0);
+             i.setX(w / 2.0);
+             i.setY(h / 2.0);
+             i.setRotation(M_PI);
+         },
+         true, true, 0},
+    };
+    for (auto [W, H] : {std::pair{768, 1024}, {96, 64}}) {
+        auto texture = quarters(W, H);
+        for (const auto& c : cases) {
+            HeadlessBackend hb(W, H, HeadlessDrawing::SOFTWARE, 0x000000);
+            auto img = std::make_shared<Image>(texture);
+            c.place(*img, W, H);
+            hb.stage()->addChild(img);
+            hb.renderFrame();
+            int checked = 0;
+            for (int y = 1; y < H; y += H / 27)
+                for (int x = 2; x < W; x += W / 26) {
+                    double tx = x - c.shiftX * W, ty = y;
+                    if (c.mirrorX) tx = W - 1 - tx;
+                    if (c.mirrorY) ty = H - 1 - ty;
+                    // Quarter edges and the picture's own edge may round either way.
+                    if (std::abs(tx - W / 2) < 2 || std::abs(ty - H / 2) < 2 || std::abs(tx) < 2) continue;
+                    uint32_t expected = tx < 0       ? 0x000000
+                                        : ty < H / 2 ? (tx < W / 2 ? 0xFF0000 : 0x00FF00)
+                                                     : (tx < W / 2 ? 0x0000FF : 0xFFFF00);
+                    ASSERT_TRUE(near(hb.pixel(x, y), expected))
+                        << W << " x " << H << " " << c.name << " at " << x << ", " << y;
+                    ++checked;
+                }
+            EXPECT_GT(checked, 400) << W << " x " << H << " " << c.name;
+        }
+    }
+}
+
+// Text inputs need no wiring of their own: their editors go to the back end's native stage.
+TEST(HeadlessRender, TextInputsShowTheirTextOnTheBackEndsNativeStage) {
+    ControlGlobals::reset();
+    HeadlessBackend hb(200, 60, HeadlessDrawing::SOFTWARE, 0xFFFFFF);
+    auto input = std::make_shared<TextInput>();
+    input->setSize(180, 40);
+    input->setText("Hello");
+    hb.stage()->addChild(input);
+    input->validate();
+    hb.renderFrame();
+    EXPECT_EQ(hb.nativeStage()->numChildren(), 1);
+    int inked = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 180; ++x)
+            if (!near(hb.pixel(x, y), 0xFFFFFF, 60)) ++inked;
+    EXPECT_GT(inked, 30);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TouchEvent.h"
+#include "platform/ui/Theme.h"
 #include "support/VirtualLoop.h"
 
 namespace tarsel {
@@ -64,6 +65,8 @@ TEST_F(SdlWindow, OpensAtTabletSizeAndDrawsBothStages) {
     EXPECT_EQ(backend.windowSize(), (WindowSize{768, 1024}));
     EXPECT_DOUBLE_EQ(backend.stage()->stageWidth(), 768);
     EXPECT_DOUBLE_EQ(backend.nativeStage()->stageHeight(), 1024);
+    // The kit's text editors and dialogs go to this window's native stage.
+    EXPECT_EQ(ControlGlobals::nativeStage.lock(), backend.nativeStage());
 
     backend.stage()->setColor(0x000000);
     auto quad = std::make_shared<Quad>(100, 100, 0x3366CC);

@@ -11,6 +11,7 @@
 #include "platform/device/ExternalBrowser.h"
 #include "platform/native/NativeTextEditor.h"
 #include "platform/native/WebView.h"
+#include "platform/ui/Theme.h"
 
 namespace tarsel {
 
@@ -78,6 +79,8 @@ SdlBackend::SdlBackend(SdlBackendOptions options)
       _stage(std::make_shared<Stage>(_options.width, _options.height)),
       _native(std::make_shared<NativeStage>(_options.width, _options.height)) {
     _native->setGpuStage(_stage);
+    // The kit's text editors, dialogs and web views go to the native stage of the newest back end.
+    ControlGlobals::nativeStage = _native;
     _native->setKeepAwakeHandler([](bool on) { on ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); });
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         trace(std::string("SdlBackend - no video: ") + SDL_GetError());
@@ -132,6 +135,7 @@ SdlBackend::SdlBackend(SdlBackendOptions options)
 }
 
 SdlBackend::~SdlBackend() {
+    if (ControlGlobals::nativeStage.lock() == _native) ControlGlobals::nativeStage.reset();
     detach();
     _renderer.reset();
     if (_sdlRenderer) SDL_DestroyRenderer(_sdlRenderer);

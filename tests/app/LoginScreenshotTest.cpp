@@ -1,0 +1,29 @@
+// The log-in screen as the simulator shows it, drawn by the software renderer; the picture goes to
+// build/screenshots for people to look at.
+#include <gtest/gtest.h>
+
+#include "app/AppHarness.h"
+#include "front/pagebase/PageMainController.h"
+
+namespace tarsel {
+namespace {
+
+TEST(LoginScreenshotTest, TheFirstStartShowsTheLogInFormOverItsPicture) {
+    test::AppHarness app;
+    app.launch(HeadlessDrawing::SOFTWARE);
+    ASSERT_NE(app.root(), nullptr);
+    ASSERT_NE(app.root()->controller, nullptr);
+    EXPECT_EQ(app.root()->controller->navigator()->activeScreenID(), "LoginScreen");
+    app.backend().renderFrame();
+    EXPECT_TRUE(
+        app.backend().screenshot(std::string(TARSEL_SOURCE_DIR) + "/build/screenshots/login-screen.png"));
+    // The picture covers the stage: the top of the window is not the stage's plain white.
+    int nonWhite = 0;
+    for (int y = 0; y < 500; y += 50)
+        for (int x = 0; x < 768; x += 64)
+            if (app.backend().pixel(x, y) != 0xFFFFFF) ++nonWhite;
+    EXPECT_GT(nonWhite, 20);
+}
+
+}  // namespace
+}  // namespace tarsel
