@@ -103,11 +103,13 @@ void paintPicture(Painter& p, const std::string& kind, uint32_t colour, const st
             p.fillRect(w * 0.1, h * (0.3 + i * 0.1), w * 0.8, h * 0.04, Rgba::hex(0xFFFFFF, 170));
     }
     int size = std::max(10, static_cast<int>(unit * (kind == "page" ? 0.11 : 0.09)));
-    p.text(label, w / 2 + 1, h * (kind == "page" ? 0.14 : 0.5) + 1, size, Rgba::hex(0x000000, 120));
-    p.text(label, w / 2, h * (kind == "page" ? 0.14 : 0.5), size, white);
+    // Photos sit behind forms (the log-in screen's fields start half way down), so their label goes higher.
+    const double labelY = h * (kind == "page" ? 0.14 : kind == "photo" ? 0.36 : 0.5);
+    p.text(label, w / 2 + 1, labelY + 1, size, Rgba::hex(0x000000, 120));
+    p.text(label, w / 2, labelY, size, white);
     if (kind == "cover" || kind == "photo") {
         auto dims = std::to_string(p.width()) + " x " + std::to_string(p.height());
-        p.text(dims, w / 2, h * 0.5 + size * 1.2, std::max(9, size / 2), Rgba::hex(0xFFFFFF, 220), false);
+        p.text(dims, w / 2, labelY + size * 1.2, std::max(9, size / 2), Rgba::hex(0xFFFFFF, 220), false);
     }
 }
 
