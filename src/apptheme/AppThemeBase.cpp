@@ -336,9 +336,8 @@ void AppThemeBase::setVerticalSimpleScrollBarThumbStyles(Button& thumb) {
     thumb.setLabel("");
 }
 
-// The kit's panel screen lays out a header over plain content; a subclass that scrolls gets the bars.
 void AppThemeBase::setPanelScreenStyles(PanelScreen& screen) {
-    if (auto* scroller = dynamic_cast<Scroller*>(&screen)) setScrollerStyles(*scroller);
+    setScrollerStyles(screen);
 }
 
 void AppThemeBase::setScrollContainerStyles(ScrollContainer& container) {

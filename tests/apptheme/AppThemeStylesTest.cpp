@@ -353,6 +353,7 @@ TEST_F(AppThemeStyles, EveryScrollingStyleGetsSimpleScrollBarsWithThemedThumbs) 
         {"customListNoSkin", styled<List>(UISkinConstants::CUSTOM_LIST_NO_SKIN)},
         {"scroll container", styled<ScrollContainer>()},
         {"scroll text", styled<ScrollText>()},
+        {"panel screen", styled<PanelScreen>()},
     };
     for (auto& [what, scroller] : scrollers) {
         SCOPED_TRACE(what);

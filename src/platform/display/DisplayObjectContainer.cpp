@@ -10,7 +10,7 @@ namespace tarsel {
 // ----------------------------------------------------------------------------------------------
 
 DisplayObjectContainer::Ptr DisplayObjectContainer::addChild(Ptr child) {
-    return addChildAt(std::move(child), numChildren());
+    return DisplayObjectContainer::addChildAt(std::move(child), numChildren());
 }
 
 DisplayObjectContainer::Ptr DisplayObjectContainer::addChildAt(Ptr child, int index) {
@@ -39,7 +39,7 @@ DisplayObjectContainer::Ptr DisplayObjectContainer::addChildAt(Ptr child, int in
 DisplayObjectContainer::Ptr DisplayObjectContainer::removeChild(DisplayObject* child, bool dispose) {
     int index = getChildIndex(child);
     if (index < 0) return nullptr;
-    return removeChildAt(index, dispose);
+    return DisplayObjectContainer::removeChildAt(index, dispose);
 }
 
 DisplayObjectContainer::Ptr DisplayObjectContainer::removeChildAt(int index, bool dispose) {
@@ -70,7 +70,7 @@ void DisplayObjectContainer::removeChildren(bool dispose) {
 void DisplayObjectContainer::removeChildren(int begin, int end, bool dispose) {
     if (end < 0 || end >= numChildren()) end = numChildren() - 1;
     for (int i = end; i >= begin && i < numChildren(); --i)
-        removeChildAt(i, dispose);
+        DisplayObjectContainer::removeChildAt(i, dispose);
 }
 
 DisplayObjectContainer::Ptr DisplayObjectContainer::getChildAt(int index) const {

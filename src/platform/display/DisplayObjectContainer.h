@@ -18,13 +18,15 @@ class DisplayObjectContainer : public DisplayObject {
     DisplayObjectContainer* asContainer() override { return this; }
 
     // Adds on top. A child that has a parent leaves it first. Returns the child.
-    Ptr addChild(Ptr child);
+    // The four below are virtual so that a control can take children into a part of its own (a panel's
+    // scrolling content); the base versions never go through the overrides.
+    virtual Ptr addChild(Ptr child);
     // Index clamped to 0..numChildren.
-    Ptr addChildAt(Ptr child, int index);
+    virtual Ptr addChildAt(Ptr child, int index);
     // nullptr when it is not a child here.
-    Ptr removeChild(DisplayObject* child, bool dispose = false);
+    virtual Ptr removeChild(DisplayObject* child, bool dispose = false);
     Ptr removeChild(const Ptr& child, bool dispose = false) { return removeChild(child.get(), dispose); }
-    Ptr removeChildAt(int index, bool dispose = false);
+    virtual Ptr removeChildAt(int index, bool dispose = false);
     // Every child, from the last to the first.
     void removeChildren(bool dispose = false);
     // Children in [begin, end]; end -1 is the last one.

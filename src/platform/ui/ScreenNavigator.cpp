@@ -4,7 +4,8 @@
 
 #include "platform/core/Trace.h"
 #include "platform/display/Stage.h"
-#include "platform/ui/Screen.h"
+#include "platform/ui/IScreen.h"
+#include "platform/ui/PanelScreen.h"
 
 namespace tarsel {
 
@@ -23,7 +24,7 @@ void ScreenNavigator::removeScreen(const std::string& id) {
         removeEvents();
         if (_active) {
             removeChild(_active);
-            if (auto* s = dynamic_cast<Screen*>(_active.get())) s->clearOwner();
+            if (auto* s = dynamic_cast<IScreen*>(_active.get())) s->clearOwner();
         }
         _active.reset();
         _activeID.clear();
@@ -104,7 +105,7 @@ void ScreenNavigator::startChange(const std::string& id) {
         _active = item.screen;
         _activeID = id;
         try {
-            if (auto* s = dynamic_cast<Screen*>(_active.get())) {
+            if (auto* s = dynamic_cast<IScreen*>(_active.get())) {
                 s->setOwner(self, id);
                 for (auto& [name, value] : item.properties)
                     s->setScreenProperty(name, value);
@@ -115,7 +116,7 @@ void ScreenNavigator::startChange(const std::string& id) {
         } catch (...) {
             // A screen that fails while it is set up leaves the one shown before in place.
             if (_active->parent() == this) removeChild(_active);
-            if (auto* s = dynamic_cast<Screen*>(_active.get())) s->clearOwner();
+            if (auto* s = dynamic_cast<IScreen*>(_active.get())) s->clearOwner();
             _active = std::move(_previous);
             _activeID = std::move(_previousID);
             _previous.reset();
@@ -154,7 +155,7 @@ void ScreenNavigator::finishChange() {
     if (previous && previous != _active) {
         previous->dispatchEventWith(TRANSITION_OUT_COMPLETE);
         removeChild(previous);
-        if (auto* s = dynamic_cast<Screen*>(previous.get())) s->clearOwner();
+        if (auto* s = dynamic_cast<IScreen*>(previous.get())) s->clearOwner();
     }
     _transitionActive = false;
     if (_active) _active->dispatchEventWith(TRANSITION_IN_COMPLETE);
@@ -196,11 +197,14 @@ void ScreenNavigator::removeEvents() {
 
 bool ScreenNavigator::handleBackButton() {
     if (!_active || _transitionActive) return false;
-    if (auto* s = dynamic_cast<Screen*>(_active.get())) {
+    if (auto* s = dynamic_cast<IScreen*>(_active.get())) {
         if (s->handleBackButton()) return true;
     }
-    // A nested navigator directly inside the active screen.
-    if (auto* c = _active->asContainer()) {
+    // A nested navigator directly inside the active screen (a panel screen holds its children in its
+    // scrolling content).
+    DisplayObjectContainer* c = _active->asContainer();
+    if (auto* panel = dynamic_cast<PanelScreen*>(_active.get())) c = panel->content().get();
+    if (c) {
         for (auto& child : c->children())
             if (auto* nav = dynamic_cast<ScreenNavigator*>(child.get()))
                 if (nav->handleBackButton()) return true;

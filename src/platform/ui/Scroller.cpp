@@ -51,11 +51,12 @@ void Scroller::setViewPort(std::shared_ptr<ViewPort> viewPort) {
     if (viewPort == _viewPort) return;
     if (_viewPort) {
         _viewPort->removeEventListener(_viewPortSub);
-        removeChild(_viewPort);
+        DisplayObjectContainer::removeChild(_viewPort.get());
     }
     _viewPort = std::move(viewPort);
     if (_viewPort) {
-        addChildAt(_viewPort, _backgroundSkin && _backgroundSkin->parent() == this ? 1 : 0);
+        DisplayObjectContainer::addChildAt(_viewPort,
+                                           _backgroundSkin && _backgroundSkin->parent() == this ? 1 : 0);
         // The content changed its size on its own (an item grew): measure the range again.
         std::weak_ptr<DisplayObject> weak = weak_from_this();
         _viewPortSub = _viewPort->addEventListener(Control::RESIZE, [weak](Event&) {
@@ -68,10 +69,10 @@ void Scroller::setViewPort(std::shared_ptr<ViewPort> viewPort) {
 void Scroller::setBackgroundSkin(std::shared_ptr<DisplayObject> skin) {
     auto old = _backgroundSkin;
     if (!assign(_backgroundSkin, skin, Invalidation::SKIN)) return;
-    if (old && old->parent() == this) removeChild(old);
+    if (old && old->parent() == this) DisplayObjectContainer::removeChild(old.get());
     if (_backgroundSkin) {
         _backgroundSkin->setTouchable(false);
-        addChildAt(_backgroundSkin, 0);
+        DisplayObjectContainer::addChildAt(_backgroundSkin, 0);
     }
 }
 
@@ -183,7 +184,7 @@ void Scroller::placeViewPort() {
     double h = _snapToPixels ? std::round(_hsp) : _hsp;
     double v = _snapToPixels ? std::round(_vsp) : _vsp;
     _viewPort->setX(insetLeft() - h);
-    _viewPort->setY(insetTop() - v);
+    _viewPort->setY(insetTop() - viewPortCoveredTop() - v);
     _viewPort->setScrollPosition(_hsp, _vsp);
 }
 
@@ -379,17 +380,19 @@ void Scroller::refreshScrollRange() {
         return;
     }
     _maxH = std::max(0.0, _viewPort->actualWidth() - _visibleWidth);
-    _maxV = std::max(0.0, _viewPort->actualHeight() - _visibleHeight);
+    _maxV = std::max(0.0, _viewPort->actualHeight() - viewPortCoveredTop() - _visibleHeight);
 }
 
 void Scroller::draw() {
     if (isInvalid(~Invalidation::SCROLL) || !_viewPort || _viewPort->isInvalid()) {
         beforeViewPortValidation();
         double padH = insetLeft() + insetRight(), padV = insetTop() + insetBottom();
-        double measuredW = padH, measuredH = padV;
+        double cover = viewPortCoveredTop();
+        double measuredW = padH, measuredH = padV - cover;
         if (_viewPort) {
             _viewPort->setVisibleWidth(std::isnan(explicitWidth()) ? UNSET : explicitWidth() - padH);
-            _viewPort->setVisibleHeight(std::isnan(explicitHeight()) ? UNSET : explicitHeight() - padV);
+            _viewPort->setVisibleHeight(std::isnan(explicitHeight()) ? UNSET
+                                                                     : explicitHeight() - padV + cover);
             _viewPort->validate();
             measuredW += _viewPort->actualWidth();
             measuredH += _viewPort->actualHeight();
@@ -399,7 +402,7 @@ void Scroller::draw() {
         _visibleHeight = std::max(0.0, actualHeight() - padV);
         if (_viewPort) {
             _viewPort->setVisibleWidth(_visibleWidth);
-            _viewPort->setVisibleHeight(_visibleHeight);
+            _viewPort->setVisibleHeight(_visibleHeight + cover);
             _viewPort->validate();
         }
         refreshScrollRange();
@@ -440,7 +443,7 @@ void Scroller::dropFactoryBar(std::shared_ptr<SimpleScrollBar>& bar, std::shared
         fade.reset();
     }
     if (!bar) return;
-    if (bar->parent() == this) removeChild(bar);
+    if (bar->parent() == this) DisplayObjectContainer::removeChild(bar.get());
     bar->dispose();
     bar.reset();
 }
@@ -471,7 +474,7 @@ void Scroller::refreshPlainBar(std::shared_ptr<Quad>& q, bool horizontal, bool w
         q->setAlpha(0.5);
         q->setTouchable(false);
     }
-    if (q->parent() != this) addChild(q);
+    if (q->parent() != this) DisplayObjectContainer::addChild(q);
     q->setVisible(true);
     if (horizontal) {
         double content = _visibleWidth + _maxH;
@@ -512,7 +515,7 @@ void Scroller::refreshFactoryBar(std::shared_ptr<SimpleScrollBar>& bar, std::sha
         bar->setTouchable(false);
         bar->setVisible(false);
     }
-    if (bar->parent() != this) addChild(bar);
+    if (bar->parent() != this) DisplayObjectContainer::addChild(bar);
     bar->setMinimum(0);
     bar->setMaximum(horizontal ? _maxH : _maxV);
     bar->setPage(horizontal ? _visibleWidth : _visibleHeight);

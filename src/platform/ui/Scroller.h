@@ -151,6 +151,10 @@ class Scroller : public Control {
     virtual double insetRight() const { return paddingRight(); }
     virtual double insetBottom() const { return paddingBottom(); }
     virtual double insetLeft() const { return paddingLeft(); }
+    // The band at the top of the view port that lies under the top inset (a panel's header): the view
+    // port's own space starts above the visible area by this much, so its children keep the scroller's
+    // coordinates while scrolling begins below the band. 0: the view port starts at the inset.
+    virtual double viewPortCoveredTop() const { return 0; }
     // Hooks for subclasses: before the view port is measured, after it was placed.
     virtual void beforeViewPortValidation() {}
     // Recomputes the scroll range from the view port's size.
