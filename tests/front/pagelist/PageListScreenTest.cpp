@@ -155,7 +155,8 @@ TEST_F(PageListScreenTest, GeometryOfRootAndSubLists) {
         ASSERT_EQ(screen->topImage() != nullptr, c.hasImage) << c.id;
         if (c.hasImage) {
             EXPECT_EQ(screen->topImage()->y(), c.imageY) << c.id;
-            EXPECT_EQ(screen->topImage()->parent(), screen.get());
+            // Children of a panel screen live in its scrolling content, in the panel's own coordinates.
+            EXPECT_EQ(screen->topImage()->parent(), screen->content().get());
         }
         if (c.root) {
             EXPECT_EQ(screen->topImage()->width(), 768);
