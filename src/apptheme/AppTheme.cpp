@@ -113,24 +113,28 @@ void AppTheme::initialize() {
 }
 
 void AppTheme::initializeTextureAtlas() {
-    auto image = decodeAtlas();
-    if (!image) {
+    const std::string png(reinterpret_cast<const char*>(skinatlas::PNG_BYTES), skinatlas::PNG_SIZE);
+    auto size = ImageCodec::headerSize(png);
+    if (!size || size->first <= 0 || size->second <= 0) {
         // The atlas is made by the build; a broken one leaves the controls without skins, not the app down.
         trace("AppTheme - the compiled-in skin atlas does not decode");
         return;
     }
-    auto texture =
-        Texture::fromPixels(image->width, image->height, std::move(image->pixels), ATLAS_SCALE_FACTOR);
+    // The pixels are decoded once, by the restore handler at the first upload (and again only after a
+    // device reset), rather than at construction and then a second time for the GPU.
+    auto root = std::make_shared<TextureRoot>(size->first, size->second, ATLAS_SCALE_FACTOR);
+    auto texture = std::make_shared<Texture>(root);
     texture->setRestoreHandler([this] { atlasTexture_onRestore(); });
-    // Decoded again on demand (first upload, device reset) rather than kept on the CPU for the run.
-    texture->root()->releasePixels();
     _atlas = std::make_shared<TextureAtlas>(texture, skinatlas::XML);
 }
 
 void AppTheme::atlasTexture_onRestore() {
     if (!_atlas || !_atlas->texture()) return;
     auto image = decodeAtlas();
-    if (!image) return;
+    if (!image) {
+        trace("AppTheme - the compiled-in skin atlas does not decode");
+        return;
+    }
     ++_restoreCount;
     _atlas->texture()->root()->uploadPixels(image->width, image->height, std::move(image->pixels));
 }

@@ -10,6 +10,7 @@
 #include "base/utils/platform/StageReference.h"
 #include "platform/core/Trace.h"
 #include "platform/display/TextureAtlas.h"
+#include "platform/io/ImageCodec.h"
 
 namespace tarsel {
 
@@ -157,24 +158,29 @@ std::shared_ptr<Bitmap> TextureObject::prepare(const std::shared_ptr<Bitmap>& bi
     return ImageUtil::drawScaledFromBitmapData(data, w, h, true, true);
 }
 
-std::shared_ptr<Texture> TextureObject::upload(const Bitmap& bitmap, std::string& error) const {
+std::shared_ptr<Texture> TextureObject::upload(const Bitmap& bitmap, RgbaImage* decoded,
+                                               std::string& error) const {
     const auto& data = bitmap.bitmapData();
     if (!data) {
         error = "bitmap without pixels";
         return nullptr;
     }
+    if (decoded && decoded->valid() && decoded->width == data->width() && decoded->height == data->height()) {
+        return Texture::fromPixels(decoded->width, decoded->height, std::move(decoded->pixels));
+    }
     return Texture::fromPixels(data->width(), data->height(), data->toRgba());
 }
 
-void TextureObject::addBitmap(const std::shared_ptr<Bitmap>& bitmap, Rectangle* scaleRect,
-                              bool disposeBitmap) {
+void TextureObject::addBitmap(const std::shared_ptr<Bitmap>& bitmap, Rectangle* scaleRect, bool disposeBitmap,
+                              RgbaImage* decoded) {
     if (!scaleRect && (_texture || _atlas)) dispose();
     const std::string ext = lowerAscii(extension);
     if (ext == "png" || ext == ".png") hasAlpha = true;
 
     std::shared_ptr<Bitmap> prepared = bitmap ? prepare(bitmap, scaleRect) : nullptr;
     std::string error = "no bitmap";
-    std::shared_ptr<Texture> texture = prepared ? upload(*prepared, error) : nullptr;
+    std::shared_ptr<Texture> texture =
+        prepared ? upload(*prepared, prepared == bitmap ? decoded : nullptr, error) : nullptr;
     if (bitmap && !prepared) error = "image too large to scale";
     double size = 0;
     if (!texture) {

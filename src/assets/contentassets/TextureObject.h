@@ -15,6 +15,7 @@
 namespace tarsel {
 
 class Bitmap;
+struct RgbaImage;
 class TextureAtlas;
 
 class TextureObject {
@@ -56,9 +57,11 @@ class TextureObject {
     void dispose(bool disposeBitmap = true);
     // Makes a texture of `bitmap`: the plain texture (shrunk to the screen container), the atlas texture, or
     // with `scaleRect` a level of detail of its size (the fit-and-cut rule writes its cut offsets into the
-    // rectangle's x and y). With `disposeBitmap` the uploaded bitmap loses its pixels.
+    // rectangle's x and y). With `disposeBitmap` the uploaded bitmap loses its pixels. `decoded`, when
+    // given, holds the same pixels as `bitmap` in texture order; a bitmap uploaded as it is then takes
+    // them over instead of converting its own.
     void addBitmap(const std::shared_ptr<Bitmap>& bitmap, Rectangle* scaleRect = nullptr,
-                   bool disposeBitmap = true);
+                   bool disposeBitmap = true, RgbaImage* decoded = nullptr);
     void addAtlasDescription(XmlDocPtr xml);
 
     const XmlDocPtr& atlasDescription() const { return _xml; }
@@ -67,7 +70,7 @@ class TextureObject {
 
   private:
     std::shared_ptr<Bitmap> prepare(const std::shared_ptr<Bitmap>& bitmap, Rectangle* scaleRect) const;
-    std::shared_ptr<Texture> upload(const Bitmap& bitmap, std::string& error) const;
+    std::shared_ptr<Texture> upload(const Bitmap& bitmap, RgbaImage* decoded, std::string& error) const;
 
     std::shared_ptr<Texture> _texture;
     double _texObjSizeMB = 0;

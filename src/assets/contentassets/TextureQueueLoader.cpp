@@ -138,7 +138,8 @@ void TextureQueueLoader::loadQueuedTextureObject(const std::shared_ptr<TextureOb
             return;
         }
         auto bitmap = std::make_shared<Bitmap>(std::move(data));
-        texObj->addBitmap(bitmap, scaleRect.get());
+        // The decoded bytes are already in texture order: the texture takes them over.
+        texObj->addBitmap(bitmap, scaleRect.get(), true, &*image);
         invokeIf(onComplete, *shared);
         if (auto self = weak.lock()) invokeIf(self->onContentLoadCompleted, bitmap, texObj);
     };

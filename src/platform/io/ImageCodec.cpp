@@ -182,9 +182,11 @@ std::optional<RgbaImage> ImageCodec::decode(const std::string& bytes) {
     if (!rw) return std::nullopt;
     SDL_Surface* loaded = IMG_LoadTyped_RW(rw, 1, kind == ImageKind::Png ? "PNG" : "JPG");
     if (!loaded) return std::nullopt;
-    // A PNG with alpha comes out in the wanted layout already: copied from, not converted first.
+    // A PNG with alpha comes out in the wanted layout already and a JPEG as packed RGB: both are copied
+    // straight into the result. Only other layouts go through a converted surface first.
     SDL_Surface* rgba = loaded;
-    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+    const Uint32 format = loaded->format->format;
+    if (format != SDL_PIXELFORMAT_RGBA32 && format != SDL_PIXELFORMAT_RGB24) {
         rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(loaded);
         if (!rgba) return std::nullopt;
@@ -198,7 +200,16 @@ std::optional<RgbaImage> ImageCodec::decode(const std::string& bytes) {
         const size_t row = size_t(rgba->w) * 4;
         SDL_LockSurface(rgba);
         const auto* src = static_cast<const uint8_t*>(rgba->pixels);
-        if (size_t(rgba->pitch) == row) {
+        if (rgba->format->format == SDL_PIXELFORMAT_RGB24) {
+            image.pixels.resize(row * rgba->h);
+            uint8_t* out = image.pixels.data();
+            for (int y = 0; y < rgba->h; ++y) {
+                const uint8_t* in = src + size_t(y) * rgba->pitch;
+                for (int x = 0; x < rgba->w; ++x, in += 3, out += 4) {
+                    out[0] = in[0], out[1] = in[1], out[2] = in[2], out[3] = 0xFF;
+                }
+            }
+        } else if (size_t(rgba->pitch) == row) {
             image.pixels.assign(src, src + row * rgba->h);
         } else {
             image.pixels.resize(row * rgba->h);

@@ -172,6 +172,40 @@ TEST_F(TextureQueueLoaderTest, SingleDownloadAsLevelOfDetailWritesTheCut) {
     EXPECT_DOUBLE_EQ(rect->x, 250);
 }
 
+// The texture takes the decoded bytes over; they must be the very pixels of the bitmap handed on, in
+// texture order, for pictures with alpha and for JPEGs (decoded without alpha).
+TEST_F(TextureQueueLoaderTest, PlainImagesUploadThePixelsOfTheLoadedBitmap) {
+    RgbaImage img{7, 5, {}};
+    for (int i = 0; i < 7 * 5; ++i) {
+        for (int c : {i * 7, 255 - i * 5, i * 3 + 40, 60 + i * 5})
+            img.pixels.push_back(uint8_t(c));
+    }
+    struct Case {
+        const char* file;
+        std::string bytes;
+    };
+    const std::vector<Case> cases = {{"alpha.png", *ImageCodec::encodePng(img)},
+                                     {"photo.jpg", *ImageCodec::encodeJpeg(img, 90)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        writeBytes(folders.data() / "image" / c.file, c.bytes);
+        auto obj = std::make_shared<TextureObject>(c.file,
+                                                   std::string(c.file).substr(std::string(c.file).size() - 3),
+                                                   std::string("app:/assets/data/image/") + c.file);
+        obj->keepBitmap = true;  // the uploaded bitmap stays readable
+        loader->loadQueuedTextureObject(obj, {}, nullptr, {}, {}, {});
+        loop.runUntilIdle();
+        auto texture = obj->getTexture(c.file);
+        ASSERT_NE(texture, nullptr);
+        ASSERT_TRUE(obj->getBitmap() && obj->getBitmap()->bitmapData());
+        const auto& data = *obj->getBitmap()->bitmapData();
+        EXPECT_EQ(texture->root()->width(), 7);
+        EXPECT_EQ(texture->root()->height(), 5);
+        EXPECT_EQ(texture->root()->pixels(), data.toRgba());
+        EXPECT_EQ(texture->root()->pixels(), ImageCodec::decode(c.bytes)->pixels);
+    }
+}
+
 TEST_F(TextureQueueLoaderTest, AddressesOutsideTheFoldersAreRefused) {
     writeBytes(folders.storage().parent_path() / "secret.png", pngBytes(2, 2));
     for (const std::string& path : std::vector<std::string>{
