@@ -199,6 +199,9 @@ TEST(ListScreenshotTest, TheContentListAndTheArchiveSubListLookRight) {
     const Rectangle topPicture{0, 110, double(cw), 150};
     EXPECT_GT(countIn(app, topPicture, [](uint32_t c) { return red(c) > blue(c) + 40; }),
               samplesIn(topPicture) / 2);
+    // The sample's picture is as high as the room the list leaves it: no white band above the rows.
+    const Rectangle topBottom{0, double(subTop + topHeight) - 30, double(cw), 25};
+    EXPECT_EQ(countIn(app, topBottom, [](uint32_t c) { return c == 0xFFFFFF; }), 0);
 
     // Rows from whole(100 s) + whole(538 s): white, as high as the master page's row record says, with
     // the title at its indent in dark text and the grey separator near the row's bottom.
