@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <new>
 
 #include "platform/display/FragmentFilter.h"
@@ -36,6 +37,31 @@ uint32_t over(uint32_t dst, const Rgba& s) {
                 outA);
 }
 
+// R, G, B, A bytes and 0xAARRGGBB words differ by swapping red and blue in the word the bytes make, in
+// whole words the compiler can vectorise.
+uint32_t swapRedBlue(uint32_t v) {
+    return (v & 0xFF00FF00u) | (v >> 16 & 0xFFu) | (v & 0xFFu) << 16;
+}
+
+// The four bytes as the word 0xAABBGGRR (R first in memory), whatever the byte order.
+uint32_t loadBytes(const uint8_t* p) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+#else
+    return uint32_t(p[3]) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
+#endif
+}
+
+void storeBytes(uint8_t* p, uint32_t v) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    std::memcpy(p, &v, 4);
+#else
+    p[0] = uint8_t(v), p[1] = uint8_t(v >> 8), p[2] = uint8_t(v >> 16), p[3] = uint8_t(v >> 24);
+#endif
+}
+
 }  // namespace
 
 bool BitmapData::isAllowedSize(double width, double height) {
@@ -63,10 +89,8 @@ std::shared_ptr<BitmapData> BitmapData::fromRgba(const RgbaImage& image) {
     if (!image.valid() || !isAllowedSize(image.width, image.height)) return nullptr;
     std::vector<uint32_t> px(size_t(image.width) * image.height);
     const uint8_t* p = image.pixels.data();
-    for (auto& c : px) {
-        c = uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-        p += 4;
-    }
+    for (size_t i = 0; i < px.size(); ++i)
+        px[i] = swapRedBlue(loadBytes(p + 4 * i));
     return std::make_shared<BitmapData>(image.width, image.height, true, std::move(px));
 }
 
@@ -278,10 +302,8 @@ std::shared_ptr<BitmapData> BitmapData::clone() const {
 std::vector<uint8_t> BitmapData::toRgba() const {
     std::vector<uint8_t> out(_pixels.size() * 4);
     uint8_t* p = out.data();
-    for (uint32_t c : _pixels) {
-        p[0] = uint8_t(c >> 16), p[1] = uint8_t(c >> 8), p[2] = uint8_t(c), p[3] = uint8_t(c >> 24);
-        p += 4;
-    }
+    for (size_t i = 0; i < _pixels.size(); ++i)
+        storeBytes(p + 4 * i, swapRedBlue(_pixels[i]));
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/render/BitmapData.h"
+#include "platform/io/ImageCodec.h"
 
 namespace tarsel {
 namespace {
@@ -309,6 +310,14 @@ TEST(BitmapDataCopy, CopiesOnlyWhatLandsInsideAndDropsAlphaWhenOpaque) {
         dest->copyPixels(*src, c.from, c.to);
         EXPECT_EQ(rows(*dest), c.expected) << c.from.x << "," << c.from.y << " -> " << c.to.x;
     }
+}
+
+TEST(BitmapDataBytes, RgbaBytesBecomeArgbWordsAndBack) {
+    RgbaImage image{2, 1, {0x11, 0x22, 0x33, 0x44, 0xA1, 0xB2, 0xC3, 0xD4}};
+    auto data = BitmapData::fromRgba(image);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(rows(*data), (std::vector<uint32_t>{0x44112233, 0xD4A1B2C3}));
+    EXPECT_EQ(data->toRgba(), image.pixels);
 }
 
 TEST(BitmapDataCreate, OpaqueBuffersForceAlphaAndTransparentOnesKeepIt) {
