@@ -89,8 +89,10 @@ std::shared_ptr<BitmapData> BitmapData::fromRgba(const RgbaImage& image) {
     if (!image.valid() || !isAllowedSize(image.width, image.height)) return nullptr;
     std::vector<uint32_t> px(size_t(image.width) * image.height);
     const uint8_t* p = image.pixels.data();
-    for (size_t i = 0; i < px.size(); ++i)
-        px[i] = swapRedBlue(loadBytes(p + 4 * i));
+    uint32_t* to = px.data();
+    const size_t n = px.size();
+    for (size_t i = 0; i < n; ++i)
+        to[i] = swapRedBlue(loadBytes(p + 4 * i));
     return std::make_shared<BitmapData>(image.width, image.height, true, std::move(px));
 }
 
@@ -301,9 +303,12 @@ std::shared_ptr<BitmapData> BitmapData::clone() const {
 
 std::vector<uint8_t> BitmapData::toRgba() const {
     std::vector<uint8_t> out(_pixels.size() * 4);
+    // Locals, so that the byte stores (which may alias anything) leave the loop bounds alone.
     uint8_t* p = out.data();
-    for (size_t i = 0; i < _pixels.size(); ++i)
-        storeBytes(p + 4 * i, swapRedBlue(_pixels[i]));
+    const uint32_t* from = _pixels.data();
+    const size_t n = _pixels.size();
+    for (size_t i = 0; i < n; ++i)
+        storeBytes(p + 4 * i, swapRedBlue(from[i]));
     return out;
 }
 
