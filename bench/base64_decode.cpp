@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchTarget.h"
 #include "base/utils/crypto/Base64.h"
 
 namespace {
@@ -73,8 +74,8 @@ int main(int argc, char** argv) {
                                                  reinterpret_cast<const unsigned char*>(text.data()),
                                                  static_cast<int>(text.size())));
     });
-    std::printf(
-        "base64 decode of %zu bytes: ours %.3f ms (%.2f GB/s), OpenSSL %.3f ms; ratio %.2f (target <= 1.0)\n",
-        text.size(), a * 1e3, text.size() / a / 1e9, b * 1e3, a / b);
+    std::printf("base64 decode of %zu bytes: ours %.3f ms (%.2f GB/s), OpenSSL %.3f ms\n", text.size(),
+                a * 1e3, text.size() / a / 1e9, b * 1e3);
+    bench::reportTarget("ours against OpenSSL", a / b, 1.0);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 
+#include "BenchTarget.h"
 #include "platform/core/Loop.h"
 #include "platform/net/HttpClient.h"
 #include "support/TestHttpServer.h"
@@ -61,7 +62,7 @@ void BM_HttpClient(benchmark::State& state) {
         next();
         loop.run();
         const double t = seconds(start);
-        if (failed || bytes != size_t(REQUESTS) * 2048) state.SkipWithError("a request failed");
+        if (failed || bytes != size_t(REQUESTS) * 2048) bench::skipWithError(state, "a request failed");
         bestClient = std::min(bestClient, t);
         state.SetIterationTime(t);
     }
@@ -85,10 +86,10 @@ void BM_CurlEasy(benchmark::State& state) {
         bytes = 0;
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < REQUESTS; ++i) {
-            if (curl_easy_perform(easy) != CURLE_OK) state.SkipWithError("a request failed");
+            if (curl_easy_perform(easy) != CURLE_OK) bench::skipWithError(state, "a request failed");
         }
         const double t = seconds(start);
-        if (bytes != size_t(REQUESTS) * 2048) state.SkipWithError("short replies");
+        if (bytes != size_t(REQUESTS) * 2048) bench::skipWithError(state, "short replies");
         bestCurl = std::min(bestCurl, t);
         state.SetIterationTime(t);
     }
@@ -107,10 +108,9 @@ int main(int argc, char** argv) {
     if (bestClient < std::numeric_limits<double>::infinity() &&
         bestCurl < std::numeric_limits<double>::infinity()) {
         const double ratio = bestClient / bestCurl;
-        std::printf(
-            "HttpClient %.1f ms, bare libcurl %.1f ms for %d GETs of 2 KB: ratio %.2f (target <= 1.3) %s\n",
-            bestClient * 1000, bestCurl * 1000, REQUESTS, ratio, ratio <= 1.3 ? "PASS" : "FAIL");
-        return ratio <= 1.3 ? 0 : 1;
+        std::printf("HttpClient %.1f ms, bare libcurl %.1f ms for %d GETs of 2 KB\n", bestClient * 1000,
+                    bestCurl * 1000, REQUESTS);
+        bench::reportTarget("HttpClient against bare libcurl", ratio, 1.3);
     }
-    return 0;
+    return bench::errorSeen ? 1 : 0;
 }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "BenchTarget.h"
 #include "platform/core/Loop.h"
 #include "platform/net/HttpClient.h"
 
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (idleShare < 0) return 0;
-    std::printf("idle loop: %.3f%% of one core over 5 s (target < 2%%) %s\n", idleShare * 100,
-                idleShare < 0.02 ? "PASS" : "FAIL");
-    return idleShare < 0.02 ? 0 : 1;
+    std::printf("idle loop: %.3f%% of one core over 5 s (target < 2%%)\n", idleShare * 100);
+    bench::reportTarget("idle share against 2% of one core", idleShare / 0.02, 1, true);
+    return 0;
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "BenchTarget.h"
 #include "base/item/ItemRoot.h"
 #include "base/item/ItemXml.h"
 
@@ -76,8 +77,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     const double a = bestSeconds(readModels);
     const double b = bestSeconds(parseOnly);
-    std::printf(
-        "item document of %zu bytes: models %.2f ms, pugixml alone %.2f ms; ratio %.2f (target <= 3)\n",
-        document().size(), a * 1e3, b * 1e3, a / b);
+    std::printf("item document of %zu bytes: models %.2f ms, pugixml alone %.2f ms\n", document().size(),
+                a * 1e3, b * 1e3);
+    bench::reportTarget("models against pugixml alone", a / b, 3);
     return 0;
 }

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchTarget.h"
 #include "assets/contentassets/ContentAssetsManager.h"
 #include "assets/contentassets/TextureManager.h"
 #include "base/item/FileItem.h"
@@ -129,7 +130,7 @@ void BM_Facade(benchmark::State& state) {
         loop.run();
         const double t = seconds(start);
         if (failures || !manager->getXML("art0") || !manager->isTextureInMemory("img59"))
-            state.SkipWithError("a file failed");
+            bench::skipWithError(state, "a file failed");
         bestFacade = std::min(bestFacade, t);
         state.SetIterationTime(t);
     }
@@ -176,7 +177,7 @@ void BM_CurlEasyWithWork(benchmark::State& state) {
             body.clear();
             curl_easy_setopt(easy, CURLOPT_URL, s.server.url(path).c_str());
             if (curl_easy_perform(easy) != CURLE_OK || !work(path, body))
-                state.SkipWithError("a file failed");
+                bench::skipWithError(state, "a file failed");
         }
         const double t = seconds(start);
         bestCurlWork = std::min(bestCurlWork, t);
@@ -198,10 +199,10 @@ void BM_CurlEasy(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         for (const auto& path : s.paths) {
             curl_easy_setopt(easy, CURLOPT_URL, s.server.url(path).c_str());
-            if (curl_easy_perform(easy) != CURLE_OK) state.SkipWithError("a request failed");
+            if (curl_easy_perform(easy) != CURLE_OK) bench::skipWithError(state, "a request failed");
         }
         const double t = seconds(start);
-        if (bytes != s.bytes) state.SkipWithError("short replies");
+        if (bytes != s.bytes) bench::skipWithError(state, "short replies");
         bestCurl = std::min(bestCurl, t);
         state.SetIterationTime(t);
     }
@@ -232,5 +233,5 @@ int main(int argc, char** argv) {
         std::printf("facade %.1f ms, bare libcurl with the same decoding %.1f ms: ratio %.2f\n",
                     bestFacade * 1000, bestCurlWork * 1000, bestFacade / bestCurlWork);
     }
-    return 0;
+    return bench::errorSeen ? 1 : 0;
 }

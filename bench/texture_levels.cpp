@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchTarget.h"
 #include "assets/contentassets/TextureManager.h"
 #include "base/render/Bitmap.h"
 #include "platform/core/Trace.h"
@@ -190,9 +191,8 @@ int main(int argc, char** argv) {
         tSdl = bestSeconds(5, sdlOnly);
     }
     const double ratio = tRegistry / tSdl;
-    std::printf(
-        "200 levels of detail from a %d x %d JPEG (%zu bytes): registry %.1f ms, SDL alone %.1f ms, "
-        "ratio %.2f (target <= 1.5)\n",
-        IMAGE_W, IMAGE_H, jpeg().size(), tRegistry * 1e3, tSdl * 1e3, ratio);
-    return ratio <= 1.5 ? 0 : 1;
+    std::printf("200 levels of detail from a %d x %d JPEG (%zu bytes): registry %.1f ms, SDL alone %.1f ms\n",
+                IMAGE_W, IMAGE_H, jpeg().size(), tRegistry * 1e3, tSdl * 1e3);
+    bench::reportTarget("registry against SDL alone", ratio, 1.5);
+    return 0;
 }

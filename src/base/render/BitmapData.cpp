@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <new>
 
 #include "platform/display/FragmentFilter.h"
@@ -36,6 +37,31 @@ uint32_t over(uint32_t dst, const Rgba& s) {
                 outA);
 }
 
+// R, G, B, A bytes and 0xAARRGGBB words differ by swapping red and blue in the word the bytes make, in
+// whole words the compiler can vectorise.
+uint32_t swapRedBlue(uint32_t v) {
+    return (v & 0xFF00FF00u) | (v >> 16 & 0xFFu) | (v & 0xFFu) << 16;
+}
+
+// The four bytes as the word 0xAABBGGRR (R first in memory), whatever the byte order.
+uint32_t loadBytes(const uint8_t* p) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+#else
+    return uint32_t(p[3]) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
+#endif
+}
+
+void storeBytes(uint8_t* p, uint32_t v) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    std::memcpy(p, &v, 4);
+#else
+    p[0] = uint8_t(v), p[1] = uint8_t(v >> 8), p[2] = uint8_t(v >> 16), p[3] = uint8_t(v >> 24);
+#endif
+}
+
 }  // namespace
 
 bool BitmapData::isAllowedSize(double width, double height) {
@@ -63,10 +89,10 @@ std::shared_ptr<BitmapData> BitmapData::fromRgba(const RgbaImage& image) {
     if (!image.valid() || !isAllowedSize(image.width, image.height)) return nullptr;
     std::vector<uint32_t> px(size_t(image.width) * image.height);
     const uint8_t* p = image.pixels.data();
-    for (auto& c : px) {
-        c = uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-        p += 4;
-    }
+    uint32_t* to = px.data();
+    const size_t n = px.size();
+    for (size_t i = 0; i < n; ++i)
+        to[i] = swapRedBlue(loadBytes(p + 4 * i));
     return std::make_shared<BitmapData>(image.width, image.height, true, std::move(px));
 }
 
@@ -91,6 +117,49 @@ void BitmapData::setPixel32(int x, int y, uint32_t argb) {
     _pixels[size_t(y) * _width + x] = _transparent ? argb : (argb | 0xFF000000u);
 }
 
+namespace {
+
+// Bilinear weights are fixed point: a tap's weight along one axis is out of 1 << WEIGHT_BITS.
+constexpr int WEIGHT_BITS = 16;
+constexpr uint64_t WEIGHT_ONE = uint64_t(1) << WEIGHT_BITS;
+
+// The two source pixels a destination column (or row) blends and the weight of the second. A sample
+// that falls on one pixel centre, or past the outer centres, has weight 0 and reads `first` alone.
+struct Taps {
+    int first = -1;  // -1: nothing is drawn there
+    int second = 0;
+    uint64_t weight = 0;
+};
+
+Taps tapsAt(double s, int size) {
+    const double f = s - 0.5;
+    const double fl = std::floor(f);
+    const int i = int(fl);
+    Taps t;
+    t.first = std::clamp(i, 0, size - 1);
+    t.second = std::clamp(i + 1, 0, size - 1);
+    t.weight = uint64_t(std::llround((f - fl) * double(WEIGHT_ONE)));
+    if (t.weight == WEIGHT_ONE) t.first = t.second, t.weight = 0;
+    if (t.first == t.second) t.weight = 0;
+    return t;
+}
+
+// Source over destination for a straight-alpha source colour, all in integers.
+uint32_t overInt(uint32_t dst, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+    if (a >= 255) return 0xFF000000u | r << 16 | g << 8 | b;
+    if (a == 0) return dst;
+    const uint32_t da = dst >> 24;
+    if (da == 0) return a << 24 | r << 16 | g << 8 | b;
+    // In units of 1 / (255 * 255).
+    const uint32_t k = da * (255 - a);
+    const uint32_t outA = a * 255 + k;
+    auto mix = [&](uint32_t s, uint32_t d) { return (s * a * 255 + d * k + outA / 2) / outA; };
+    return (outA + 127) / 255 << 24 | mix(r, dst >> 16 & 0xFF) << 16 | mix(g, dst >> 8 & 0xFF) << 8 |
+           mix(b, dst & 0xFF);
+}
+
+}  // namespace
+
 void BitmapData::draw(const BitmapData& source, const Matrix& m, const std::optional<Rectangle>& clip,
                       Smoothing smoothing) {
     if (m.a == 0 || m.d == 0 || !std::isfinite(m.a) || !std::isfinite(m.d) || source._pixels.empty()) return;
@@ -103,18 +172,30 @@ void BitmapData::draw(const BitmapData& source, const Matrix& m, const std::opti
     if (x0 >= x1 || y0 >= y1) return;
     const int sw = source._width, sh = source._height;
 
-    // Which source column each destination column samples is the same on every row; -1 draws nothing.
-    std::vector<double> columnX(size_t(x1 - x0));
-    std::vector<int> column(size_t(x1 - x0), -1);
+    // What each destination column samples is the same on every row, so it is worked out once: the
+    // nearest pixel in `column`, the two pixels and the weight of a smoothed sample in `columnTaps`.
+    const size_t columns = size_t(x1 - x0);
+    std::vector<int> column(columns, -1);
+    std::vector<Taps> columnTaps(smoothing == Smoothing::ON ? columns : 0);
+    bool columnsOnCentres = true;
     for (int dx = x0; dx < x1; ++dx) {
         double cx = dx + 0.5;
         if (clip && (cx < clip->left() || cx > clip->right())) continue;
         double sx = (cx - m.tx) / m.a;
         if (sx < 0 || sx >= sw) continue;
-        columnX[size_t(dx - x0)] = sx;
         column[size_t(dx - x0)] = int(sx);
+        if (smoothing == Smoothing::ON) {
+            Taps& t = columnTaps[size_t(dx - x0)];
+            t = tapsAt(sx, sw);
+            columnsOnCentres = columnsOnCentres && t.weight == 0;
+        }
+    }
+    if (smoothing == Smoothing::ON && columnsOnCentres) {
+        for (size_t i = 0; i < columns; ++i)
+            column[i] = columnTaps[i].first;
     }
     const uint32_t opaque = _transparent ? 0 : 0xFF000000u;
+    const uint32_t* src = source._pixels.data();
 
     for (int dy = y0; dy < y1; ++dy) {
         double cy = dy + 0.5;
@@ -122,15 +203,18 @@ void BitmapData::draw(const BitmapData& source, const Matrix& m, const std::opti
         double sy = (cy - m.ty) / m.d;
         if (sy < 0 || sy >= sh) continue;
         uint32_t* row = _pixels.data() + size_t(dy) * _width;
-        if (smoothing == Smoothing::OFF) {
-            const uint32_t* from = source._pixels.data() + size_t(int(sy)) * sw;
+        const Taps rowTaps = smoothing == Smoothing::ON ? tapsAt(sy, sh) : Taps{int(sy), int(sy), 0};
+        // Where every sample of a smoothed row falls on a pixel centre (a whole-pixel shift at scale 1,
+        // say), the bilinear value is that pixel: the nearest row draws it without weights.
+        if (smoothing == Smoothing::OFF || (rowTaps.weight == 0 && columnsOnCentres)) {
+            const uint32_t* from = src + size_t(rowTaps.first) * sw;
             for (int dx = x0; dx < x1; ++dx) {
                 const int sx = column[size_t(dx - x0)];
                 if (sx < 0) continue;
                 const uint32_t c = from[sx];
                 uint32_t& d = row[dx];
                 // Opaque source pixels replace and transparent ones leave the destination, exactly as the
-                // blend below would; only partly transparent ones need it.
+                // blend would; only partly transparent ones need it.
                 const uint32_t alpha = c >> 24;
                 if (alpha == 0xFF) {
                     d = c;
@@ -141,24 +225,38 @@ void BitmapData::draw(const BitmapData& source, const Matrix& m, const std::opti
             }
             continue;
         }
+        const uint32_t* top = src + size_t(rowTaps.first) * sw;
+        const uint32_t* bottom = src + size_t(rowTaps.second) * sw;
+        const uint64_t wy1 = rowTaps.weight, wy0 = WEIGHT_ONE - wy1;
         for (int dx = x0; dx < x1; ++dx) {
-            if (column[size_t(dx - x0)] < 0) continue;
-            const double sx = columnX[size_t(dx - x0)];
-            // Bilinear over premultiplied colour, so transparent neighbours leave no dark fringe.
-            double fx = sx - 0.5, fy = sy - 0.5;
-            int ix = int(std::floor(fx)), iy = int(std::floor(fy));
-            double tx = fx - ix, ty = fy - iy;
-            double r = 0, g = 0, b = 0, a = 0;
-            for (int k = 0; k < 4; ++k) {
-                int px = std::clamp(ix + (k & 1), 0, sw - 1);
-                int py = std::clamp(iy + (k >> 1), 0, sh - 1);
-                double w = ((k & 1) ? tx : 1 - tx) * ((k >> 1) ? ty : 1 - ty);
-                Rgba c = unpack(source._pixels[size_t(py) * sw + px]);
-                r += c.r * c.a * w, g += c.g * c.a * w, b += c.b * c.a * w, a += c.a * w;
-            }
-            Rgba s = a > 0 ? Rgba{r / a, g / a, b / a, a} : Rgba{0, 0, 0, 0};
+            const Taps& t = columnTaps[size_t(dx - x0)];
+            if (t.first < 0) continue;
+            const uint64_t wx1 = t.weight, wx0 = WEIGHT_ONE - wx1;
+            const uint32_t p[4] = {top[t.first], top[t.second], bottom[t.first], bottom[t.second]};
+            const uint64_t w[4] = {wx0 * wy0, wx1 * wy0, wx0 * wy1, wx1 * wy1};
+            constexpr int SUM_BITS = 2 * WEIGHT_BITS;
+            constexpr uint64_t HALF = uint64_t(1) << (SUM_BITS - 1);
             uint32_t& d = row[dx];
-            d = over(d, s);
+            if ((p[0] & p[1] & p[2] & p[3]) >> 24 == 0xFF) {
+                auto channel = [&](int shift) {
+                    uint64_t v = 0;
+                    for (int k = 0; k < 4; ++k)
+                        v += w[k] * (p[k] >> shift & 0xFF);
+                    return uint32_t((v + HALF) >> SUM_BITS);
+                };
+                d = 0xFF000000u | channel(16) << 16 | channel(8) << 8 | channel(0);
+                continue;
+            }
+            // Bilinear over premultiplied colour, so transparent neighbours leave no dark fringe.
+            uint64_t a = 0, r = 0, g = 0, b = 0;
+            for (int k = 0; k < 4; ++k) {
+                const uint64_t wa = w[k] * (p[k] >> 24);
+                a += wa;
+                r += wa * (p[k] >> 16 & 0xFF), g += wa * (p[k] >> 8 & 0xFF), b += wa * (p[k] & 0xFF);
+            }
+            if (a == 0) continue;
+            auto straight = [&](uint64_t v) { return uint32_t((v + a / 2) / a); };
+            d = overInt(d, straight(r), straight(g), straight(b), uint32_t((a + HALF) >> SUM_BITS));
             d |= opaque;
         }
     }
@@ -205,11 +303,12 @@ std::shared_ptr<BitmapData> BitmapData::clone() const {
 
 std::vector<uint8_t> BitmapData::toRgba() const {
     std::vector<uint8_t> out(_pixels.size() * 4);
+    // Locals, so that the byte stores (which may alias anything) leave the loop bounds alone.
     uint8_t* p = out.data();
-    for (uint32_t c : _pixels) {
-        p[0] = uint8_t(c >> 16), p[1] = uint8_t(c >> 8), p[2] = uint8_t(c), p[3] = uint8_t(c >> 24);
-        p += 4;
-    }
+    const uint32_t* from = _pixels.data();
+    const size_t n = _pixels.size();
+    for (size_t i = 0; i < n; ++i)
+        storeBytes(p + 4 * i, swapRedBlue(from[i]));
     return out;
 }
 

@@ -205,6 +205,21 @@ std::shared_ptr<Bitmap> ImageUtil::fitImageProportionally(const std::shared_ptr<
     double sw = src.width(), sh = src.height();
     if (!usable(sw, sh) || !usable(width, height)) return bitmap;
     double s = fillBox ? std::max(width / sw, height / sh) : std::min(width / sw, height / sh);
+    if (!BitmapData::isAllowedSize(sw * s, sh * s)) return nullptr;
+    const double scaledW = std::trunc(sw * s), scaledH = std::trunc(sh * s);
+    if (scaledW > width || scaledH > height) {
+        double dx = center ? -std::fabs(width - scaledW) / 2 : 0;
+        double dy = center ? -std::fabs(height - scaledH) / 2 : 0;
+        if (dx == std::trunc(dx) && dy == std::trunc(dy)) {
+            // A cut at whole pixels takes the scaled pixels as they are, so the source is scaled straight
+            // into the cut, within where the scaled picture would lie.
+            auto out = BitmapData::create(width, height, true, OPAQUE_WHITE);
+            if (!out) return nullptr;
+            Rectangle within = Rectangle{dx, dy, scaledW, scaledH}.intersection({0, 0, width, height});
+            out->draw(src, scaleMatrix(s, s, dx, dy), within, Smoothing::OFF);
+            return snappedSmoothed(std::move(out));
+        }
+    }
     auto scaled = BitmapData::create(sw * s, sh * s, true, OPAQUE_WHITE);
     if (!scaled) return nullptr;
     scaled->draw(src, scaleMatrix(s, s), std::nullopt, Smoothing::OFF);

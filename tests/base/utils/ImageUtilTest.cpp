@@ -116,6 +116,43 @@ TEST(ImageFit, FitProportionallyFillsAndCropsAroundTheCentre) {
     EXPECT_NEAR(column(corner->bitmapData()->getPixel32(0, 0)), 0, 1.0);
 }
 
+// Scaling into the box and cutting it happen in one pass where the cut falls on whole pixels; the result
+// must be what scaling first and cutting the scaled picture gives, alpha blended over white once.
+TEST(ImageFit, FitProportionallyCutsLikeScalingThenCutting) {
+    auto source = gradient(61, 47);
+    source->bitmapData()->setPixel32(30, 20, 0x80FF0000);
+    source->bitmapData()->setPixel32(31, 20, 0x00000000);
+    struct Case {
+        double width, height;
+        bool center, fillBox;
+    };
+    const Case cases[] = {{40, 40, true, true}, {41, 30, true, true},   {40, 40, false, true},
+                          {90, 40, true, true}, {40, 40, true, false},  {100, 47, true, true},
+                          {59, 47, true, true}, {30.5, 20, true, true}, {12, 80, true, true},
+                          {45, 47, true, true}, {61, 21, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << (c.center ? " centred" : "")
+                                        << (c.fillBox ? " filled" : " fitted"));
+        const BitmapData& src = *source->bitmapData();
+        const double s =
+            c.fillBox ? std::max(c.width / 61, c.height / 47) : std::min(c.width / 61, c.height / 47);
+        auto scaled = BitmapData::create(61 * s, 47 * s, true, 0xFFFFFFFF);
+        scaled->draw(src, {s, 0, 0, s, 0, 0}, std::nullopt, Smoothing::OFF);
+        auto expected = scaled;
+        if (scaled->width() > c.width || scaled->height() > c.height) {
+            expected = BitmapData::create(c.width, c.height, true, 0xFFFFFFFF);
+            const double dx = c.center ? -std::fabs(c.width - scaled->width()) / 2 : 0;
+            const double dy = c.center ? -std::fabs(c.height - scaled->height()) / 2 : 0;
+            expected->draw(*scaled, {1, 0, 0, 1, dx, dy}, Rectangle{0, 0, c.width, c.height}, Smoothing::ON);
+        }
+        auto got = ImageUtil::fitImageProportionally(source, c.width, c.height, c.center, c.fillBox);
+        ASSERT_TRUE(got && got->bitmapData());
+        EXPECT_EQ(got->bitmapData()->width(), expected->width());
+        EXPECT_EQ(got->bitmapData()->height(), expected->height());
+        EXPECT_EQ(got->bitmapData()->pixels(), expected->pixels());
+    }
+}
+
 TEST(ImageFit, HugeOrEmptyRequestsFailCleanly) {
     auto source = gradient(40, 30);
     EXPECT_EQ(ImageUtil::fitImageProportionally(source, 100000, 100000), nullptr);
