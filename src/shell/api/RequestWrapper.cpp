@@ -1,8 +1,7 @@
 #include "shell/api/RequestWrapper.h"
 
-#include <nlohmann/json.hpp>
-
 #include "base/utils/crypto/Base64.h"
+#include "platform/io/Json.h"
 
 namespace tarsel {
 
@@ -12,16 +11,16 @@ constexpr unsigned char AMF3_STRING_MARKER = 0x06;
 
 // The "data" member of a JSON object body, when it is a text.
 std::optional<std::string> dataMember(const std::string& body) {
-    auto json = nlohmann::json::parse(body, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) return std::nullopt;
-    auto it = json.find("data");
-    if (it == json.end() || !it->is_string()) return std::nullopt;
+    auto json = Json::parse(body);
+    if (!json || !json->is_object()) return std::nullopt;
+    auto it = json->find("data");
+    if (it == json->end() || !it->is_string()) return std::nullopt;
     return it->get<std::string>();
 }
 
 std::string dataBody(const std::string& data) {
-    nlohmann::json body = {{"data", data}};
-    return body.dump();
+    Json::Value body = {{"data", data}};
+    return Json::stringify(body);
 }
 
 }  // namespace

@@ -1,14 +1,14 @@
 #include "shell/webservice/WebServiceSettings.h"
 
-#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "platform/core/Trace.h"
+#include "platform/io/Json.h"
 
 namespace tarsel {
 
 std::optional<WebServiceSettings> WebServiceSettings::fromJson(const std::string& text) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    Json::Value doc = Json::parse(text).value_or(Json::Value());
     if (!doc.is_object()) {
         trace("WebServiceSettings - settings are not a JSON object");
         return std::nullopt;
