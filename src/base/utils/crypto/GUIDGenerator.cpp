@@ -1,13 +1,12 @@
 #include "base/utils/crypto/GUIDGenerator.h"
 
-#include <openssl/sha.h>
-
 #include <chrono>
 #include <cstdint>
 #include <limits>
 #include <random>
 
 #include "base/utils/ValueConvert.h"
+#include "platform/io/Digest.h"
 
 namespace tarsel {
 
@@ -43,14 +42,9 @@ std::string GUIDGenerator::create() {
     counter += 1;
 
     // Each character counts as one byte, its code's low eight bits: for this ASCII input that is the text.
-    unsigned char digest[SHA_DIGEST_LENGTH];
-    SHA1(reinterpret_cast<const unsigned char*>(input.data()), input.size(), digest);
-
-    static constexpr char HEX[] = "0123456789ABCDEF";
-    std::string hex;
-    for (int i = 0; i < 16; ++i) {
-        hex += HEX[digest[i] >> 4];
-        hex += HEX[digest[i] & 15];
+    std::string hex = Digest::sha1Hex(input).substr(0, 32);
+    for (char& c : hex) {
+        if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
     }
     return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) +
            "-" + hex.substr(20, 12);
