@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 namespace bench {
@@ -23,6 +25,32 @@ inline bool reportTarget(const char* what, double ratio, double target, bool str
     std::printf("%s: ratio %.2f (target %s %.2f) %s\n", what, ratio, strictlyBelow ? "<" : "<=", target,
                 met ? "target met" : "target missed");
     return met;
+}
+
+inline double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Ends one manually timed iteration that began at `start`: records its time, keeps the best in `best`
+// and returns it. Call it before any check of the result, so that the checks are not timed.
+inline double endIteration(benchmark::State& state, double& best,
+                           std::chrono::steady_clock::time_point start) {
+    const double t = secondsSince(start);
+    best = std::min(best, t);
+    state.SetIterationTime(t);
+    return t;
+}
+
+// The best time of `rounds` runs of `f`: the machine is shared, and the best run is the least disturbed.
+template <class F>
+double bestSeconds(int rounds, F f) {
+    double best = 1e9;
+    for (int round = 0; round < rounds; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        f();
+        best = std::min(best, secondsSince(start));
+    }
+    return best;
 }
 
 }  // namespace bench

@@ -2,8 +2,6 @@
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -49,26 +47,15 @@ void openssl(benchmark::State& state) {
 BENCHMARK(ours)->Unit(benchmark::kMicrosecond);
 BENCHMARK(openssl)->Unit(benchmark::kMicrosecond);
 
-template <class F>
-double bestSeconds(F f) {
-    double best = 1e9;
-    for (int round = 0; round < 50; ++round) {
-        const auto start = std::chrono::steady_clock::now();
-        f();
-        const std::chrono::duration<double> d = std::chrono::steady_clock::now() - start;
-        best = std::min(best, d.count());
-    }
-    return best;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     const std::string& text = input();
-    const double a = bestSeconds([&] { benchmark::DoNotOptimize(tarsel::Base64::decodeToByteArray(text)); });
-    const double b = bestSeconds([&] {
+    const double a =
+        bench::bestSeconds(50, [&] { benchmark::DoNotOptimize(tarsel::Base64::decodeToByteArray(text)); });
+    const double b = bench::bestSeconds(50, [&] {
         std::vector<uint8_t> bytes(text.size() / 4 * 3);
         benchmark::DoNotOptimize(EVP_DecodeBlock(bytes.data(),
                                                  reinterpret_cast<const unsigned char*>(text.data()),

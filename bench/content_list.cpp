@@ -7,7 +7,6 @@
 // (list against the bare fetch) is 1.5. The bare fetch decodes nothing: on loopback the JPEG decoder alone
 // takes several times the whole transfer, so that ratio sits well above its target.
 #include <benchmark/benchmark.h>
-#include <curl/curl.h>
 
 #include <chrono>
 #include <cstdio>
@@ -17,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "BareCurl.h"
 #include "BenchTarget.h"
 #include "assets/contentassets/ContentAssetsManager.h"
 #include "assets/contentassets/TextureManager.h"
@@ -91,10 +91,6 @@ struct Company {
 Company& company() {
     static Company c;
     return c;
-}
-
-double seconds(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // Holds the screens it is given; the benchmark puts the list on the stage itself.
@@ -183,10 +179,8 @@ void BM_ContentList(benchmark::State& state) {
         watch.start();
         limit.start();
         loop.run();
-        const double t = seconds(start);
+        bench::endIteration(state, bestList, start);
         if (failed) bench::skipWithError(state, "the covers did not all arrive");
-        bestList = std::min(bestList, t);
-        state.SetIterationTime(t);
         screen->removeFromParent();
         screen->dispose();
     }
@@ -196,62 +190,21 @@ void BM_ContentList(benchmark::State& state) {
     setTraceSink({});
 }
 
-size_t sink(char*, size_t size, size_t n, void* user) {
-    *static_cast<size_t*>(user) += size * n;
-    return size * n;
-}
-
-size_t keep(char* data, size_t size, size_t n, void* user) {
-    static_cast<std::string*>(user)->append(data, size * n);
-    return size * n;
-}
-
 void BM_CurlEasy(benchmark::State& state) {
     Company& c = company();
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    CURL* easy = curl_easy_init();
-    size_t bytes = 0;
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, sink);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &bytes);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    for (auto _ : state) {
-        bytes = 0;
-        const auto start = std::chrono::steady_clock::now();
-        for (const auto& path : c.paths) {
-            curl_easy_setopt(easy, CURLOPT_URL, c.server.url(path).c_str());
-            if (curl_easy_perform(easy) != CURLE_OK) bench::skipWithError(state, "a request failed");
-        }
-        const double t = seconds(start);
-        if (bytes != c.bytes) bench::skipWithError(state, "short replies");
-        bestCurl = std::min(bestCurl, t);
-        state.SetIterationTime(t);
-    }
-    curl_easy_cleanup(easy);
+    bench::fetchInTurn(state, c.server, c.paths, c.bytes, bestCurl);
 }
 
 // The bare loop plus what no list can skip: decoding each cover once.
 void BM_CurlEasyWithDecode(benchmark::State& state) {
     Company& c = company();
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    CURL* easy = curl_easy_init();
-    std::string body;
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, keep);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        for (size_t i = 0; i < c.paths.size(); ++i) {
-            body.clear();
-            curl_easy_setopt(easy, CURLOPT_URL, c.server.url(c.paths[i]).c_str());
-            if (curl_easy_perform(easy) != CURLE_OK) bench::skipWithError(state, "a request failed");
-            // The first file is the list document; the rest are covers.
-            if (i > 0 && !ImageCodec::decode(body)) bench::skipWithError(state, "a cover did not decode");
-        }
-        const double t = seconds(start);
-        bestCurlDecode = std::min(bestCurlDecode, t);
-        state.SetIterationTime(t);
-    }
-    curl_easy_cleanup(easy);
+    bench::fetchInTurnKeeping(state, c.server, c.paths, bestCurlDecode,
+                              [&](size_t i, bool performed, const std::string& body) {
+                                  if (!performed) bench::skipWithError(state, "a request failed");
+                                  // The first file is the list document; the rest are covers.
+                                  if (i > 0 && !ImageCodec::decode(body))
+                                      bench::skipWithError(state, "a cover did not decode");
+                              });
 }
 
 BENCHMARK(BM_CurlEasy)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);

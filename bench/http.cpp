@@ -1,13 +1,13 @@
 // 1,000 sequential 2 KB GETs on loopback: through HttpClient on the loop, and through one bare libcurl easy
 // handle with keep-alive. Prints the ratio of the two; the target is 1.3 or less.
 #include <benchmark/benchmark.h>
-#include <curl/curl.h>
 
 #include <chrono>
 #include <cstdio>
 #include <limits>
 #include <string>
 
+#include "BareCurl.h"
 #include "BenchTarget.h"
 #include "platform/core/Loop.h"
 #include "platform/net/HttpClient.h"
@@ -27,10 +27,6 @@ tarsel::test::TestHttpServer& server() {
     }();
     (void)scripted;
     return s;
-}
-
-double seconds(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void BM_HttpClient(benchmark::State& state) {
@@ -61,39 +57,25 @@ void BM_HttpClient(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         next();
         loop.run();
-        const double t = seconds(start);
+        bench::endIteration(state, bestClient, start);
         if (failed || bytes != size_t(REQUESTS) * 2048) bench::skipWithError(state, "a request failed");
-        bestClient = std::min(bestClient, t);
-        state.SetIterationTime(t);
     }
 }
 
-size_t sink(char*, size_t size, size_t n, void* user) {
-    *static_cast<size_t*>(user) += size * n;
-    return size * n;
-}
-
 void BM_CurlEasy(benchmark::State& state) {
-    const std::string url = server().url("/2k");
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    CURL* easy = curl_easy_init();
+    bench::BareCurl curl;
     size_t bytes = 0;
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, sink);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &bytes);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.setUrl(server().url("/2k"));
+    curl.countInto(bytes);
     for (auto _ : state) {
         bytes = 0;
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < REQUESTS; ++i) {
-            if (curl_easy_perform(easy) != CURLE_OK) bench::skipWithError(state, "a request failed");
+            if (!curl.perform()) bench::skipWithError(state, "a request failed");
         }
-        const double t = seconds(start);
+        bench::endIteration(state, bestCurl, start);
         if (bytes != size_t(REQUESTS) * 2048) bench::skipWithError(state, "short replies");
-        bestCurl = std::min(bestCurl, t);
-        state.SetIterationTime(t);
     }
-    curl_easy_cleanup(easy);
 }
 
 BENCHMARK(BM_CurlEasy)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);

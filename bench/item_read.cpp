@@ -1,8 +1,6 @@
 // Reading a 1 MB item document into models against parsing the same bytes with pugixml alone.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -58,25 +56,13 @@ void pugixmlOnly(benchmark::State& state) {
 BENCHMARK(models)->Unit(benchmark::kMillisecond);
 BENCHMARK(pugixmlOnly)->Unit(benchmark::kMillisecond);
 
-template <class F>
-double bestSeconds(F f) {
-    double best = 1e9;
-    for (int round = 0; round < 20; ++round) {
-        const auto start = std::chrono::steady_clock::now();
-        f();
-        const std::chrono::duration<double> d = std::chrono::steady_clock::now() - start;
-        best = std::min(best, d.count());
-    }
-    return best;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    const double a = bestSeconds(readModels);
-    const double b = bestSeconds(parseOnly);
+    const double a = bench::bestSeconds(20, readModels);
+    const double b = bench::bestSeconds(20, parseOnly);
     std::printf("item document of %zu bytes: models %.2f ms, pugixml alone %.2f ms\n", document().size(),
                 a * 1e3, b * 1e3);
     bench::reportTarget("models against pugixml alone", a / b, 3);

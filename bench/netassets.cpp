@@ -6,7 +6,6 @@
 // Prints the ratios; the target (facade against the bare fetch) is 1.5. A missed target is printed,
 // not an exit status: scripts/bench runs every benchmark.
 #include <benchmark/benchmark.h>
-#include <curl/curl.h>
 
 #include <chrono>
 #include <cstdio>
@@ -17,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "BareCurl.h"
 #include "BenchTarget.h"
 #include "assets/contentassets/ContentAssetsManager.h"
 #include "assets/contentassets/TextureManager.h"
@@ -90,10 +90,6 @@ Set& set() {
     return s;
 }
 
-double seconds(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void BM_Facade(benchmark::State& state) {
     Set& s = set();
     tarsel::setTraceSink([](const std::string&) {});
@@ -128,24 +124,12 @@ void BM_Facade(benchmark::State& state) {
                 loop.quit();
             });
         loop.run();
-        const double t = seconds(start);
+        bench::endIteration(state, bestFacade, start);
         if (failures || !manager->getXML("art0") || !manager->isTextureInMemory("img59"))
             bench::skipWithError(state, "a file failed");
-        bestFacade = std::min(bestFacade, t);
-        state.SetIterationTime(t);
     }
     tarsel::TextureManager::purge();
     tarsel::setTraceSink({});
-}
-
-size_t sink(char*, size_t size, size_t n, void* user) {
-    *static_cast<size_t*>(user) += size * n;
-    return size * n;
-}
-
-size_t keep(char* data, size_t size, size_t n, void* user) {
-    static_cast<std::string*>(user)->append(data, size * n);
-    return size * n;
 }
 
 // What the manager must do with a reply in any case, written directly against the libraries.
@@ -165,48 +149,16 @@ bool work(const std::string& path, const std::string& body) {
 
 void BM_CurlEasyWithWork(benchmark::State& state) {
     Set& s = set();
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    CURL* easy = curl_easy_init();
-    std::string body;
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, keep);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        for (const auto& path : s.paths) {
-            body.clear();
-            curl_easy_setopt(easy, CURLOPT_URL, s.server.url(path).c_str());
-            if (curl_easy_perform(easy) != CURLE_OK || !work(path, body))
-                bench::skipWithError(state, "a file failed");
-        }
-        const double t = seconds(start);
-        bestCurlWork = std::min(bestCurlWork, t);
-        state.SetIterationTime(t);
-    }
-    curl_easy_cleanup(easy);
+    bench::fetchInTurnKeeping(state, s.server, s.paths, bestCurlWork,
+                              [&](size_t i, bool performed, const std::string& body) {
+                                  if (!performed || !work(s.paths[i], body))
+                                      bench::skipWithError(state, "a file failed");
+                              });
 }
 
 void BM_CurlEasy(benchmark::State& state) {
     Set& s = set();
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    CURL* easy = curl_easy_init();
-    size_t bytes = 0;
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, sink);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &bytes);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    for (auto _ : state) {
-        bytes = 0;
-        const auto start = std::chrono::steady_clock::now();
-        for (const auto& path : s.paths) {
-            curl_easy_setopt(easy, CURLOPT_URL, s.server.url(path).c_str());
-            if (curl_easy_perform(easy) != CURLE_OK) bench::skipWithError(state, "a request failed");
-        }
-        const double t = seconds(start);
-        if (bytes != s.bytes) bench::skipWithError(state, "short replies");
-        bestCurl = std::min(bestCurl, t);
-        state.SetIterationTime(t);
-    }
-    curl_easy_cleanup(easy);
+    bench::fetchInTurn(state, s.server, s.paths, s.bytes, bestCurl);
 }
 
 // Best of ten: the machine is shared, and the best run is the one least disturbed.

@@ -5,8 +5,6 @@
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -136,18 +134,6 @@ void BM_SdlLevels(benchmark::State& state) {
 }
 BENCHMARK(BM_SdlLevels)->Unit(benchmark::kMillisecond);
 
-template <class F>
-double bestSeconds(int rounds, F f) {
-    double best = 1e9;
-    for (int r = 0; r < rounds; ++r) {
-        const auto start = std::chrono::steady_clock::now();
-        f();
-        const std::chrono::duration<double> d = std::chrono::steady_clock::now() - start;
-        best = std::min(best, d.count());
-    }
-    return best;
-}
-
 // Both paths must make levels of the same sizes, or the comparison says nothing.
 bool sameSizes() {
     auto image = ImageCodec::decode(jpeg());
@@ -187,8 +173,8 @@ int main(int argc, char** argv) {
     }
     double tRegistry = 0, tSdl = 0;
     for (int rep = 0; rep < 2; ++rep) {
-        tRegistry = bestSeconds(5, registryLevels);
-        tSdl = bestSeconds(5, sdlOnly);
+        tRegistry = bench::bestSeconds(5, registryLevels);
+        tSdl = bench::bestSeconds(5, sdlOnly);
     }
     const double ratio = tRegistry / tSdl;
     std::printf("200 levels of detail from a %d x %d JPEG (%zu bytes): registry %.1f ms, SDL alone %.1f ms\n",

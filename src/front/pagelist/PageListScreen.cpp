@@ -204,6 +204,14 @@ void PageListScreen::setupList() {
         weakLambda(self, [](PageListScreen& screen, const std::shared_ptr<PageThumbnailModel>& entry) {
             screen.onSelected(entry);
         });
+    // The tiles of both tiled layouts show the covers.
+    const bool ownFolders = _model->isContentRoot;
+    auto thumbnails = [onSelected, ownFolders] {
+        auto r = std::make_shared<ThumbnailListItemRenderer>();
+        r->setUseOwnFolderForContentRoots(ownFolders);
+        r->setParentCallback(onSelected);
+        return r;
+    };
 
     switch (ListRules::listKind(ListRules::menuType(*_model))) {
         case ListRules::ListKind::Rows: {
@@ -247,13 +255,7 @@ void PageListScreen::setupList() {
             _list->setVerticalScrollPolicy(ScrollPolicy::ON);
             _list->setSnapToPages(false);
             _list->setScrollBarDisplayMode(ScrollBarDisplayMode::NONE);
-            const bool ownFolders = _model->isContentRoot;
-            _list->setItemRendererFactory([onSelected, ownFolders] {
-                auto r = std::make_shared<ThumbnailListItemRenderer>();
-                r->setUseOwnFolderForContentRoots(ownFolders);
-                r->setParentCallback(onSelected);
-                return r;
-            });
+            _list->setItemRendererFactory(thumbnails);
             break;
         }
         case ListRules::ListKind::PagedTiles: {
@@ -269,14 +271,8 @@ void PageListScreen::setupList() {
             _list->setVerticalScrollPolicy(ScrollPolicy::OFF);
             _list->setSnapToPages(true);
             _list->setScrollBarDisplayMode(ScrollBarDisplayMode::NONE);
-            // The paged layout names no renderer of its own; its tiles show the covers.
-            const bool ownFolders = _model->isContentRoot;
-            _list->setItemRendererFactory([onSelected, ownFolders] {
-                auto r = std::make_shared<ThumbnailListItemRenderer>();
-                r->setUseOwnFolderForContentRoots(ownFolders);
-                r->setParentCallback(onSelected);
-                return r;
-            });
+            // The paged layout names no renderer of its own; its tiles show the covers too.
+            _list->setItemRendererFactory(thumbnails);
             break;
         }
         case ListRules::ListKind::KitDefault:

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "NetAssetsFixture.h"
 #include "assets/contentassets/StorageManager.h"
 #include "assets/contentassets/TextureManager.h"
 #include "base/utils/platform/StageReference.h"
@@ -22,25 +23,6 @@ void writeBytes(const fs::path& path, const std::string& bytes) {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
 }
-
-// Counts the reads and answers from a map.
-class SpyStorage : public IStorageManager {
-  public:
-    std::vector<std::string> reads;
-    std::map<std::string, std::string> files;
-
-    bool exists(const std::string& f) override { return files.count(f) != 0; }
-    void saveImageFile(const std::string&, const Bitmap&, StorageCallback, StorageCallback) override {}
-    void saveXmlFile(const std::string&, const pugi::xml_node&, StorageCallback, StorageCallback) override {}
-    XmlDocPtr readXmlFile(const std::string& f, StorageCallback) override {
-        reads.push_back(f);
-        auto it = files.find(f);
-        if (it == files.end()) return nullptr;
-        auto doc = std::make_shared<pugi::xml_document>();
-        doc->load_string(it->second.c_str());
-        return doc;
-    }
-};
 
 class ContentAssetsManagerTest : public ::testing::Test {
   protected:
@@ -147,7 +129,7 @@ TEST_F(ContentAssetsManagerTest, EmptyQueueEndsInsideTheCallAndNoStageThrows) {
 }
 
 TEST_F(ContentAssetsManagerTest, GetXmlCachesAbsenceUntilRemoved) {
-    auto spy = std::make_shared<SpyStorage>();
+    auto spy = std::make_shared<test::MapStorage>();
     spy->files["abc.xml"] = "<ROOT/>";
     spy->files["icons/iconsatlas.xml"] = "<TextureAtlas/>";
     // Before a back end is set, nothing is found and nothing is read.

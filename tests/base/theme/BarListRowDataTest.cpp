@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ThemeXml.h"
 #include "base/item/ItemXml.h"
 #include "base/theme/elements/BottomBarData.h"
 #include "base/theme/elements/HeaderBarData.h"
@@ -13,20 +14,9 @@
 namespace tarsel {
 namespace {
 
-using Names = std::vector<std::string>;
-
-Names childNames(const pugi::xml_node& e) {
-    Names names;
-    for (const auto& c : e.children())
-        names.push_back(c.name());
-    return names;
-}
-
-template <class Record>
-void read(Record& record, const std::string& xml) {
-    pugi::xml_document doc;
-    record.setDataXML(ItemXml::parse(doc, xml));
-}
+using test::childNames;
+using test::Names;
+using test::read;
 
 TEST(HeaderBarData, MasterPageBarWithoutColourIsOpaqueBlack) {
     HeaderBarData bar(-1, 0);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ThemeXml.h"
 #include "base/item/ItemRoot.h"
 #include "base/item/ItemXml.h"
 #include "base/item/PropertyItem.h"
@@ -15,26 +16,10 @@
 namespace tarsel {
 namespace {
 
-using Names = std::vector<std::string>;
-
-Names attributeNames(const pugi::xml_node& e) {
-    Names names;
-    for (const auto& a : e.attributes())
-        names.push_back(a.name());
-    return names;
-}
-
-Names childNames(const pugi::xml_node& e) {
-    Names names;
-    for (const auto& c : e.children())
-        names.push_back(c.name());
-    return names;
-}
-
-void read(ElementData& record, const std::string& xml) {
-    pugi::xml_document doc;
-    record.setDataXML(ItemXml::parse(doc, xml));
-}
+using test::attributeNames;
+using test::childNames;
+using test::Names;
+using test::read;
 
 TEST(ElementData, ValueKinds) {
     struct Case {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ThemeXml.h"
 #include "base/item/ItemXml.h"
 #include "base/theme/elements/ButtonData.h"
 #include "base/theme/elements/ButtonGroupData.h"
@@ -14,27 +15,10 @@
 namespace tarsel {
 namespace {
 
-using Names = std::vector<std::string>;
-
-Names childNames(const pugi::xml_node& e) {
-    Names names;
-    for (const auto& c : e.children())
-        names.push_back(c.name());
-    return names;
-}
-
-Names attributeNames(const pugi::xml_node& e) {
-    Names names;
-    for (const auto& a : e.attributes())
-        names.push_back(a.name());
-    return names;
-}
-
-template <class Record>
-void read(Record& record, const std::string& xml) {
-    pugi::xml_document doc;
-    record.setDataXML(ItemXml::parse(doc, xml));
-}
+using test::attributeNames;
+using test::childNames;
+using test::Names;
+using test::read;
 
 TEST(IconData, PaddingXActsWhereItStands) {
     struct Case {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ThemeXml.h"
 #include "base/item/ItemXml.h"
 #include "base/theme/ButtonBackgroundLayerManager.h"
 #include "base/theme/MasterPageDataManager.h"
@@ -13,14 +14,8 @@
 namespace tarsel {
 namespace {
 
-using Names = std::vector<std::string>;
-
-Names attributeNames(const pugi::xml_node& e) {
-    Names names;
-    for (const auto& a : e.attributes())
-        names.push_back(a.name());
-    return names;
-}
+using test::attributeNames;
+using test::Names;
 
 class ThemeTest : public ::testing::Test {
   protected:
