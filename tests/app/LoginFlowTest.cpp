@@ -2,6 +2,8 @@
 // the dialog and the screen; the start choice from the stored record; the form's layout and watermarks.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/AppHarness.h"
 #include "assets/screens/LoadingSpinner.h"
 #include "front/pagebase/PageMainController.h"
@@ -104,6 +106,56 @@ TEST(LoginFlowTest, OnlyAReplyWithACompanyIdSignsIn) {
             EXPECT_EQ(f.hub().currentScreenID(), "LoginScreen");
             EXPECT_FALSE(f.hub().isInitialized());
         }
+    }
+}
+
+// The form used as a person uses it: a tap in each field, typed text, then one tap on LOGIN while the
+// password field still edits. That one tap both ends the editing and signs in.
+TEST(LoginFlowTest, OneTapOnLoginFromAnEditingPasswordFieldSignsIn) {
+    struct Case {
+        const char* what;
+        bool mouse;
+    };
+    const Case cases[] = {{"mouse", true}, {"finger", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedApi f;
+        f.server.reply("/appapi/api/login",
+                       TestReply(200, std::string("{\"data\":\"{\\\"CompanyProfileGuid\\\":\\\"") +
+                                          GOOD_GUID + "\\\"}\"}"));
+        f.app.launch();
+        ASSERT_EQ(f.hub().currentScreenID(), "LoginScreen");
+        auto& input = f.app.backend().input();
+        auto tap = [&](double x, double y) {
+            if (c.mouse) {
+                input.mouseDown(x, y);
+                input.mouseUp(x, y);
+            } else {
+                input.tap(x, y);
+            }
+        };
+        auto type = [&](const std::string& text) { f.app.backend().nativeStage()->handleTextInput(text); };
+        auto& screen = f.loginScreen();
+        tap(384, 630);
+        ASSERT_TRUE(screen.emailInput()->hasFocus());
+        type("a@b.example");
+        tap(384, 715);
+        ASSERT_TRUE(screen.passwordInput()->hasFocus());
+        EXPECT_FALSE(screen.emailInput()->hasFocus());
+        type(PASSWORD);
+        f.app.settle(100);
+
+        // The idle spinner over the form turns without end; with its picture at 45 degrees its corner
+        // lies over the middle of LOGIN.
+        screen.loadingPopUp()->preloader()->setRotation(M_PI / 4);
+        tap(384, 800);
+        EXPECT_FALSE(screen.passwordInput()->hasFocus());
+        EXPECT_FALSE(screen.emailInput()->visible());
+        f.app.settle(20000);
+        ASSERT_EQ(f.server.requestCount(), 1u);
+        EXPECT_EQ(f.company(), GOOD_GUID);
+        EXPECT_EQ(f.hub().currentScreenID(), "contentListScreen");
+        EXPECT_FALSE(f.traces.contains(PASSWORD));
     }
 }
 

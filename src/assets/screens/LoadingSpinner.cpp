@@ -19,7 +19,11 @@ std::shared_ptr<Texture> LoadingSpinner::lookUpTexture(const std::string& name) 
     return texture ? texture : ContentAssetsManager::fallbackTexture();
 }
 
-LoadingSpinner::LoadingSpinner() : _preloader(std::make_shared<Sprite>()) {}
+LoadingSpinner::LoadingSpinner() : _preloader(std::make_shared<Sprite>()) {
+    // Only a picture: screens leave it over their controls, transparent and turning, and a tap must reach
+    // what lies beneath whatever the angle.
+    setTouchable(false);
+}
 
 LoadingSpinner::~LoadingSpinner() = default;
 

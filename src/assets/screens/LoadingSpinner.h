@@ -1,6 +1,7 @@
 // The spinner that screens place over their content while they load: a picture turning 0.07 rad every
 // 25 ms, shown and hidden by a 5 s fade. `onOpen` fades it in and keeps it turning; `onClose` sets it
-// fully visible and fades it out, and the turning stops only when such a fade-out runs to its end.
+// fully visible and fades it out, and the turning stops only when such a fade-out runs to its end. It never
+// takes the pointer.
 #pragma once
 
 #include <functional>

@@ -96,6 +96,11 @@ class NativeDisplayObject : public EventDispatcher, public std::enable_shared_fr
     // The object that takes the pointer at a stage point: this, one of its descendants, or nullptr.
     virtual NativeDisplayObject* hitTarget(const Point& stagePoint);
 
+    // ---- Focus
+    // The stage takes the keyboard focus away from this object: a press began somewhere else. Objects
+    // that keep their own focus state (text editors) end it here; the default has nothing to end.
+    virtual void releaseFocus() {}
+
     // ---- Drawing
     // Appends this object and its children to the context, clipped by `clip` (already met with the
     // ancestors' masks and scroll rectangles).

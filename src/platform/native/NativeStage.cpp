@@ -90,7 +90,19 @@ void sendPointer(NativeDisplayObject& target, const char* type, int id, double x
 
 }  // namespace
 
+void NativeStage::releaseFocusOutside(const Point& p) {
+    auto focused = _focus.lock();
+    if (!focused || focused->stage() != this) return;
+    NativeDisplayObject* hit = hitTarget(p);
+    if (hit == focused.get()) return;
+    if (auto* sprite = focused->asSprite(); sprite && hit && sprite->contains(hit)) return;
+    _focus.reset();
+    focused->releaseFocus();
+}
+
 void NativeStage::pointerBegan(int id, double x, double y) {
+    releaseFocusOutside({x, y});
+    // Hit-tested again: focus-out listeners may have changed what lies under the pointer.
     NativeDisplayObject* hit = hitTarget({x, y});
     if (!hit) return;
     auto target = hit->shared_from_this();

@@ -1,8 +1,10 @@
 // The root of the native stage, drawn after the display list in the same window and given the pointer
 // first: a touch that begins on a native hit area belongs to the native stage until it ends (and clicks
-// when it ends there too); any other goes to the display list's stage. Holds the stage settings, sends
-// "resize", "activate" and "deactivate" (the window minimised and restored; focus changes are not
-// deactivation), keeps the device awake on request and routes keys and text to the focused object.
+// when it ends there too); any other goes to the display list's stage. A touch that begins outside the
+// focused object first takes the focus from it (a text editor ends its editing: "focusOut") and then goes
+// on to what it landed on, so that one tap both leaves a field and presses a button. Holds the stage
+// settings, sends "resize", "activate" and "deactivate" (the window minimised and restored; focus changes are
+// not deactivation), keeps the device awake on request and routes keys and text to the focused object.
 //
 // Only the colour (the window's background wherever the display list does not draw) and the frame rate
 // act on the desktop; alignment, scale mode, quality and orientation are stored for the callers.
@@ -126,6 +128,7 @@ class NativeStage : public NativeSprite {
 
   private:
     void pointerBegan(int id, double x, double y);
+    void releaseFocusOutside(const Point& stagePoint);
     void pointerEnded(int id, double x, double y);
 
     double _width, _height;

@@ -70,6 +70,7 @@ class NativeTextEditor : public NativeDisplayObject {
     bool hasFocus() const { return _focused; }
     void setFocus();
     void clearFocus();
+    void releaseFocus() override { clearFocus(); }
 
     // The system clipboard; the back end sets these (empty: copy and paste do nothing).
     static std::function<std::string()> clipboardReader;

@@ -120,6 +120,28 @@ TEST_F(LoadingSpinnerTest, FollowsTheScriptOfOpensAndCloses) {
     vl.advance(1000);
 }
 
+// Left over a form, transparent and turning, the spinner once took the taps meant for the button under it
+// whenever its picture's corners swept over the button.
+TEST_F(LoadingSpinnerTest, TapsPassThroughAtEveryAngleOpenOrNot) {
+    auto under = std::make_shared<Quad>(300, 300);
+    stage().addChild(under);
+    auto spinner = std::make_shared<LoadingSpinner>();
+    spinner->setX(100);
+    spinner->setY(100);
+    stage().addChild(spinner);
+    // The box centre and a point only a picture turned by about 45 degrees covers.
+    const Point points[] = {{156.5, 156.5}, {156.5, 225}};
+    for (bool open : {false, true}) {
+        if (open) spinner->onOpen();
+        for (int tick = 0; tick < 100; ++tick) {
+            for (const auto& p : points) {
+                ASSERT_EQ(stage().hitTest(p), under.get()) << "tick " << tick << " open " << open;
+            }
+            vl.advance(LoadingSpinner::TICK_MS);
+        }
+    }
+}
+
 TEST_F(LoadingSpinnerTest, BoxFollowsTheAppScaleAndTurnsAboutItsCentre) {
     StageReference::appScale = 1.5;
     auto spinner = std::make_shared<LoadingSpinner>();

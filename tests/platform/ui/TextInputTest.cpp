@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/Theme.h"
 #include "support/EventRecorder.h"
@@ -155,6 +156,59 @@ TEST(TextInput, PromptShowsOnlyWhileEmpty) {
     s.input->setText("a@b.c");
     s.input->validate();
     EXPECT_FALSE(s.input->promptRenderer()->visible());
+}
+
+// A tap outside a focused input ends the editing and reaches what it landed on, on the same tap, whether
+// the pointer is a finger or the desktop's mouse.
+TEST(TextInput, ATapOnAButtonEndsTheEditingAndTriggersTheButtonAtOnce) {
+    struct Case {
+        const char* what;
+        std::function<void(InputScene&, double, double)> tap;
+    };
+    const Case cases[] = {
+        {"touch", [](InputScene& s, double x, double y) { s.touch.tap(x, y); }},
+        {"mouse",
+         [](InputScene& s, double x, double y) {
+             s.backend.input().mouseDown(x, y);
+             s.backend.input().mouseUp(x, y);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        InputScene s;
+        auto button = std::make_shared<Button>();
+        button->setX(20);
+        button->setY(100);
+        button->setSize(200, 40);
+        s.backend.stage()->addChild(button);
+        button->validate();
+        s.events.listen(button, {Event::TRIGGERED});
+        // What a log-in form reads in its "triggered" handler.
+        std::string textWhenTriggered;
+        bool focusedWhenTriggered = true;
+        button->addEventListener(Event::TRIGGERED, [&](Event&) {
+            textWhenTriggered = s.input->text();
+            focusedWhenTriggered = s.input->hasFocus();
+        });
+
+        c.tap(s, 100, 35);
+        ASSERT_TRUE(s.input->hasFocus());
+        s.type("geheim");
+        s.backend.renderFrame();
+        c.tap(s, 100, 120);
+        EXPECT_FALSE(s.input->hasFocus());
+        EXPECT_EQ(s.input->currentState(), "up");
+        EXPECT_EQ(s.events.types(), (Strings{"focusIn", "change", "focusOut", "triggered"}));
+        EXPECT_EQ(textWhenTriggered, "geheim");
+        EXPECT_FALSE(focusedWhenTriggered);
+
+        // A tap on nothing only ends the editing; a tap back on the input takes the focus again.
+        c.tap(s, 100, 35);
+        EXPECT_TRUE(s.input->hasFocus());
+        c.tap(s, 280, 180);
+        EXPECT_FALSE(s.input->hasFocus());
+        EXPECT_EQ(s.events.count(Event::TRIGGERED), 1);
+    }
 }
 
 }  // namespace
