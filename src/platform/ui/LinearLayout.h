@@ -7,33 +7,18 @@
 // a scroller can reach all of it.
 #pragma once
 
-#include "platform/ui/Layout.h"
+#include "platform/ui/PaddedLayout.h"
 
 namespace tarsel {
 
-class LinearLayout : public Layout {
+class LinearLayout : public PaddedLayout {
   public:
     enum class Axis { HORIZONTAL, VERTICAL };
-    explicit LinearLayout(Axis axis) : _axis(axis) {}
+    explicit LinearLayout(Axis axis) : PaddedLayout(HorizontalAlign::LEFT, VerticalAlign::TOP), _axis(axis) {}
 
     Axis axis() const { return _axis; }
     double gap() const { return _gap; }
     void setGap(double v) { change(_gap, v); }
-    double paddingTop() const { return _paddingTop; }
-    void setPaddingTop(double v) { change(_paddingTop, v); }
-    double paddingRight() const { return _paddingRight; }
-    void setPaddingRight(double v) { change(_paddingRight, v); }
-    double paddingBottom() const { return _paddingBottom; }
-    void setPaddingBottom(double v) { change(_paddingBottom, v); }
-    double paddingLeft() const { return _paddingLeft; }
-    void setPaddingLeft(double v) { change(_paddingLeft, v); }
-    void setPadding(double all) {
-        setPaddingTop(all), setPaddingRight(all), setPaddingBottom(all), setPaddingLeft(all);
-    }
-    HorizontalAlign horizontalAlign() const { return _hAlign; }
-    void setHorizontalAlign(HorizontalAlign a) { change(_hAlign, a); }
-    VerticalAlign verticalAlign() const { return _vAlign; }
-    void setVerticalAlign(VerticalAlign a) { change(_vAlign, a); }
 
     LayoutBoundsResult layout(const std::vector<DisplayObject*>& items,
                               const ViewPortBounds& bounds) override;
@@ -41,9 +26,6 @@ class LinearLayout : public Layout {
   private:
     Axis _axis;
     double _gap = 0;
-    double _paddingTop = 0, _paddingRight = 0, _paddingBottom = 0, _paddingLeft = 0;
-    HorizontalAlign _hAlign = HorizontalAlign::LEFT;
-    VerticalAlign _vAlign = VerticalAlign::TOP;
 };
 
 }  // namespace tarsel

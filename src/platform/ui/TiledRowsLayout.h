@@ -5,34 +5,20 @@
 // rows that fit the view's height make a page and pages follow each other one view width apart.
 #pragma once
 
-#include "platform/ui/Layout.h"
+#include "platform/ui/PaddedLayout.h"
 
 namespace tarsel {
 
 enum class TiledPaging { NONE, HORIZONTAL };
 
-class TiledRowsLayout : public Layout {
+class TiledRowsLayout : public PaddedLayout {
   public:
+    TiledRowsLayout() : PaddedLayout(HorizontalAlign::CENTER, VerticalAlign::TOP) {}
     double horizontalGap() const { return _hGap; }
     void setHorizontalGap(double v) { change(_hGap, v); }
     double verticalGap() const { return _vGap; }
     void setVerticalGap(double v) { change(_vGap, v); }
     void setGap(double v) { setHorizontalGap(v), setVerticalGap(v); }
-    double paddingTop() const { return _paddingTop; }
-    void setPaddingTop(double v) { change(_paddingTop, v); }
-    double paddingRight() const { return _paddingRight; }
-    void setPaddingRight(double v) { change(_paddingRight, v); }
-    double paddingBottom() const { return _paddingBottom; }
-    void setPaddingBottom(double v) { change(_paddingBottom, v); }
-    double paddingLeft() const { return _paddingLeft; }
-    void setPaddingLeft(double v) { change(_paddingLeft, v); }
-    void setPadding(double all) {
-        setPaddingTop(all), setPaddingRight(all), setPaddingBottom(all), setPaddingLeft(all);
-    }
-    HorizontalAlign horizontalAlign() const { return _hAlign; }
-    void setHorizontalAlign(HorizontalAlign a) { change(_hAlign, a); }
-    VerticalAlign verticalAlign() const { return _vAlign; }
-    void setVerticalAlign(VerticalAlign a) { change(_vAlign, a); }
     HorizontalAlign tileHorizontalAlign() const { return _tileHAlign; }
     void setTileHorizontalAlign(HorizontalAlign a) { change(_tileHAlign, a); }
     VerticalAlign tileVerticalAlign() const { return _tileVAlign; }
@@ -47,9 +33,6 @@ class TiledRowsLayout : public Layout {
 
   private:
     double _hGap = 0, _vGap = 0;
-    double _paddingTop = 0, _paddingRight = 0, _paddingBottom = 0, _paddingLeft = 0;
-    HorizontalAlign _hAlign = HorizontalAlign::CENTER;
-    VerticalAlign _vAlign = VerticalAlign::TOP;
     HorizontalAlign _tileHAlign = HorizontalAlign::CENTER;
     VerticalAlign _tileVAlign = VerticalAlign::MIDDLE;
     bool _square = true;
