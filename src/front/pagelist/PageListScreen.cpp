@@ -5,11 +5,17 @@
 #include "assets/contentassets/ContentAssetsManager.h"
 #include "assets/screens/LoadingSpinner.h"
 #include "assets/screens/ScreenPopUpManager.h"
+#include "base/command/CommandArgs.h"
+#include "base/command/CommandManager.h"
+#include "base/command/CommandType.h"
+#include "base/render/ClickImage.h"
+#include "base/render/effect/RenderSlideEffect.h"
 #include "base/skin/UISkinConstants.h"
 #include "base/ui/DialogManager.h"
 #include "base/ui/screens/PageEvent.h"
 #include "base/utils/FileUtil.h"
 #include "base/utils/TextureUtil.h"
+#include "base/utils/ValueConvert.h"
 #include "base/utils/platform/StageReference.h"
 #include "front/pagelist/ListRules.h"
 #include "front/pagelist/renderer/ProgramListItemRenderer.h"
@@ -86,11 +92,32 @@ void PageListScreen::reloadWhenShown() {
 void PageListScreen::onLoadCompleted() {
     if (!_listBuilt) {
         build();
-    } else if (_spinner) {
-        _spinner->setVisible(false);
+    } else {
+        if (_listSlide) {
+            auto self = std::static_pointer_cast<PageListScreen>(shared_from_this());
+            _listSlide->reverse(weakLambda(self, [](PageListScreen& s) { s._updating = false; }));
+        } else {
+            _updating = false;
+        }
+        if (_spinner) _spinner->onClose();
     }
     ScreenPopUpManager::getInstance().closeLoadingProgressBar();
     if (!_model->isContentRoot) setupSubListHeader();
+}
+
+void PageListScreen::startUpdating() {
+    if (_updating || !_listBuilt) return;
+    _updating = true;
+    if (_spinner) {
+        _spinner->setVisible(true);
+        _spinner->onOpen();
+    }
+    auto self = std::static_pointer_cast<PageListScreen>(shared_from_this());
+    auto reload = weakLambda(self, [](PageListScreen& s) { s.load(); });
+    if (_listSlide)
+        _listSlide->start(reload);
+    else
+        reload();
 }
 
 void PageListScreen::onLoadFailed() {
@@ -108,13 +135,20 @@ void PageListScreen::build() {
     setupList();
     setupBackground();
     setupSpinner();
+    if (!StageReference::isPreviewMode()) setupBanner();
 }
 
 void PageListScreen::teardown() {
     ++_build;
     _listBuilt = false;
+    if (_listSlide) {
+        _listSlide->dispose();
+        _listSlide.reset();
+    }
+    _updating = false;
     if (_list) {
         _list->removeEventListener(_listChangeSub);
+        _list->removeEventListener(_listScrollSub);
         _list->dispose();
         _list.reset();
     }
@@ -133,6 +167,12 @@ void PageListScreen::teardown() {
         _spinner->removeFromParent();
         _spinner->cleanUp();
         _spinner.reset();
+    }
+    if (_banner) {
+        _banner->removeEventListener(_bannerSub);
+        _banner->removeFromParent();
+        _banner->dispose();
+        _banner.reset();
     }
     _scaleRect.reset();
     _topImagePos = 0;
@@ -200,6 +240,8 @@ void PageListScreen::setupList() {
     auto self = std::static_pointer_cast<PageListScreen>(shared_from_this());
     _listChangeSub = _list->addEventListener(
         Event::CHANGE, weakLambda(self, [](PageListScreen& screen, Event& e) { screen.onListChange(e); }));
+    _listScrollSub = _list->addEventListener(
+        Scroller::SCROLL, weakLambda(self, [](PageListScreen& screen, Event& e) { screen.onListScroll(e); }));
     auto onSelected =
         weakLambda(self, [](PageListScreen& screen, const std::shared_ptr<PageThumbnailModel>& entry) {
             screen.onSelected(entry);
@@ -316,6 +358,44 @@ void PageListScreen::setupSpinner() {
     addChild(_spinner);
     _spinner->setX((StageReference::containerWidth() - _spinner->width()) / 2);
     _spinner->setY(150 * StageReference::appScale);
+    if (!_list) return;
+    // Not set up: the slide's set-up would make the list transparent.
+    _listSlide = std::make_unique<RenderSlideEffect>(_list);
+    _listSlide->setUseFading(false);
+    _listSlide->setDelay(0);
+    _listSlide->setTime(3);
+    _listSlide->setToPosX(_list->x());
+    _listSlide->setToPosY(_list->y() + 150 * StageReference::appScale);
+}
+
+void PageListScreen::setupBanner() {
+    static constexpr const char* FILE_NAME = "Tablet-Banner-50.jpg";
+    const int32_t cw = StageReference::containerWidth();
+    const int32_t height = whole(265 * StageReference::appScale);
+    auto rect = std::make_shared<Rectangle>(Rectangle{0, 0, double(cw), double(height)});
+    auto self = std::static_pointer_cast<PageListScreen>(shared_from_this());
+    const int build = _build;
+    ContentAssetsManager::getInstance().loadTextureFromURL(
+        WebServiceUrlUtil::webServerUrl() + "Files/", FILE_NAME, {}, {},
+        weakLambda(self,
+                   [build, rect](PageListScreen& screen, const std::any&) {
+                       if (screen._build != build || screen._banner) return;
+                       screen._banner =
+                           std::make_shared<ClickImage>(ContentAssetsManager::getInstance().getTexture(
+                               FileUtil::getNameFromFileName(FILE_NAME)));
+                       screen._banner->setWidth(rect->width);
+                       screen._banner->setHeight(rect->height);
+                       screen._banner->setX(0);
+                       screen._banner->setY(StageReference::containerHeight() - rect->height -
+                                            100 * StageReference::appScale);
+                       screen._bannerSub = screen._banner->addEventListener(Event::TRIGGERED, [](Event&) {
+                           CommandManager::getInstance().executeCommand(CommandArgs(
+                               CommandType::COMMAND_TYPE_OPEN_WEBPAGE, WebServiceUrlUtil::domain()));
+                       });
+                       screen.addChild(screen._banner);
+                   }),
+        [](const std::any&) { trace("PageListScreen - onLoadBannerImageFailed!"); },
+        ContentAssetsManager::PRIORITY_MEDIUM, rect);
 }
 
 void PageListScreen::setupSubListHeader() {
@@ -352,6 +432,12 @@ void PageListScreen::onListChange(Event& e) {
     _controller->show(selected);
     // Cleared, so tapping the same entry again opens it again.
     if (_list) _list->setSelectedIndex(-1);
+}
+
+void PageListScreen::onListScroll(Event&) {
+    if (!_list) return;
+    trace("v:" + numberToString(_list->verticalScrollPosition()) +
+          ", idx: " + numberToString(_list->verticalPageIndex()));
 }
 
 void PageListScreen::cleanUp() {

@@ -1,8 +1,9 @@
 // One list on screen: the root content list or a sub-list. At its first showing it loads its list (or
 // builds at once when the model has entries), then builds the top image, a white scroll area holding
 // the list with the layout and renderer its "menutype" asks for, an optional background image and a
-// hidden spinner; sub-lists get a header with back and log-off buttons. A tap hands the entry to the
-// controller unless the list is scrolling. A failed load shows the list empty and says so in a dialog.
+// hidden spinner with a slide of the list for a refresh; sub-lists get a header with back and log-off
+// buttons. A tap hands the entry to the controller unless the list is scrolling. A failed load shows the list
+// empty and says so in a dialog.
 //
 // Coordinates: children lie in the panel's own space from its top edge (the header covers the top of it).
 #pragma once
@@ -18,8 +19,10 @@
 namespace tarsel {
 
 class Button;
+class ClickImage;
 class Image;
 class List;
+class RenderSlideEffect;
 class LoadingSpinner;
 class ScrollContainer;
 
@@ -36,6 +39,10 @@ class PageListScreen : public ScreenPanelBase {
     void rebuild();
     // A showing after this one loads again (after a log-out: the next company's list).
     void reloadWhenShown();
+    // Pull-to-refresh, which nothing starts yet: the list slides down under the open spinner, then loads
+    // again; the answer slides it back up.
+    void startUpdating();
+    bool isUpdating() const { return _updating; }
 
     void cleanUp() override;
 
@@ -45,6 +52,9 @@ class PageListScreen : public ScreenPanelBase {
     const std::shared_ptr<Image>& topImage() const { return _topImage; }
     const std::shared_ptr<Image>& backgroundImage() const { return _backgroundImage; }
     const std::shared_ptr<LoadingSpinner>& spinner() const { return _spinner; }
+    // Only outside preview mode: a tappable banner that opens the public site.
+    const std::shared_ptr<ClickImage>& banner() const { return _banner; }
+    RenderSlideEffect* listSlide() const { return _listSlide.get(); }
     const std::shared_ptr<Button>& backButton() const { return _backButton; }
     const std::shared_ptr<Button>& logOffButton() const { return _logOffButton; }
     int32_t topImagePosition() const { return _topImagePos; }
@@ -63,7 +73,9 @@ class PageListScreen : public ScreenPanelBase {
     void setupBackground();
     void setupSpinner();
     void setupSubListHeader();
+    void setupBanner();
     void onListChange(Event& e);
+    void onListScroll(Event& e);
     bool isRootList() const;
 
     std::shared_ptr<IPageListController> _controller;
@@ -72,6 +84,11 @@ class PageListScreen : public ScreenPanelBase {
     std::shared_ptr<ScrollContainer> _container;
     std::shared_ptr<List> _list;
     Subscription _listChangeSub;
+    Subscription _listScrollSub;
+    std::unique_ptr<RenderSlideEffect> _listSlide;
+    bool _updating = false;
+    std::shared_ptr<ClickImage> _banner;
+    Subscription _bannerSub;
     std::shared_ptr<Image> _topImage;
     std::shared_ptr<Image> _backgroundImage;
     std::shared_ptr<LoadingSpinner> _spinner;

@@ -6,8 +6,12 @@
 
 #include "ListFakes.h"
 #include "ListNetScene.h"
+#include "assets/screens/LoadingSpinner.h"
+#include "base/command/CommandArgs.h"
+#include "base/command/CommandManager.h"
 #include "base/render/Bitmap.h"
 #include "base/render/BitmapData.h"
+#include "base/render/ClickImage.h"
 #include "base/ui/DialogManager.h"
 #include "base/ui/IDialogHandle.h"
 #include "front/pagelist/PageListController.h"
@@ -225,6 +229,75 @@ TEST_F(PageListScreenTest, HeaderButtonsSendThePageEventsAndATapWhileScrollingOp
     screen->list()->setVerticalScrollPosition(10);  // no drag: not scrolling
     screen->onSelected(entry);
     EXPECT_EQ(hub->calls, (std::vector<std::string>{"show:Sub", "topbar:1"}));
+}
+
+TEST_F(PageListScreenTest, RefreshSlidesTheListDownLoadsAgainAndSlidesBack) {
+    auto screen = showList("S", R"(<L><PAGE itemID="a"/></L>)", false);
+    auto& list = *screen->list();
+    ASSERT_EQ(list.y(), 0);
+    ASSERT_FALSE(screen->spinner()->visible());
+
+    screen->startUpdating();
+    screen->startUpdating();  // already updating: ignored
+    EXPECT_TRUE(screen->isUpdating());
+    EXPECT_TRUE(screen->spinner()->visible());
+    vl.advance(1500);
+    EXPECT_GT(list.y(), 0);
+    EXPECT_LT(list.y(), 150);
+    EXPECT_EQ(service->loads, 1);  // the load waits for the end of the slide
+    vl.advance(1600);
+    EXPECT_EQ(list.y(), 150);
+    EXPECT_EQ(list.alpha(), 1);
+    EXPECT_EQ(service->loads, 2);
+
+    service->answer(R"(<L><PAGE itemID="a"/><PAGE itemID="b"/></L>)");
+    EXPECT_EQ(list.dataProvider()->length(), 2);
+    EXPECT_TRUE(screen->isUpdating());  // until the list is back up
+    vl.advance(3100);
+    EXPECT_EQ(list.y(), 0);
+    EXPECT_FALSE(screen->isUpdating());
+    EXPECT_EQ(service->loads, 2);
+
+    // The list's scroll handler only reports where it stands.
+    test::TraceCapture traces;
+    list.setVerticalScrollPosition(0);
+    list.dispatchEventWith(Scroller::SCROLL);
+    EXPECT_TRUE(traces.contains("v:0, idx: 0"));
+    EXPECT_FALSE(screen->isUpdating());
+}
+
+TEST_F(PageListScreenTest, BannerOutsidePreviewModeOpensThePublicSite) {
+    std::vector<std::pair<int32_t, std::string>> commands;
+    CommandManager::getInstance().registerCommandExecuteFunc(
+        3, [&](const CommandArgs& args) { commands.emplace_back(args.commandType, args.commandValue); });
+    servePng("/Files/Tablet-Banner-50.jpg", 40, 10);
+
+    // The previewer is always in preview mode: no banner, not even a request for it.
+    auto preview = showList("S", R"(<L><PAGE itemID="a"/></L>)", false);
+    settle();
+    EXPECT_FALSE(preview->banner());
+    EXPECT_EQ(requestsOf("/Files/Tablet-Banner-50.jpg"), 0u);
+
+    StageReference::previewMode = StageReference::PREVIEW_MODE_NONE;
+    auto screen = showList("S2", R"(<L><PAGE itemID="a"/></L>)", false);
+    settle();
+    ASSERT_TRUE(screen->banner());
+    EXPECT_EQ(screen->banner()->width(), 768);
+    EXPECT_EQ(screen->banner()->height(), 265);
+    EXPECT_EQ(screen->banner()->y(), 1024 - 265 - 100);
+    EXPECT_TRUE(commands.empty());
+    screen->banner()->dispatchEventWith(Event::TRIGGERED, true);
+    EXPECT_EQ(commands, (std::vector<std::pair<int32_t, std::string>>{{3, "http://www.veltrano.example"}}));
+
+    // A banner that cannot be had leaves the screen without one.
+    TextureManager::purge();
+    server.reply("/Files/Tablet-Banner-50.jpg", test::TestReply(404, "", "text/plain"));
+    test::TraceCapture traces;
+    auto failed = showList("S3", R"(<L><PAGE itemID="a"/></L>)", false);
+    settle();
+    EXPECT_FALSE(failed->banner());
+    EXPECT_TRUE(traces.contains("PageListScreen - onLoadBannerImageFailed!"));
+    CommandManager::getInstance().cleanUp();
 }
 
 }  // namespace
