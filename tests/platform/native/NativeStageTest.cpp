@@ -8,22 +8,13 @@
 #include "platform/display/TouchEvent.h"
 #include "platform/native/NativeShape.h"
 #include "platform/native/NativeStage.h"
+#include "support/PixelCheck.h"
 #include "support/VirtualLoop.h"
 
 namespace tarsel {
 namespace {
 
-::testing::AssertionResult near(uint32_t actual, uint32_t expected, int tolerance = 3) {
-    for (int shift : {16, 8, 0}) {
-        int a = int((actual >> shift) & 0xFF), e = int((expected >> shift) & 0xFF);
-        if (std::abs(a - e) > tolerance) {
-            char buf[64];
-            snprintf(buf, sizeof buf, "0x%06X, expected 0x%06X", actual, expected);
-            return ::testing::AssertionFailure() << buf;
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
+using test::near;
 
 std::shared_ptr<NativeSprite> filled(double x, double y, double w, double h, uint32_t color,
                                      double alpha = 1) {
