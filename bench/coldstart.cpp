@@ -7,13 +7,18 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/AppHarness.h"
 #include "app/Tarsel.h"
 #include "app/TarselMainMobile.h"
+#include "apptheme/SkinAtlasData.h"
 #include "front/pagebase/PageMainController.h"
 #include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/io/ImageCodec.h"
 #include "support/TempDir.h"
 #include "support/VirtualLoop.h"
 
@@ -38,6 +43,25 @@ double bareStart() {
         backend.attach(loop.loop());
         backend.renderFrame();
     });
+}
+
+// What no start-up in the specified order can skip before its first frame: decoding the skin atlas, the
+// icon atlas and the two start-up pictures. Returns a negative time when one of them does not decode.
+double decodeFloor() {
+    std::vector<std::string> pictures{
+        std::string(reinterpret_cast<const char*>(skinatlas::PNG_BYTES), skinatlas::PNG_SIZE)};
+    const std::filesystem::path data = test::ServiceFixture::dataFolder();
+    for (const char* name :
+         {"icons/iconsatlas.png", "image/loginbackground.jpg", "image/TarselTopImage.jpg"}) {
+        std::ifstream in(data / name, std::ios::binary);
+        pictures.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    bool decoded = true;
+    double t = timed([&] {
+        for (const auto& bytes : pictures)
+            decoded = ImageCodec::decode(bytes).has_value() && decoded;
+    });
+    return decoded ? t : -1;
 }
 
 // Returns a negative time when the log-in screen never showed.
@@ -87,15 +111,20 @@ int main() {
     // The first of each is the cold start; the best of the following runs shows the warm cost.
     double bareCold = bareStart();
     double appCold = appStart();
-    double bareWarm = 1e9, appWarm = 1e9;
+    double bareWarm = 1e9, appWarm = 1e9, floorWarm = 1e9;
     for (int i = 0; i < 5; ++i) {
         bareWarm = std::min(bareWarm, bareStart());
+        floorWarm = std::min(floorWarm, decodeFloor());
         double a = appStart();
         if (a < 0) {
             appWarm = -1;
             break;
         }
         appWarm = std::min(appWarm, a);
+    }
+    if (floorWarm < 0) {
+        std::printf("cold start: a start-up picture did not decode\n");
+        return 1;
     }
     if (appCold < 0 || appWarm < 0) {
         std::printf("cold start: the log-in screen never showed\n");
@@ -108,6 +137,10 @@ int main() {
         appCold * 1e3, bareCold * 1e3, ratio);
     std::printf("warm (best of 5): app %.1f ms, bare platform %.1f ms, ratio %.2f\n", appWarm * 1e3,
                 bareWarm * 1e3, appWarm / bareWarm);
+    std::printf(
+        "decoding the two atlases and the two start-up pictures alone: %.1f ms; bare platform plus "
+        "that decoding %.1f ms, app against it: ratio %.2f\n",
+        floorWarm * 1e3, (bareCold + floorWarm) * 1e3, appCold / (bareCold + floorWarm));
     // A miss is a result, not a failure: only a start that never reached the log-in screen exits non-zero.
     std::printf("%s\n", ratio <= 2 ? "target met" : "target missed");
     return 0;
