@@ -1,0 +1,82 @@
+#include "layout/model/LayoutPlaceholder.h"
+
+#include "base/item/ItemXml.h"
+#include "base/utils/ValueConvert.h"
+#include "layout/model/LayoutConstants.h"
+#include "layout/model/LayoutHelper.h"
+#include "layout/model/LayoutXml.h"
+#include "layout/model/PHDataImage.h"
+#include "layout/model/PHDataText.h"
+#include "layout/model/PHDataTitle.h"
+#include "layout/model/PHDataVideo.h"
+
+namespace tarsel {
+
+void LayoutPlaceholder::setPercentPosX(double n) {
+    posX = LayoutHelper::percentWidthToPixels(n);
+}
+
+void LayoutPlaceholder::setPercentPosY(double n) {
+    posY = LayoutHelper::percentHeightToPixels(n);
+}
+
+void LayoutPlaceholder::setPercentWidth(double n) {
+    width = LayoutHelper::percentWidthToPixels(n);
+}
+
+void LayoutPlaceholder::setPercentHeight(double n) {
+    height = LayoutHelper::percentHeightToPixels(n);
+}
+
+namespace {
+
+std::shared_ptr<PHDataBase> makeRecord(const char* name) {
+    if (ItemXml::same(name, "TEXT")) return std::make_shared<PHDataText>();
+    if (ItemXml::same(name, "IMAGE")) return std::make_shared<PHDataImage>();
+    if (ItemXml::same(name, "TITLE")) return std::make_shared<PHDataTitle>();
+    if (ItemXml::same(name, "VIDEO")) return std::make_shared<PHDataVideo>();
+    return nullptr;
+}
+
+}  // namespace
+
+void LayoutPlaceholder::setDataXML(const pugi::xml_node& element) {
+    if (!element) return;
+    using X = LayoutXml;
+    if (const char* v = X::nonEmpty(element, "x")) posX = LayoutHelper::convertPercentWidthToPixels(v);
+    if (const char* v = X::nonEmpty(element, "y")) posY = LayoutHelper::convertPercentHeightToPixels(v);
+    if (const char* v = X::nonEmpty(element, "width")) width = LayoutHelper::convertPercentWidthToPixels(v);
+    if (const char* v = X::nonEmpty(element, "height"))
+        height = LayoutHelper::convertPercentHeightToPixels(v);
+    type = toInt(X::always(element, "type"));
+    if (const char* v = X::present(element, "color")) color = toUint(v);
+    if (const char* v = X::present(element, "rotate")) {
+        rotate = toInt(v);
+        // Rotated titles are laid out in a wide box, also at 0 degrees.
+        // Wrapped like every other reading, so an extreme x cannot overflow.
+        posX = static_cast<int32_t>(static_cast<uint32_t>(posX) - static_cast<uint32_t>(ROTATED_SHIFT_X));
+        width = ROTATED_WIDTH;
+        height = ROTATED_HEIGHT;
+        fontSize = ROTATED_FONT_SIZE;
+    }
+    if (const char* v = X::present(element, "zoom")) canZoom = toBoolean(v);
+    if (const char* v = X::present(element, "font")) fontFamily = v;
+    if (const char* v = X::present(element, "size")) fontSize = toInt(v);
+    if (const char* v = X::present(element, "fontColor")) fontColor = toUint(v);
+    if (const char* v = X::present(element, "sortOrder")) sortOrder = toInt(v);
+    if (const char* v = X::present(element, "offsetX")) offsetX = toInt(v);
+    if (const char* v = X::present(element, "offsetY")) offsetY = toInt(v);
+    if (const char* v = X::present(element, "linkedID")) linkedID = toInt(v);
+    // Body text always comes after the other placeholders of its subset that sort below it.
+    if (type == LayoutConstants::LAYOUT_PLACEHOLDER_TYPE_TEXT) sortOrder = TEXT_SORT_ORDER;
+
+    ItemXml::forEachChild(element, [this](const pugi::xml_node& child, const char* name) {
+        if (child.type() != pugi::node_element) return;
+        if (auto record = makeRecord(name)) {
+            record->setDataXML(child);
+            data = std::move(record);
+        }
+    });
+}
+
+}  // namespace tarsel
