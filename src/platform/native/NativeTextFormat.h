@@ -61,6 +61,16 @@ struct NativeTextFormat {
         return f;
     }
 
+    // A kit text format as a native one (every field it has set).
+    static NativeTextFormat fromTextFormat(const TextFormat& t) {
+        NativeTextFormat f(t.font, t.size, t.color, t.bold, t.italic);
+        f.align = t.align == TextAlign::CENTER  ? NativeTextAlign::CENTER
+                  : t.align == TextAlign::RIGHT ? NativeTextAlign::RIGHT
+                                                : NativeTextAlign::LEFT;
+        f.leading = t.leading;
+        return f;
+    }
+
     // What a field starts with: Times 12 pixels, black, left-aligned, nothing indented.
     static constexpr const char* DEFAULT_FONT = "Times";
     static constexpr double DEFAULT_SIZE = 12;
