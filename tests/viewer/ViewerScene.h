@@ -32,7 +32,11 @@ class RecordingContainer : public ITopBarController, public IPageSelectorControl
 class ViewerScene : public ListNetScene {
   protected:
     ViewerScene() { StageReference::setStage(backend.nativeStage()); }
-    ~ViewerScene() override { backend.nativeStage()->removeChildren(); }
+    ~ViewerScene() override {
+        // The file queue takes one download at a time: one left running would hold up the next test's.
+        settle();
+        backend.nativeStage()->removeChildren();
+    }
 
     NativeStage& native() { return *backend.nativeStage(); }
     // A picture registered under `name`, as the icon atlas would give it.
