@@ -4,6 +4,7 @@
 // entry and dispatch "change", and clears the mark again so the next touch can choose it once more.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 

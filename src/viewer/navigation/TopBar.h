@@ -61,7 +61,7 @@ class TopBar : public SpriteBase {
     double mainOffsetY() const { return _mainOffsetY; }
     const std::shared_ptr<RenderSlideEffect>& effect() const { return _effect; }
     const std::shared_ptr<Image>& background() const { return _background; }
-    // The icons in the order added (back first), each with the hit area over it (null for none).
+    // The icons in the order added: back first, then the main-menu or the marketing icons.
     const std::vector<std::shared_ptr<Image>>& icons() const { return _icons; }
     const std::shared_ptr<NativeSprite>& btnBack() const { return _btnBack.sprite; }
     const std::shared_ptr<NativeSprite>& btnWebsite() const { return _btnWebsite.sprite; }
