@@ -248,6 +248,7 @@ TEST_F(TextScene, RefreshSizeMeasuresTheNewTextAtOnceAlsoBeforeTheStageAndWithou
     theme.styles().setDefault(ScrollText::STYLE_KIND, [](Control& c) { c.setPadding(12); });
     auto t = text("<p>one</p>", 200, NAN);
     t->refreshSize();
+    EXPECT_EQ(t->viewPort(), t->textViewPortExt());
     double one = t->actualHeight();
     auto& field = *t->textViewPortExt()->textField();
     EXPECT_NEAR(one, field.height(), 1e-9);  // paddings 0: not yet styled
