@@ -9,8 +9,9 @@ ScrollTextExt::ScrollTextExt(std::shared_ptr<INativeMask> mask)
         const auto* text = e.dataAs<std::string>();
         dispatchEventWith(TRIGGERED, false, text ? *text : std::string());
     });
+    // The scroller takes it as its view port at its first validation, once the control is shared (the
+    // scroller's size listener on the view port holds a weak reference to it).
     setTextViewPort(_viewPortExt);
-    setViewPort(_viewPortExt);
 }
 
 ScrollTextExt::~ScrollTextExt() {

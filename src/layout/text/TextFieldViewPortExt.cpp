@@ -39,19 +39,13 @@ TextFieldViewPortExt::~TextFieldViewPortExt() {
 // ---- Content
 // -----------------------------------------------------------------------------------------------
 
-void TextFieldViewPortExt::setText(const std::string& text) {
-    set(_text, text, Invalidation::DATA);
-}
-
-void TextFieldViewPortExt::setIsHTML(bool value) {
-    set(_isHTML, value, Invalidation::DATA);
-}
-
 void TextFieldViewPortExt::setTextFormat(const std::optional<TextFormat>& format) {
+    TextViewPort::setTextFormat(format);
     setNativeTextFormat(toNative(format));
 }
 
 void TextFieldViewPortExt::setDisabledTextFormat(const std::optional<TextFormat>& format) {
+    TextViewPort::setDisabledTextFormat(format);
     setNativeDisabledTextFormat(toNative(format));
 }
 
@@ -68,6 +62,7 @@ void TextFieldViewPortExt::setStyleSheet(const std::optional<StyleSheet>& sheet)
 }
 
 void TextFieldViewPortExt::setTextPaddings(double top, double right, double bottom, double left) {
+    TextViewPort::setTextPaddings(top, right, bottom, left);
     set(_paddingTop, top, Invalidation::STYLES);
     set(_paddingRight, right, Invalidation::STYLES);
     set(_paddingBottom, bottom, Invalidation::STYLES);
@@ -225,10 +220,10 @@ void TextFieldViewPortExt::draw() {
                 _field->setDefaultTextFormat(*_textFormat);
             }
         }
-        if (_isHTML) {
-            _field->setHtmlText(_text);
+        if (isHTML()) {
+            _field->setHtmlText(text());
         } else {
-            _field->setText(_text);
+            _field->setText(text());
         }
         _scrollStep = _field->getLineMetrics(0).height * CONTENT_SCALE_FACTOR;
     }

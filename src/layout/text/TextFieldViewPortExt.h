@@ -33,14 +33,11 @@ class TextFieldViewPortExt : public TextViewPort {
     // Replaces the stored mask; the mask is applied at initialization only, so a later one does nothing.
     void setMaskNative(std::shared_ptr<INativeMask> mask) { _mask = std::move(mask); }
 
-    // ---- Content (the text view port's contract; a kit format becomes a native one)
-    void setText(const std::string& text) override;
-    void setIsHTML(bool value) override;
+    // ---- Content (the text view port's contract, whose getters stay true; a kit format also becomes the
+    // native one)
     void setTextFormat(const std::optional<TextFormat>& format) override;
     void setDisabledTextFormat(const std::optional<TextFormat>& format) override;
     void setTextPaddings(double top, double right, double bottom, double left) override;
-    const std::string& fieldText() const { return _text; }
-    bool fieldIsHTML() const { return _isHTML; }
 
     // ---- Styles
     const std::optional<NativeTextFormat>& nativeTextFormat() const { return _textFormat; }
@@ -133,8 +130,6 @@ class TextFieldViewPortExt : public TextViewPort {
     std::shared_ptr<HtmlTextField> _field;
     Subscription _frameSub;
 
-    std::string _text;
-    bool _isHTML = false;
     std::optional<NativeTextFormat> _textFormat, _disabledTextFormat;
     std::optional<StyleSheet> _styleSheet;
     bool _embedFonts = false;

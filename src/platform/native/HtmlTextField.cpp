@@ -6,6 +6,7 @@
 #include "platform/core/Trace.h"
 #include "platform/device/ExternalBrowser.h"
 #include "platform/display/Texture.h"
+#include "platform/native/NativeStage.h"
 #include "platform/ui/TextRasterizer.h"
 
 namespace tarsel {
@@ -159,8 +160,13 @@ double HtmlTextField::height() {
 void HtmlTextField::setHeight(double value) {
     if (!finiteNonNegative(value) || value == _height) return;
     _height = value;
-    // A field that sizes itself takes its height from the text again.
-    if (_autoSize != TextFieldAutoSize::NONE) invalidateLayout();
+    // A field that sizes itself takes its height from the text again; the bands of one that does not
+    // end at its height.
+    if (_autoSize != TextFieldAutoSize::NONE) {
+        invalidateLayout();
+    } else {
+        dropBands();
+    }
 }
 
 double HtmlTextField::textWidth() {
@@ -269,12 +275,16 @@ void HtmlTextField::dropBands() {
     _bands.clear();
 }
 
+int HtmlTextField::drawnRows() const {
+    return int(std::ceil(std::min(_height, MAX_DRAWN_HEIGHT)));
+}
+
 std::shared_ptr<Texture> HtmlTextField::band(int index) {
     auto found = _bands.find(index);
     if (found != _bands.end()) return found->second;
-    int w = int(std::ceil(_width));
+    int w = int(std::ceil(std::min(_width, MAX_BAND_WIDTH)));
     int top = index * BAND_HEIGHT;
-    int h = std::min(BAND_HEIGHT, int(std::ceil(_height)) - top);
+    int h = std::min(BAND_HEIGHT, drawnRows() - top);
     std::shared_ptr<Texture> texture;
     if (w > 0 && h > 0) {
         ++_bandRenderCount;
@@ -319,11 +329,15 @@ void HtmlTextField::renderSelf(NativeRenderContext& context, const Matrix& matri
         context.fillRect(matrix, {_width - 1, 1, 1, _height - 2}, _borderColor, alpha, clip);
     }
     if (_layout.lines.empty()) return;
-    // Only the bands that can show are drawn (and made).
+    // Only the bands that can show are drawn (and made): within the clip and the stage.
+    ClipRegion visible = clip;
+    if (NativeStage* s = stage())
+        visible = clip.intersected(Rectangle{0, 0, s->stageWidth(), s->stageHeight()});
     double top = 0, bottom = _height;
-    if (!clip.isUnbounded()) {
+    if (!visible.isUnbounded()) {
+        if (visible.isEmpty()) return;
         double l = 1e300, t = 1e300, r = -1e300, b = -1e300;
-        for (const auto& c : clip.rects()) {
+        for (const auto& c : visible.rects()) {
             l = std::min(l, c.left()), t = std::min(t, c.top());
             r = std::max(r, c.right()), b = std::max(b, c.bottom());
         }
@@ -336,9 +350,10 @@ void HtmlTextField::renderSelf(NativeRenderContext& context, const Matrix& matri
         top = std::max(top, lt);
         bottom = std::min(bottom, lb);
     }
+    bottom = std::min(bottom, double(drawnRows()));
     if (bottom <= top) return;
-    int first = std::max(0, int(std::floor(top / BAND_HEIGHT)));
-    int last = std::min(int(std::ceil(_height)) - 1, int(std::ceil(bottom)) - 1) / BAND_HEIGHT;
+    int first = int(std::floor(top / BAND_HEIGHT));
+    int last = (int(std::ceil(bottom)) - 1) / BAND_HEIGHT;
     uint8_t a = uint8_t(std::lround(255 * std::clamp(alpha, 0.0, 1.0)));
     for (int i = first; i <= last; ++i) {
         auto texture = band(i);

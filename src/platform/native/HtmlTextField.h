@@ -46,6 +46,10 @@ class HtmlTextField : public NativeDisplayObject {
     static constexpr double GUTTER = 2;
     // Height of the bitmap bands the text is cached in.
     static constexpr int BAND_HEIGHT = 512;
+    // Wider fields show their text up to this width (the largest texture side renderers take).
+    static constexpr double MAX_BAND_WIDTH = 8192;
+    // And down to this height.
+    static constexpr double MAX_DRAWN_HEIGHT = 1000000;
 
     HtmlTextField();
     ~HtmlTextField() override;
@@ -135,6 +139,7 @@ class HtmlTextField : public NativeDisplayObject {
     void invalidateLayout();
     void ensureLayout();
     std::shared_ptr<Texture> band(int index);
+    int drawnRows() const;
     void dropBands();
     void onClick(Event& event);
 

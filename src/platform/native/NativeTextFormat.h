@@ -3,6 +3,7 @@
 // Sizes, leading, indents and margins are pixels; the indent (first line only) may be negative.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -50,11 +51,12 @@ struct NativeTextFormat {
         return out;
     }
 
-    // The glyph part, as the kit's rasterizer takes it (unset fields at their defaults).
+    // The glyph part, as the kit's rasterizer takes it (unset fields at their defaults). Sizes are cut to
+    // MAX_SIZE, so odd markup cannot ask for glyph bitmaps of gigabytes.
     TextFormat glyphFormat() const {
         TextFormat f;
         f.font = font.value_or(DEFAULT_FONT);
-        f.size = size.value_or(DEFAULT_SIZE);
+        f.size = std::min(size.value_or(DEFAULT_SIZE), MAX_SIZE);
         f.color = color.value_or(0);
         f.bold = bold.value_or(false);
         f.italic = italic.value_or(false);
@@ -74,6 +76,7 @@ struct NativeTextFormat {
     // What a field starts with: Times 12 pixels, black, left-aligned, nothing indented.
     static constexpr const char* DEFAULT_FONT = "Times";
     static constexpr double DEFAULT_SIZE = 12;
+    static constexpr double MAX_SIZE = 720;
     static NativeTextFormat fieldDefaults() {
         NativeTextFormat f(DEFAULT_FONT, DEFAULT_SIZE, 0);
         f.underline = false;

@@ -248,6 +248,7 @@ TEST_F(TextScene, RefreshSizeMeasuresTheNewTextAtOnceAlsoBeforeTheStageAndWithou
     theme.styles().setDefault(ScrollText::STYLE_KIND, [](Control& c) { c.setPadding(12); });
     auto t = text("<p>one</p>", 200, NAN);
     t->refreshSize();
+    EXPECT_EQ(t->viewPort(), t->textViewPortExt());
     double one = t->actualHeight();
     auto& field = *t->textViewPortExt()->textField();
     EXPECT_NEAR(one, field.height(), 1e-9);  // paddings 0: not yet styled
@@ -330,6 +331,42 @@ TEST_F(TextScene, OnlyANativeSpriteMaskClipsAndAShrunkMaskHidesTheTextUnderTheOv
     frame();
     EXPECT_EQ(container(*plain).mask(), nullptr);
     EXPECT_TRUE(inked(0, 300, 100, 200));
+}
+
+// The text box's own style sheet and paragraph breaks, drawn for people to look at.
+TEST_F(TextScene, ArticleTextIsJustifiedWithBlankLinesAndColouredLinks) {
+    StyleSheet sheet;
+    sheet.parseCSS(
+        "p {margin-left:0; color: #444444; font-family: 'Helvetica'; font-size: 18px; text-align: "
+        "justify; indent: 0px; blockIndent: 0px; text-indent: 0px; leading: 5px; } a { color: #07c }");
+    auto t = text("", 380, 380);
+    t->setStyleSheet(sheet);
+    t->setText(
+        "<p><b>Lorem ipsum</b> dolor sit amet, consectetur adipiscing elit, sed do eiusmod tempor incididunt "
+        "ut "
+        "labore et dolore magna aliqua. Ut enim ad minim veniam, quis <i>nostrud exercitation</i> ullamco "
+        "laboris nisi ut aliquip ex ea commodo consequat.</p><br/><p>Duis aute irure dolor in "
+        "<a href='event:x'>reprehenderit in voluptate</a> velit esse cillum dolore eu fugiat nulla "
+        "pariatur. Excepteur sint occaecat cupidatat non proident.</p><br/>");
+    t->setX(10);
+    t->setY(10);
+    page->addChild(t);
+    frame();
+    backend.screenshot("build/screenshots/article-text.png");
+    auto& field = *t->textViewPortExt()->textField();
+    TextLineMetrics l0 = field.getLineMetrics(0);
+    int lineRows = int(l0.ascent + l0.descent);
+    int top = 10 + int(HtmlTextField::GUTTER);
+    EXPECT_TRUE(inked(380, 390, top, top + lineRows));  // justified to the right edge
+    EXPECT_TRUE(shows(0x0077CC, 10, 390, 10, 390));     // the link's colour
+    EXPECT_TRUE(shows(0x444444, 10, 390, 10, 390));
+    // A blank line between the paragraphs (the break outside them, in the field's default size): a band
+    // of rows without ink well taller than the gap between two lines of a paragraph.
+    int gap = int(l0.height) / 2 + 4;
+    bool blank = false;
+    for (int y = top + lineRows; y < 300 && !blank; y += 2)
+        blank = !inked(10, 390, y, y + gap) && inked(10, 390, y + gap, 390);
+    EXPECT_TRUE(blank);
 }
 
 TEST_F(TextScene, ALinkOfTheTextIsTriggeredWithItsText) {

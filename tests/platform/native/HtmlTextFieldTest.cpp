@@ -69,6 +69,50 @@ TEST(HtmlMarkup, TextOfTheSubsetUnknownTagsAndMalformedMarkup) {
         EXPECT_EQ(html(c.html).plainText(), c.text) << c.html;
 }
 
+TEST(HtmlMarkup, ArbitraryMarkupNeverBreaksTheParserOrTheLayout) {
+    // Fragments that make tags, entities and breaks collide in every order.
+    const char* parts[] = {"<",
+                           ">",
+                           "/",
+                           "p",
+                           "<p>",
+                           "</p>",
+                           "<b",
+                           "</b>",
+                           "=",
+                           "'",
+                           "\"",
+                           "&",
+                           "&#",
+                           "x",
+                           ";",
+                           " ",
+                           "\n",
+                           "<br/>",
+                           "<a href='event:e'>",
+                           "</a>",
+                           "<li>",
+                           "<font size='-99'>",
+                           "<textformat indent='-500'>",
+                           "\xC3",
+                           "\xA9",
+                           "<!--",
+                           "-->"};
+    uint32_t seed = 12345;
+    auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    for (int round = 0; round < 400; ++round) {
+        std::string s;
+        int n = int(next() % 40);
+        for (int i = 0; i < n; ++i)
+            s += parts[next() % (sizeof parts / sizeof *parts)];
+        StyledText t = html(s, nullptr, round % 2 == 0);
+        HtmlLayout l = HtmlTextLayout::layOut(t, double(next() % 200), true);
+        EXPECT_GE(l.textHeight, 0) << s;
+        for (const auto& line : l.lines)
+            EXPECT_TRUE(std::isfinite(line.x) && std::isfinite(line.width)) << s;
+    }
+}
+
 TEST(HtmlMarkup, CondenseWhiteFoldsWhiteSpaceIntoSingleSpaces) {
     EXPECT_EQ(html("<p>  a \n\t b  </p>\n<p> c</p>", nullptr, true).plainText(), "a b \nc");
     EXPECT_EQ(html("a\n\nb", nullptr, false).plainText(), "a\n\nb");
@@ -440,6 +484,21 @@ TEST(HtmlTextField, TakesThePointerOnlyOverLinksAndReportsEventLinks) {
     EXPECT_EQ(hb.nativeStage()->hitTarget(moved), f.get());
     f->setVisible(false);
     EXPECT_EQ(hb.nativeStage()->hitTarget(moved), nullptr);
+}
+
+TEST(HtmlTextField, HugeSizesDrawWhatFitsInsteadOfFailing) {
+    HeadlessBackend hb(100, 100, HeadlessDrawing::SOFTWARE, 0xFFFFFF);
+    auto f = field("<font size='100000'>W</font> and <p>text</p>", 1e12);
+    f->setAutoSize(TextFieldAutoSize::NONE);
+    f->setHeight(1e12);
+    hb.nativeStage()->addChild(f);
+    hb.renderFrame();
+    EXPECT_LE(f->getLineMetrics(0).ascent, NativeTextFormat::MAX_SIZE * 1.5);
+    EXPECT_EQ(f->bandRenderCount(), 1);  // only the band that shows on the stage
+    // Off the stage nothing is drawn at all.
+    f->setY(200);
+    hb.renderFrame();
+    EXPECT_EQ(f->bandRenderCount(), 1);
 }
 
 // ---- Pixels
