@@ -349,6 +349,18 @@ TEST_F(PopUpTest, ACloseCallbackOutlivingThePopUpDoesNothing) {
     EXPECT_EQ(panel->parent(), view.get());
 }
 
+TEST_F(PopUpTest, TheRequestsOffsetYLengthensTheSideHoles) {
+    auto mask = std::make_shared<test::RecordingMask>();
+    StageReference::addMask(mask);
+    PopUpCommandArgs args = request(1, 0, "left");
+    args.setOffsetY(20);
+    popUp->show(panel, args);
+    run(50);
+    EXPECT_EQ(popUp->offsetY(), 20);
+    EXPECT_EQ(mask->holeCalls(),
+              (Strings{"add 0,0,0,661.7556", "add 699,0,69,661.7556", "add 0,661.7556,768,382.2444"}));
+}
+
 TEST_F(PopUpTest, AnUnknownEffectCodeFadesInPlace) {
     popUp->show(panel, request(7));
     EXPECT_EQ(frame()->x(), 50);
