@@ -1,0 +1,98 @@
+#include "layout/view/LayoutComponentVideoBase.h"
+
+#include "assets/contentassets/ContentAssetsManager.h"
+#include "assets/contentassets/TextureManager.h"
+#include "base/command/CommandType.h"
+#include "base/utils/FileUtil.h"
+#include "base/utils/TextureUtil.h"
+#include "base/utils/platform/StageReference.h"
+#include "layout/view/VideoCommandArgs.h"
+#include "platform/core/Callback.h"
+#include "platform/core/Trace.h"
+
+namespace tarsel {
+
+LayoutComponentVideoBase::LayoutComponentVideoBase(std::shared_ptr<IPageController> controller,
+                                                   std::shared_ptr<LayoutPlaceholder> placeHolder,
+                                                   std::shared_ptr<IPageModel> model)
+    : _controller(controller), _placeHolder(std::move(placeHolder)), _model(model) {}
+
+void LayoutComponentVideoBase::buildBox(uint32_t tint) {
+    const double s = StageReference::appScale;
+    const double w = _placeHolder ? _placeHolder->width * s : 0;
+    const double h = _placeHolder ? _placeHolder->height * s : 0;
+    _scaleRect = {0, 0, w, h};
+    _imgCom = std::make_shared<ClickImage>(TextureUtil::colorableTexture());
+    _imgCom->setColor(tint);
+    _imgCom->setWidth(w);
+    _imgCom->setHeight(h);
+    addChild(_imgCom);
+}
+
+void LayoutComponentVideoBase::showVideo(std::shared_ptr<VideoModel> video,
+                                         std::shared_ptr<FileItem> thumbnail) {
+    _videoModel = std::move(video);
+    _fileItem = std::move(thumbnail);
+    if (_fileItem) {
+        std::string texName = FileUtil::getNameFromFileName(_fileItem->fileName);
+        auto self = std::static_pointer_cast<LayoutComponentVideoBase>(shared_from_this());
+        ContentAssetsManager::getInstance().loadFileItemFromTexName(
+            texName, *_fileItem, weakCallback(self, &LayoutComponentVideoBase::onThumbnailLoaded),
+            weakCallback(self, &LayoutComponentVideoBase::onThumbnailFailed),
+            std::make_shared<Rectangle>(_scaleRect), false);
+    }
+    _imgComSub = listenForTap(_imgCom);
+    _playerPanel = std::make_shared<VideoPlayerPanel>(_videoModel);
+}
+
+Subscription LayoutComponentVideoBase::listenForTap(const std::shared_ptr<ClickImage>& img) {
+    if (!img) return {};
+    std::weak_ptr<DisplayObject> weak = weak_from_this();
+    return img->addEventListener(Event::TRIGGERED, [weak](Event&) {
+        if (auto self = weak.lock()) static_cast<LayoutComponentVideoBase&>(*self).onTap();
+    });
+}
+
+void LayoutComponentVideoBase::onTap() {
+    auto controller = _controller.lock();
+    if (!controller || !_videoModel) return;
+    if (!_playerPanel) _playerPanel = std::make_shared<VideoPlayerPanel>(_videoModel);
+    auto args =
+        std::make_shared<VideoCommandArgs>(CommandType::COMMAND_TYPE_PLAY_VIDEO, _videoModel->videoRefId());
+    controller->executeCommand(args, _playerPanel);
+}
+
+void LayoutComponentVideoBase::onThumbnailLoaded(const std::string& fileName,
+                                                 const std::shared_ptr<Bitmap>& bitmap) {
+    // A view cleaned up while its download was queued shows nothing more.
+    if (!_imgCom) return;
+    auto& assets = ContentAssetsManager::getInstance();
+    const std::string texName = FileUtil::getNameFromFileName(fileName);
+    if (!TextureManager::getTextureObject(texName)) {
+        if (!bitmap) return;
+        Rectangle rect = _scaleRect;
+        assets.addBitmapFromFileNameScaled(fileName, bitmap, rect, true, ContentAssetsManager::PRIORITY_LOW);
+    }
+    _imgCom->setColor(0xFFFFFF);
+    _imgCom->setTexture(assets.getTexture(texName));
+    _imgCom->setWidth(_scaleRect.width);
+    _imgCom->setHeight(_scaleRect.height);
+    onThumbnailShown();
+    if (auto m = model()) m->onImageLoadCompleted();
+}
+
+void LayoutComponentVideoBase::onThumbnailFailed() {
+    trace("onLoadFailed!");
+}
+
+void LayoutComponentVideoBase::cleanUp() {
+    if (_imgCom) {
+        _imgCom->removeEventListener(_imgComSub);
+        _imgComSub = {};
+        _imgCom->dispose();
+        _imgCom.reset();
+    }
+    SpriteBase::cleanUp();
+}
+
+}  // namespace tarsel
