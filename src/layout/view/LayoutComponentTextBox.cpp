@@ -124,6 +124,9 @@ void LayoutComponentTextBox::closeOpenTags() {
         int32_t at = HTMLParser::findEndTag(endTag, work, tag.index, tag);
         if (at >= 0) {
             work.erase(size_t(tag.index), size_t(at) + endTag.size() - size_t(tag.index));
+            // The claimed end tag is gone with the cut, and the text after it has moved: a claim left on
+            // its old position would hide another end tag that now lies there.
+            HTMLParser::clearEndTag();
             continue;
         }
         size_t close = work.find('>', size_t(tag.index));
