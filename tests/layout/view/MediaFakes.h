@@ -23,67 +23,13 @@
 #include "layout/popup/ComponentPopUpController.h"
 #include "layout/popup/PopUpCommandArgs.h"
 #include "layout/popup/PopUpScene.h"
+#include "layout/view/FakePageModel.h"
 #include "platform/io/ImageCodec.h"
 #include "platform/net/HttpClient.h"
 #include "support/TestHttpServer.h"
 #include "support/TraceCapture.h"
 
 namespace tarsel::test {
-
-class FakePageModel : public IPageModel {
-  public:
-    std::deque<std::shared_ptr<IVideoModel>> videos;
-    int32_t loaded = 0;
-
-    bool hasMoreRegions() const override { return false; }
-    void nextRegion() override {}
-    int32_t processingPageIdx() const override { return 0; }
-    void setProcessingPageIdx(int32_t) override {}
-    int32_t pageType() const override { return 0; }
-    int32_t numTitlesLeft() const override { return 0; }
-    std::optional<std::string> getNextTitle() override { return std::nullopt; }
-    std::string subTitle() const override { return {}; }
-    int32_t numImagesLandscapeLeft() const override { return 0; }
-    std::shared_ptr<IImageModel> getNextImageLandscape() override { return nullptr; }
-    int32_t numImagesPortraitLeft() const override { return 0; }
-    std::shared_ptr<IImageModel> getNextImagePortrait() override { return nullptr; }
-    int32_t numImagesSquareLeft() const override { return 0; }
-    std::shared_ptr<IImageModel> getNextImageSquare() override { return nullptr; }
-    int32_t numVideosLeft() const override { return int32_t(videos.size()); }
-    std::shared_ptr<IVideoModel> getNextVideo() override {
-        if (videos.empty()) return nullptr;
-        auto v = videos.front();
-        videos.pop_front();
-        return v;
-    }
-    int32_t numImageTitles() const override { return 0; }
-    int32_t numImageCaptions() const override { return 0; }
-    int32_t numImageCredits() const override { return 0; }
-    int32_t numImagesToLoad() const override { return 0; }
-    int32_t numImagesLoaded() const override { return loaded; }
-    void onImageLoadCompleted() override { ++loaded; }
-    bool useAutoRegionFlow() const override { return true; }
-    void setUseAutoRegionFlow(bool) override {}
-    bool hasMoreWords() override { return false; }
-    std::string getNextWord() override { return {}; }
-    double numWordsPercentLeft() const override { return 0; }
-    double numCharactersPercentLeft() const override { return 0; }
-    int32_t numCharacters() const override { return 0; }
-    int32_t numCharactersUsed() const override { return 0; }
-    int32_t numCharactersLeft() const override { return 0; }
-    bool hasContentLeft() const override { return !videos.empty(); }
-    std::shared_ptr<INativeMask> getNewTextMask() override { return nullptr; }
-    FileItems& getFileItems(FileItems& fileItems) override { return fileItems; }
-    ImageModels getImagesLeft() const override { return {}; }
-    void addLinkedImage(int32_t, std::shared_ptr<IImageModel>) override {}
-    std::shared_ptr<IImageModel> getLinkedImage(int32_t) const override { return nullptr; }
-    std::string getLinkedImageCaption(int32_t) const override { return {}; }
-    std::string getLinkedImageCredits(int32_t) const override { return {}; }
-    void registerObserver(const std::shared_ptr<IItemObserver>&) override {}
-    void unregisterObserver(const std::shared_ptr<IItemObserver>&) override {}
-    void dispose() override {}
-    void notifyObservers() override {}
-};
 
 // Records every executeCommand; with `popUp` set, opens pop-up requests in it as the viewer does.
 class RecordingPageController : public IPageController {

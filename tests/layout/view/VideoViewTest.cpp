@@ -95,7 +95,7 @@ TEST_F(VideoViewTest, TheFirstViewRegistersALevelOfDetailAndALaterOneStretchesTh
         EXPECT_EQ(view->imgPlay()->x(), (w - 128) / 2);
         EXPECT_EQ(view->imgPlay()->y(), (h - 128) / 2);
     }
-    EXPECT_EQ(article->loaded, 2);
+    EXPECT_EQ(article->numImagesLoaded(), 2);
     EXPECT_EQ(server.requestCount(), 2u);
 }
 
@@ -109,7 +109,7 @@ TEST_F(VideoViewTest, AnEntryRegisteredBeforeTheDownloadIsUsedUnchanged) {
     EXPECT_EQ(view->imgCom()->texture(), existing);
     EXPECT_EQ(TextureManager::getTextureObject("cover")->levelCount(), 0u);
     EXPECT_EQ(view->imgCom()->width(), 300);
-    EXPECT_EQ(article->loaded, 1);
+    EXPECT_EQ(article->numImagesLoaded(), 1);
 }
 
 TEST_F(VideoViewTest, WithoutARecordTheViewIsAGreyBoxThatNeverReacts) {
@@ -129,7 +129,7 @@ TEST_F(VideoViewTest, AFailedThumbnailLeavesTheGreyBoxThatStillOpensThePlayer) {
     EXPECT_TRUE(traces.contains("onLoadFailed!"));
     EXPECT_EQ(view->imgCom()->color(), 0xDDDDDDu);
     EXPECT_FALSE(view->imgPlay());
-    EXPECT_EQ(article->loaded, 0);
+    EXPECT_EQ(article->numImagesLoaded(), 0);
     touch.tap(200, 200);
     ASSERT_EQ(controller->calls.size(), 1u);
     EXPECT_EQ(controller->calls[0].panel, view->playerPanel());
@@ -241,7 +241,7 @@ TEST_F(VideoViewTest, CleanUpReleasesTheImagesAndIgnoresALateThumbnail) {
     EXPECT_FALSE(view->imgCom());
     EXPECT_FALSE(view->imgPlay());
     EXPECT_EQ(view->numChildren(), 0);
-    EXPECT_EQ(article->loaded, 0) << "a cleaned-up view tells the article nothing";
+    EXPECT_EQ(article->numImagesLoaded(), 0) << "a cleaned-up view tells the article nothing";
     EXPECT_TRUE(view->playerPanel()) << "the panel is kept";
     box->dispatchEventWith(Event::TRIGGERED, true);
     EXPECT_TRUE(controller->calls.empty());
@@ -269,7 +269,7 @@ TEST_F(VideoViewTest, TheFlowingViewTakesTheArticlesNextVideoWithoutAPlayIcon) {
     EXPECT_EQ(view->imgCom()->color(), 0xFFFFFFu);
     EXPECT_TRUE(TextureManager::getTextureObject("flow")->HasLOD(300, 200));
     EXPECT_EQ(view->numChildren(), 1) << "no play icon";
-    EXPECT_EQ(article->loaded, 1);
+    EXPECT_EQ(article->numImagesLoaded(), 1);
     touch.tap(200, 200);
     ASSERT_EQ(controller->calls.size(), 1u);
     EXPECT_EQ(controller->calls[0].args->commandValue, "flow1");
