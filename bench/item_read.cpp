@@ -1,6 +1,7 @@
 // Reading a 1 MB item document into models against parsing the same bytes with pugixml alone.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -61,8 +62,14 @@ BENCHMARK(pugixmlOnly)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    const double a = bench::bestSeconds(20, readModels);
-    const double b = bench::bestSeconds(20, parseOnly);
+    // Rounds of the two alternate, so that a change in the machine's speed during the run (it is shared)
+    // weighs on both sides of the ratio alike.
+    double a = 1e9;
+    double b = 1e9;
+    for (int round = 0; round < 20; ++round) {
+        a = std::min(a, bench::bestSeconds(1, readModels));
+        b = std::min(b, bench::bestSeconds(1, parseOnly));
+    }
     std::printf("item document of %zu bytes: models %.2f ms, pugixml alone %.2f ms\n", document().size(),
                 a * 1e3, b * 1e3);
     bench::reportTarget("models against pugixml alone", a / b, 3);

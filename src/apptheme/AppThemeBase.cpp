@@ -14,6 +14,7 @@
 #include "platform/ui/ImageSkin.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/List.h"
+#include "platform/ui/PageIndicator.h"
 #include "platform/ui/PanelScreen.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/ScrollContainer.h"
@@ -281,6 +282,7 @@ void AppThemeBase::initializeStyleProviders() {
                                 [this](TextRenderer& t) { setLabelTextRendererStyles(t); });
 
     setDefaultStyle<ProgressBar>([this](ProgressBar& p) { setProgressBarStyles(p); });
+    setDefaultStyle<PageIndicator>([this](PageIndicator& p) { setPageIndicatorStyles(p); });
 
     setDefaultStyle<List>([this](List& l) { setListStyles(l); });
     setDefaultStyle<DefaultListItemRenderer>(
@@ -456,6 +458,18 @@ void AppThemeBase::setProgressBarStyles(ProgressBar& bar) {
     }
     bar.setFillSkin(fill);
     bar.setFillDisabledSkin(fillDisabled);
+}
+
+void AppThemeBase::setPageIndicatorStyles(PageIndicator& indicator) {
+    // Each mark is a new image of the shared texture, shown at the texture's own size.
+    auto normal = skinTexture("page-indicator-symbol0000");
+    auto selected = skinTexture("page-indicator-selected-symbol0000");
+    indicator.setNormalSymbolFactory([normal] { return std::make_shared<Image>(normal); });
+    indicator.setSelectedSymbolFactory([selected] { return std::make_shared<Image>(selected); });
+    indicator.setGap(smallGutterSize);
+    indicator.setPadding(smallGutterSize);
+    indicator.setMinTouchWidth(smallControlSize * 2);
+    indicator.setMinTouchHeight(smallControlSize * 2);
 }
 
 void AppThemeBase::setListStyles(List& list) {

@@ -21,6 +21,7 @@ namespace tarsel {
 class Button;
 class DefaultListItemRenderer;
 class List;
+class PageIndicator;
 class ScrollText;
 class Header;
 class Label;
@@ -189,6 +190,7 @@ class AppThemeBase : public Theme {
     void setHeaderTitleStyles(TextRenderer& title);
     void setLabelTextRendererStyles(TextRenderer& text);
     void setProgressBarStyles(ProgressBar& bar);
+    void setPageIndicatorStyles(PageIndicator& indicator);
     virtual void setListStyles(List& list);
     virtual void setItemRendererStyles(DefaultListItemRenderer& renderer);
     void setItemRendererLabelStyles(TextRenderer& label);

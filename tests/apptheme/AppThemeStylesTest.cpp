@@ -9,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/List.h"
 #include "platform/ui/ListCollection.h"
+#include "platform/ui/PageIndicator.h"
 #include "platform/ui/PanelScreen.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/ScrollContainer.h"
@@ -283,6 +284,44 @@ TEST_F(AppThemeStyles, ProgressBarSkins) {
     auto disabled = std::dynamic_pointer_cast<Image>(std::shared_ptr<DisplayObject>(bar, bar->currentFill()));
     ASSERT_TRUE(disabled);
     EXPECT_EQ(disabled->texture(), t.skinTexture("button-disabled-skin0000"));
+}
+
+// ---- Page indicator
+
+TEST_F(AppThemeStyles, PageIndicatorMarksAreImagesOfItsTwoTexturesWithSmallGaps) {
+    auto& t = makeTheme();
+    auto normal = t.skinTexture("page-indicator-symbol0000");
+    auto selected = t.skinTexture("page-indicator-selected-symbol0000");
+    ASSERT_TRUE(normal && selected);
+    ASSERT_NE(normal, selected);
+
+    auto p = std::make_shared<PageIndicator>();
+    p->setPageCount(3);
+    p->setSelectedIndex(1);
+    p->validate();
+    EXPECT_DOUBLE_EQ(p->gap(), 8);
+    for (double padding : {p->paddingTop(), p->paddingRight(), p->paddingBottom(), p->paddingLeft()})
+        EXPECT_DOUBLE_EQ(padding, 8);
+    EXPECT_DOUBLE_EQ(p->minTouchWidth(), 24);
+    EXPECT_DOUBLE_EQ(p->minTouchHeight(), 24);
+    ASSERT_EQ(p->symbols().size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        auto image = std::dynamic_pointer_cast<Image>(p->symbols()[size_t(i)]);
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->texture(), i == 1 ? selected : normal);
+        // At the texture's own size.
+        EXPECT_DOUBLE_EQ(image->width(), image->texture()->width());
+    }
+    // Each mark is an image of its own.
+    EXPECT_NE(p->symbols()[0], p->symbols()[2]);
+
+    // What the user sets wins over the style.
+    auto own = std::make_shared<PageIndicator>();
+    own->setGap(3);
+    own->validate();
+    EXPECT_DOUBLE_EQ(own->gap(), 3);
+    EXPECT_DOUBLE_EQ(own->paddingLeft(), 8);
 }
 
 // ---- Lists and scrolling text

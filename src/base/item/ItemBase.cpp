@@ -1,8 +1,8 @@
 #include "base/item/ItemBase.h"
 
-#include <algorithm>
+#include <array>
 #include <cstdint>
-#include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "base/item/ItemXml.h"
@@ -78,40 +78,19 @@ const std::vector<Field>& fields() {
     return all;
 }
 
-// Attribute names hashed into a small open-addressed table, then one compare.
-constexpr size_t FIELD_SLOTS = 128;
-
-// Length and the two end characters: cheap, and they set the 33 names almost all apart.
-uint32_t nameHash(const char* name, size_t& length) {
-    const char* p = name;
-    while (*p)
-        ++p;
-    length = static_cast<size_t>(p - name);
-    if (length == 0) return 0;
-    return static_cast<uint32_t>(length) * 131u + static_cast<unsigned char>(name[0]) * 31u +
-           static_cast<unsigned char>(name[length - 1]) * 7u;
-}
-
+// The fields by the first character of their name, each list in table order: a name is compared only
+// with the few fields that share its first character, and each compare stops at the first difference.
 const Field* findField(const char* name) {
-    struct Slot {
-        const Field* field = nullptr;
-        size_t length = 0;
-    };
-    static const auto table = [] {
-        std::vector<Slot> slots(FIELD_SLOTS);
-        for (const auto& f : fields()) {
-            size_t length = 0;
-            size_t i = nameHash(f.name, length) % FIELD_SLOTS;
-            while (slots[i].field)
-                i = (i + 1) % FIELD_SLOTS;
-            slots[i] = {&f, length};
-        }
-        return slots;
+    static const auto byFirst = [] {
+        std::array<std::vector<const Field*>, 128> lists;
+        for (const auto& f : fields())
+            lists[static_cast<unsigned char>(f.name[0])].push_back(&f);
+        return lists;
     }();
-    size_t length = 0;
-    for (size_t i = nameHash(name, length) % FIELD_SLOTS; table[i].field; i = (i + 1) % FIELD_SLOTS) {
-        if (table[i].length == length && std::memcmp(table[i].field->name, name, length) == 0)
-            return table[i].field;
+    const auto first = static_cast<unsigned char>(name[0]);
+    if (first >= byFirst.size()) return nullptr;
+    for (const Field* f : byFirst[first]) {
+        if (ItemXml::same(name + 1, f->name + 1)) return f;
     }
     return nullptr;
 }
@@ -149,32 +128,25 @@ pugi::xml_node ItemBase::dataXML(pugi::xml_node parent) const {
 
 void ItemBase::setDataXML(const pugi::xml_node& element) {
     if (!element) return;
-    // Writers emit the attributes in field order, so a name is first looked for just after the last one
-    // found; the table catches any other order.
-    const auto& all = fields();
-    size_t next = 0;
-    ItemXml::forEachAttribute(element, [&](const pugi::xml_attribute& a, const char* name) {
-        const Field* f = nullptr;
-        for (size_t i = next, end = std::min(next + 3, all.size()); i < end && !f; ++i)
-            if (ItemXml::same(name, all[i].name)) f = &all[i];
-        if (!f) f = findField(name);
+    ItemXml::forEachAttribute(element, [this](const pugi::xml_attribute& a, const char* name) {
+        const Field* f = findField(name);
         if (!f) return;
-        next = static_cast<size_t>(f - all.data()) + 1;
+        const std::string_view v = ItemXml::value(a);
         switch (f->kind) {
             case Field::TEXT:
-                this->*f->text = a.value();
+                this->*f->text = v;
                 break;
             case Field::INT:
-                this->*f->integer = toInt(a.value());
+                this->*f->integer = toInt(v);
                 break;
             case Field::NUMBER:
-                this->*f->number = toNumber(a.value());
+                this->*f->number = toNumber(v);
                 break;
             case Field::BOOLEAN:
-                this->*f->boolean = toBoolean(a.value());
+                this->*f->boolean = toBoolean(v);
                 break;
             case Field::COLOR:
-                this->*f->color = toColor(a.value());
+                this->*f->color = toColor(v);
                 break;
         }
     });

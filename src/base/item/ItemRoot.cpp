@@ -15,12 +15,12 @@ std::shared_ptr<PropertyItem> readProperty(const pugi::xml_node& p) {
     const char* name = nullptr;
     const char* value = nullptr;
     const char* type = nullptr;
-    ItemXml::forEachAttribute(p, [&](const pugi::xml_attribute& a, const char* n) {
-        if (!name && ItemXml::same(n, "name")) {
+    ItemXml::forEachAttribute(p, [&](const pugi::xml_attribute& a, std::string_view n) {
+        if (!name && n == "name") {
             name = a.value();
-        } else if (!value && ItemXml::same(n, "value")) {
+        } else if (!value && n == "value") {
             value = a.value();
-        } else if (!type && ItemXml::same(n, "type")) {
+        } else if (!type && n == "type") {
             type = a.value();
         }
     });
@@ -121,25 +121,26 @@ pugi::xml_node ItemRoot::getPropertiesDataXML(pugi::xml_node parent) const {
 
 void ItemRoot::setPropertiesDataXML(const pugi::xml_node& element) {
     if (!element) return;
-    ItemXml::forEachChild(element, [this](const pugi::xml_node& c, const char* name) {
-        if (ItemXml::same(name, "ITEMPROPERTIES") || ItemXml::same(name, "PROPERTIES")) {
-            // Room for the whole list at once: one allocation per item instead of a growing series.
-            size_t count = 0;
-            ItemXml::forEachChild(c, [&count](const pugi::xml_node&, const char*) { ++count; });
-            _properties.reserve(_properties.size() + count);
-            ItemXml::forEachChild(c, [this](const pugi::xml_node& p, const char* kind) {
-                if (ItemXml::same(kind, "PROPERTYITEM")) {
-                    auto item = std::make_shared<PropertyItem>(std::string(), std::string(), -1, false);
-                    item->setDataXML(p);
-                    addProperty(std::move(item));
-                } else if (ItemXml::same(kind, "PROPERTY")) {
-                    addProperty(readProperty(p));
-                }
-            });
-        } else if (ItemXml::same(name, "PROPERTY")) {
-            addProperty(readProperty(c));
-        }
-    });
+    ItemXml::forEachChild(
+        element, [this](const pugi::xml_node& c, std::string_view name) { readPropertyNode(c, name); });
+}
+
+void ItemRoot::readPropertyNode(const pugi::xml_node& node, std::string_view name) {
+    if (name == "ITEMPROPERTIES" || name == "PROPERTIES") {
+        // Room for the whole list at once: one allocation per item instead of a growing series.
+        _properties.reserve(_properties.size() + ItemXml::countChildren(node));
+        ItemXml::forEachChild(node, [this](const pugi::xml_node& p, std::string_view kind) {
+            if (kind == "PROPERTYITEM") {
+                auto item = std::make_shared<PropertyItem>(std::string(), std::string(), -1, false);
+                item->setDataXML(p);
+                addProperty(std::move(item));
+            } else if (kind == "PROPERTY") {
+                addProperty(readProperty(p));
+            }
+        });
+    } else if (name == "PROPERTY") {
+        addProperty(readProperty(node));
+    }
 }
 
 pugi::xml_node ItemRoot::dataXML(pugi::xml_node parent) const {
@@ -154,14 +155,18 @@ pugi::xml_node ItemRoot::dataXML(pugi::xml_node parent) const {
 
 void ItemRoot::setDataXML(const pugi::xml_node& element) {
     if (!element) return;
-    ItemXml::forEachChild(element, [this](const pugi::xml_node& root, const char* name) {
-        if (!ItemXml::same(name, "ITEMROOT")) return;
-        ItemXml::forEachChild(root, [this](const pugi::xml_node& child, const char*) {
+    // One walk over the element: children and properties fill separate lists, so reading them together
+    // gives what reading the children first would.
+    ItemXml::forEachChild(element, [this](const pugi::xml_node& c, std::string_view name) {
+        if (name != "ITEMROOT") {
+            readPropertyNode(c, name);
+            return;
+        }
+        ItemXml::forEachChild(c, [this](const pugi::xml_node& child, std::string_view) {
             if (child.type() != pugi::node_element) return;
             if (auto item = itemFactory().create(child)) addChild(std::move(item));
         });
     });
-    setPropertiesDataXML(element);
 }
 
 void ItemRoot::cleanUp() {

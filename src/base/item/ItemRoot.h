@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -67,6 +68,8 @@ class ItemRoot : public ItemObject {
     void cleanUp() override;
 
   private:
+    // Reads `node`, a child of the item's element named `name`, when it holds properties.
+    void readPropertyNode(const pugi::xml_node& node, std::string_view name);
     const std::shared_ptr<PropertyItem>* findProperty(const std::string& key) const;
 
     std::shared_ptr<IItemFactory> _itemFactory;

@@ -27,8 +27,12 @@ class ItemXml {
             ++a, ++b;
         return *a == *b;
     }
-    // Every attribute of `node` in document order, with its name. A null attribute's name is "", so the
-    // end is tested only when a name is empty: one call less per attribute on the readers' hot path.
+    // The value measured once, for the conversions and the string it is copied into.
+    static std::string_view value(const pugi::xml_attribute& a) { return a.value(); }
+
+    // Every attribute of `node` in document order, with its name unmeasured (a lookup among many names
+    // does better with `same` than with a strlen first). A null attribute's name is "", so the end is
+    // tested only when a name is empty: one call less per attribute.
     template <class F>
     static void forEachAttribute(const pugi::xml_node& node, F f) {
         for (auto a = node.first_attribute();; a = a.next_attribute()) {
@@ -37,14 +41,23 @@ class ItemXml {
             f(a, n);
         }
     }
-    // Every child node of `node` in document order, with its name ("" for text and for the end).
+    // Every child node of `node` in document order, with its name ("" for text) as a view: a compare with
+    // a literal is then a length test and a word compare or two, inlined.
     template <class F>
     static void forEachChild(const pugi::xml_node& node, F f) {
         for (auto c = node.first_child();; c = c.next_sibling()) {
             const char* n = c.name();
             if (!*n && !c) return;
-            f(c, n);
+            f(c, std::string_view(n));
         }
+    }
+
+    // Child nodes of any kind, without reading their names.
+    static size_t countChildren(const pugi::xml_node& node) {
+        size_t count = 0;
+        for (auto c = node.first_child(); c; c = c.next_sibling())
+            ++count;
+        return count;
     }
 
     static void add(pugi::xml_node& node, const char* name, const std::string& value) {

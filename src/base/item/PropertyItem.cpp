@@ -23,55 +23,38 @@ void PropertyItem::setDataXML(const pugi::xml_node& element) {
     // One pass gives both readings: the first "itemId", "name", "value" and "type" for the named reading,
     // the last "itemId", "key", "value" and "type" for the re-scan in document order, used when the key
     // is still empty ("name" absent or empty; "key" alone never counts in the named reading).
-    const char* firstId = nullptr;
-    const char* firstName = nullptr;
-    const char* firstValue = nullptr;
-    const char* firstType = nullptr;
-    const char* lastId = nullptr;
-    const char* lastKey = nullptr;
-    const char* lastValue = nullptr;
-    const char* lastType = nullptr;
-    ItemXml::forEachAttribute(element, [&](const pugi::xml_attribute& a, const char* n) {
-        switch (n[0]) {
-            case 'i':
-                if (ItemXml::same(n, "itemId")) {
-                    lastId = a.value();
-                    if (!firstId) firstId = lastId;
-                }
-                break;
-            case 'k':
-                if (ItemXml::same(n, "key")) lastKey = a.value();
-                break;
-            case 'v':
-                if (ItemXml::same(n, "value")) {
-                    lastValue = a.value();
-                    if (!firstValue) firstValue = lastValue;
-                }
-                break;
-            case 't':
-                if (ItemXml::same(n, "type")) {
-                    lastType = a.value();
-                    if (!firstType) firstType = lastType;
-                }
-                break;
-            case 'n':
-                if (!firstName && ItemXml::same(n, "name")) firstName = a.value();
-                break;
-            default:
-                break;
+    // A view of an attribute's value is never null, so a null view stands for an absent attribute.
+    std::string_view firstId, firstName, firstValue, firstType;
+    std::string_view lastId, lastKey, lastValue, lastType;
+    const auto keepFirst = [](std::string_view& first, std::string_view v) {
+        if (!first.data()) first = v;
+    };
+    ItemXml::forEachAttribute(element, [&](const pugi::xml_attribute& a, std::string_view n) {
+        if (n == "itemId") {
+            lastId = ItemXml::value(a);
+            keepFirst(firstId, lastId);
+        } else if (n == "key") {
+            lastKey = ItemXml::value(a);
+        } else if (n == "value") {
+            lastValue = ItemXml::value(a);
+            keepFirst(firstValue, lastValue);
+        } else if (n == "type") {
+            lastType = ItemXml::value(a);
+            keepFirst(firstType, lastType);
+        } else if (n == "name") {
+            keepFirst(firstName, ItemXml::value(a));
         }
     });
-    const auto text = [](const char* v) { return v ? v : ""; };
-    if (firstName && *firstName) {
-        itemId = text(firstId);
+    if (!firstName.empty()) {
+        itemId = firstId;
         key = firstName;
-        value = text(firstValue);
-        if (firstType && *firstType) type = toInt(firstType);
+        value = firstValue;
+        if (!firstType.empty()) type = toInt(firstType);
     } else {
-        itemId = text(lastId);
-        key = text(lastKey);
-        value = text(lastValue);
-        if (lastType) type = toInt(lastType);
+        itemId = lastId;
+        key = lastKey;
+        value = lastValue;
+        if (lastType.data()) type = toInt(lastType);
     }
     for (auto child = element.child("ITEMVALUESELECTOR"); child;
          child = child.next_sibling("ITEMVALUESELECTOR"))

@@ -55,12 +55,13 @@ bool isDecimal(std::string_view s) {
     return i == s.size();
 }
 
-// "digits.digits" with at most 15 digits in all: both the digits as a whole number and the power of ten
-// are exact doubles, so one division gives the correctly rounded value, the same as a full parse.
-bool exactDecimal(std::string_view s, double& value) {
+// Digits with at most one point ("12", "12.5", ".5"), 15 digits at most: both the digits as a whole
+// number and the power of ten are exact doubles, so one division gives the correctly rounded value, the
+// same as a full parse.
+bool shortDecimal(std::string_view s, double& value) {
     static constexpr double POWERS[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    if (s.size() < 2 || s.size() > 16) return false;
+    if (s.empty() || s.size() > 16) return false;
     int64_t whole = 0;
     size_t point = std::string_view::npos;
     for (size_t i = 0; i < s.size(); ++i) {
@@ -72,7 +73,12 @@ bool exactDecimal(std::string_view s, double& value) {
             return false;
         }
     }
-    if (point == std::string_view::npos) return false;
+    if (point == std::string_view::npos) {
+        if (s.size() > 15) return false;
+        value = static_cast<double>(whole);
+        return true;
+    }
+    if (s.size() == 1) return false;  // "." alone
     value = static_cast<double>(whole) / POWERS[s.size() - 1 - point];
     return true;
 }
@@ -89,14 +95,8 @@ double toNumber(std::string_view text) {
         s.remove_prefix(1);
     }
     double value = 0;
-    if (!s.empty() && s.size() <= 15 && std::all_of(s.begin(), s.end(), isDigit)) {
-        // Plain digits, the common case: at most 15 of them are exact in a double.
-        int64_t whole = 0;
-        for (char c : s)
-            whole = whole * 10 + (c - '0');
-        value = static_cast<double>(whole);
-    } else if (exactDecimal(s, value)) {
-        // Short fractions such as "12.5", without the general parse.
+    if (shortDecimal(s, value)) {
+        // The common case, without the general parse.
     } else if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
         for (char c : s.substr(2)) {
             const int h = hexValue(c);

@@ -1,10 +1,15 @@
 #include "front/pagelist/PageListController.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "assets/contentassets/ContentAssetsManager.h"
 #include "assets/screens/ScreenNavigationLayer.h"
 #include "base/item/PropertyItem.h"
 #include "base/utils/platform/StageReference.h"
 #include "front/pagebase/IPageMainController.h"
 #include "front/pagelist/ContentService.h"
+#include "front/pagelist/ListPaths.h"
 #include "front/pagelist/ListRules.h"
 #include "front/pagelist/PageListScreen.h"
 #include "front/pagelist/PageListService.h"
@@ -152,8 +157,71 @@ void PageListController::showInternal(const std::shared_ptr<PageThumbnailModel>&
                 if (auto stage = StageReference::getGpuStage())
                     stage->dispatchEventWith(CoreEvent::ENABLE_NEWSLETTER_POPUP, true);
             }
-            // FIXME: the magazine viewer comes with its own branch; until then the opening stops here.
-            trace("PageListController - the magazine viewer is not there yet: " + id);
+            _lastMagazine = magazine;
+            traceViewerMissing(id);
+            break;
+        }
+        case ListRules::OpenKind::Nothing:
+            break;
+    }
+}
+
+void PageListController::traceViewerMissing(const std::string& id) const {
+    // FIXME: the magazine viewer comes with its own branch; until then the opening stops here.
+    trace("PageListController - the magazine viewer is not there yet: " + id);
+}
+
+void PageListController::show_OLD(const std::shared_ptr<PageThumbnailModel>& item) {
+    if (!item) return;
+    const std::string id = item->itemId;
+    // The id names a file in the magazine folder: one plain segment or nothing.
+    if (!ListPaths::idSegment(id)) {
+        trace("onLoadFailed magazine itemId: " + id);
+        return;
+    }
+    std::string fileName = id + ".xml";
+    std::transform(fileName.begin(), fileName.end(), fileName.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::weak_ptr<PageListController> weak = weak_from_this();
+    ContentAssetsManager::getInstance().loadXMLFromUserFiles(
+        fileName, {}, {},
+        [weak, item, fileName](const XmlDocPtr&) {
+            if (auto self = weak.lock()) self->openLoaded(item, fileName);
+        },
+        [id] { trace("onLoadFailed magazine itemId: " + id); });
+}
+
+void PageListController::openLoaded(const std::shared_ptr<PageThumbnailModel>& item,
+                                    const std::string& fileName) {
+    auto hub = _parentController.lock();
+    if (!hub) return;
+    const std::string& id = item->itemId;
+    // Registered under the file's base name, which is the lower-cased id for any id without a dot.
+    auto document = ContentAssetsManager::getInstance().getXML(ListPaths::indexBaseName(fileName));
+    const pugi::xml_node root = document ? document->document_element() : pugi::xml_node();
+    switch (ListRules::openKind(item->pageType)) {
+        case ListRules::OpenKind::SubList: {
+            auto model = std::make_shared<PageListModel>();
+            model->itemId = id;
+            model->fileItem->fileName = fileName;
+            auto controller = std::make_shared<PageListController>(
+                hub, model, std::make_shared<PageListService>(WebServiceUrlUtil::webServerUrl()));
+            controller->init();
+            // Filled after init: reading replaces the model's id, and the screen belongs under the entry's.
+            model->setDataXML(root);
+            hub->addPanelScreen(id, controller->getView(), _registrationId);
+            _lastOpened = controller;
+            hub->showViewFromID(id);
+            break;
+        }
+        case ListRules::OpenKind::Viewer: {
+            auto magazine = std::make_shared<PageContainerModel>();
+            magazine->itemId = id;
+            magazine->fileItem->fileName = fileName;
+            magazine->setDataXML(root);
+            _lastMagazine = magazine;
+            // Nothing is registered, so there is nothing to show either.
+            traceViewerMissing(id);
             break;
         }
         case ListRules::OpenKind::Nothing:

@@ -32,6 +32,9 @@ class PageListController : public IPageListController,
     void loadData(Callback onCompleted, Callback onFailed) override;
     void show(const std::shared_ptr<PageThumbnailModel>& item) override;
     void setTopBarVisibility(bool visible) override;
+    // The earlier opening, which nothing calls: it fetches the entry's own document (lower-cased id +
+    // ".xml" from the magazine folder) and opens it by page type from what that document holds.
+    void show_OLD(const std::shared_ptr<PageThumbnailModel>& item);
 
     // After a log-out: the list is emptied and loaded again when it is next shown, for whoever signed in.
     void onLoggedOut();
@@ -45,9 +48,13 @@ class PageListController : public IPageListController,
     void setContentService(std::shared_ptr<IContentService> service) { _contentService = std::move(service); }
     // The controller that the last sub-list opening made (it lives as long as its screen).
     std::weak_ptr<PageListController> lastOpened() const { return _lastOpened; }
+    // The magazine model the last viewer opening made, until a viewer takes it.
+    const std::shared_ptr<PageContainerModel>& lastMagazine() const { return _lastMagazine; }
 
   private:
     void showInternal(const std::shared_ptr<PageThumbnailModel>& item);
+    void openLoaded(const std::shared_ptr<PageThumbnailModel>& item, const std::string& fileName);
+    void traceViewerMissing(const std::string& id) const;
     std::shared_ptr<PageListScreen> screen() const;
 
     std::weak_ptr<IPageMainController> _parentController;
@@ -57,6 +64,7 @@ class PageListController : public IPageListController,
     std::shared_ptr<IPreviewController> _previewController;
     std::weak_ptr<PageListScreen> _screen;
     std::weak_ptr<PageListController> _lastOpened;
+    std::shared_ptr<PageContainerModel> _lastMagazine;
     std::string _registrationId;
     std::string _completeScreenID;
     bool _isLoading = false;

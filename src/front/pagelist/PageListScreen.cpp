@@ -27,6 +27,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/DefaultListItemRenderer.h"
 #include "platform/ui/List.h"
+#include "platform/ui/PageIndicator.h"
 #include "platform/ui/ScrollContainer.h"
 #include "platform/ui/TiledRowsLayout.h"
 #include "platform/ui/VerticalLayout.h"
@@ -398,6 +399,30 @@ void PageListScreen::setupBanner() {
         ContentAssetsManager::PRIORITY_MEDIUM, rect);
 }
 
+void PageListScreen::setupPageIndicatior() {
+    if (_pageIndicator) return;
+    _pageIndicator = std::make_shared<PageIndicator>();
+    auto white = TextureUtil::colorableTexture();
+    auto symbol = [white] { return std::make_shared<Image>(white); };
+    _pageIndicator->setNormalSymbolFactory(symbol);
+    _pageIndicator->setSelectedSymbolFactory(symbol);
+    _pageIndicator->setDirection(PageIndicator::Direction::HORIZONTAL);
+    _pageIndicator->setPageCount(1);
+    _pageIndicator->setGap(3);
+    _pageIndicator->setPadding(6);
+    addChild(_pageIndicator);
+    _pageIndicator->setX(_pageIndicator->x() - 25);
+    auto self = std::static_pointer_cast<PageListScreen>(shared_from_this());
+    _pageIndicatorSub = _pageIndicator->addEventListener(
+        Event::CHANGE,
+        weakLambda(self, [](PageListScreen& screen, Event& e) { screen.onPageIndicatorChange(e); }));
+}
+
+void PageListScreen::onPageIndicatorChange(Event&) {
+    if (!_list || !_pageIndicator) return;
+    _list->scrollToPageIndex(_pageIndicator->selectedIndex(), -1, 0.25);
+}
+
 void PageListScreen::setupSubListHeader() {
     if (_backButton) return;
     _backButton = std::make_shared<Button>();
@@ -442,6 +467,12 @@ void PageListScreen::onListScroll(Event&) {
 
 void PageListScreen::cleanUp() {
     teardown();
+    if (_pageIndicator) {
+        _pageIndicator->removeEventListener(_pageIndicatorSub);
+        _pageIndicator->removeFromParent();
+        _pageIndicator->dispose();
+        _pageIndicator.reset();
+    }
     if (_backButton) _backButton->dispose();
     if (_logOffButton) _logOffButton->dispose();
     _backButton.reset();

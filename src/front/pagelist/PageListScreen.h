@@ -22,6 +22,7 @@ class Button;
 class ClickImage;
 class Image;
 class List;
+class PageIndicator;
 class RenderSlideEffect;
 class LoadingSpinner;
 class ScrollContainer;
@@ -43,6 +44,8 @@ class PageListScreen : public ScreenPanelBase {
     // again; the answer slides it back up.
     void startUpdating();
     bool isUpdating() const { return _updating; }
+    // A page indicator over the list, which nothing sets up yet: choosing a page scrolls the list there.
+    void setupPageIndicatior();
 
     void cleanUp() override;
 
@@ -54,6 +57,7 @@ class PageListScreen : public ScreenPanelBase {
     const std::shared_ptr<LoadingSpinner>& spinner() const { return _spinner; }
     // Only outside preview mode: a tappable banner that opens the public site.
     const std::shared_ptr<ClickImage>& banner() const { return _banner; }
+    const std::shared_ptr<PageIndicator>& pageIndicator() const { return _pageIndicator; }
     RenderSlideEffect* listSlide() const { return _listSlide.get(); }
     const std::shared_ptr<Button>& backButton() const { return _backButton; }
     const std::shared_ptr<Button>& logOffButton() const { return _logOffButton; }
@@ -76,6 +80,7 @@ class PageListScreen : public ScreenPanelBase {
     void setupBanner();
     void onListChange(Event& e);
     void onListScroll(Event& e);
+    void onPageIndicatorChange(Event& e);
     bool isRootList() const;
 
     std::shared_ptr<IPageListController> _controller;
@@ -89,6 +94,8 @@ class PageListScreen : public ScreenPanelBase {
     bool _updating = false;
     std::shared_ptr<ClickImage> _banner;
     Subscription _bannerSub;
+    std::shared_ptr<PageIndicator> _pageIndicator;
+    Subscription _pageIndicatorSub;
     std::shared_ptr<Image> _topImage;
     std::shared_ptr<Image> _backgroundImage;
     std::shared_ptr<LoadingSpinner> _spinner;

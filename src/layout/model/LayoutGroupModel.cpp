@@ -82,13 +82,13 @@ void LayoutGroupModel::read(const pugi::xml_node& element, int32_t depth) {
         }
     }
 
-    ItemXml::forEachChild(element, [this, depth](const pugi::xml_node& child, const char* name) {
+    ItemXml::forEachChild(element, [this, depth](const pugi::xml_node& child, std::string_view name) {
         if (child.type() != pugi::node_element) return;
-        if (ItemXml::same(name, "PH")) {
+        if (name == "PH") {
             auto ph = std::make_shared<LayoutPlaceholder>();
             ph->setDataXML(child);
             _layouts.push_back(std::move(ph));
-        } else if (ItemXml::same(name, "GR")) {
+        } else if (name == "GR") {
             if (depth + 1 > MAX_NESTING) {
                 trace("LayoutGroupModel - group nested too deep, skipped.");
                 return;
@@ -96,7 +96,7 @@ void LayoutGroupModel::read(const pugi::xml_node& element, int32_t depth) {
             auto group = std::make_shared<LayoutGroupModel>();
             group->read(child, depth + 1);
             _groups.push_back(std::move(group));
-        } else if (ItemXml::same(name, "LS")) {
+        } else if (name == "LS") {
             auto subset = std::make_shared<LayoutSubset>();
             subset->setDataXML(child);
             _subsets.push_back(std::move(subset));

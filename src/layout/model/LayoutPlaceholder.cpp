@@ -30,11 +30,11 @@ void LayoutPlaceholder::setPercentHeight(double n) {
 
 namespace {
 
-std::shared_ptr<PHDataBase> makeRecord(const char* name) {
-    if (ItemXml::same(name, "TEXT")) return std::make_shared<PHDataText>();
-    if (ItemXml::same(name, "IMAGE")) return std::make_shared<PHDataImage>();
-    if (ItemXml::same(name, "TITLE")) return std::make_shared<PHDataTitle>();
-    if (ItemXml::same(name, "VIDEO")) return std::make_shared<PHDataVideo>();
+std::shared_ptr<PHDataBase> makeRecord(std::string_view name) {
+    if (name == "TEXT") return std::make_shared<PHDataText>();
+    if (name == "IMAGE") return std::make_shared<PHDataImage>();
+    if (name == "TITLE") return std::make_shared<PHDataTitle>();
+    if (name == "VIDEO") return std::make_shared<PHDataVideo>();
     return nullptr;
 }
 
@@ -70,7 +70,7 @@ void LayoutPlaceholder::setDataXML(const pugi::xml_node& element) {
     // Body text always comes after the other placeholders of its subset that sort below it.
     if (type == LayoutConstants::LAYOUT_PLACEHOLDER_TYPE_TEXT) sortOrder = TEXT_SORT_ORDER;
 
-    ItemXml::forEachChild(element, [this](const pugi::xml_node& child, const char* name) {
+    ItemXml::forEachChild(element, [this](const pugi::xml_node& child, std::string_view name) {
         if (child.type() != pugi::node_element) return;
         if (auto record = makeRecord(name)) {
             record->setDataXML(child);

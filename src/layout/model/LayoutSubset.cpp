@@ -38,8 +38,8 @@ void LayoutSubset::setDataXML(const pugi::xml_node& element) {
     if (const char* v = X::nonEmpty(element, "width")) width = LayoutHelper::convertPercentWidthToPixels(v);
     if (const char* v = X::nonEmpty(element, "height"))
         height = LayoutHelper::convertPercentHeightToPixels(v);
-    ItemXml::forEachChild(element, [this](const pugi::xml_node& child, const char* name) {
-        if (child.type() != pugi::node_element || !ItemXml::same(name, "PH")) return;
+    ItemXml::forEachChild(element, [this](const pugi::xml_node& child, std::string_view name) {
+        if (child.type() != pugi::node_element || name != "PH") return;
         auto ph = std::make_shared<LayoutPlaceholder>();
         ph->setDataXML(child);
         _layouts.push_back(std::move(ph));

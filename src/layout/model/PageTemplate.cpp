@@ -20,13 +20,13 @@ void PageTemplate::setDataXML(const pugi::xml_node& element) {
     if (!element) return;
     itemId = LayoutXml::always(element, "itemID");
     _pageType = toInt(LayoutXml::always(element, "type"));
-    ItemXml::forEachChild(element, [this](const pugi::xml_node& child, const char* name) {
+    ItemXml::forEachChild(element, [this](const pugi::xml_node& child, std::string_view name) {
         if (child.type() != pugi::node_element) return;
-        if (ItemXml::same(name, "GR")) {
+        if (name == "GR") {
             auto group = std::make_shared<LayoutGroupModel>();
             group->setDataXML(child);
             _groups.push_back(std::move(group));
-        } else if (ItemXml::same(name, "INFOBOX")) {
+        } else if (name == "INFOBOX") {
             auto record = std::make_shared<PHDataInfoBox>();
             record->setDataXML(child);
             infoBox = std::make_shared<LayoutPlaceholder>();

@@ -196,6 +196,44 @@ double TextRasterizer::measureWidth(const std::string& text, const TextFormat& f
     return font ? widthOf(font, text) : 0;
 }
 
+FontMetrics TextRasterizer::metrics(const TextFormat& format) {
+    FontMetrics m;
+    TTF_Font* font = openFont(format);
+    if (!font) {
+        m.ascent = format.size * 0.8;
+        m.descent = format.size * 0.2;
+        return m;
+    }
+    m.ascent = TTF_FontAscent(font);
+    m.descent = -TTF_FontDescent(font);
+    return m;
+}
+
+TextBitmap TextRasterizer::renderRun(const std::string& text, const TextFormat& format) {
+    TextBitmap bmp;
+    if (text.empty()) return bmp;
+    TTF_Font* font = openFont(format);
+    if (!font) return bmp;
+    SDL_Color color{Uint8((format.color >> 16) & 0xFF), Uint8((format.color >> 8) & 0xFF),
+                    Uint8(format.color & 0xFF), 255};
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), color);
+    if (!s) return bmp;
+    SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);  // RGBA bytes
+    SDL_FreeSurface(s);
+    if (!conv) return bmp;
+    bmp.width = conv->w;
+    bmp.height = conv->h;
+    bmp.rgba.resize(size_t(bmp.width) * bmp.height * 4);
+    SDL_LockSurface(conv);
+    for (int row = 0; row < conv->h; ++row) {
+        const uint8_t* src = static_cast<const uint8_t*>(conv->pixels) + row * conv->pitch;
+        std::copy(src, src + size_t(conv->w) * 4, &bmp.rgba[size_t(row) * bmp.width * 4]);
+    }
+    SDL_UnlockSurface(conv);
+    SDL_FreeSurface(conv);
+    return bmp;
+}
+
 void TextRasterizer::closeFonts() {
     fontCache().clear();
 }

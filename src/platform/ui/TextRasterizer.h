@@ -19,6 +19,11 @@ struct TextLayout {
     double lineHeight = 0;
 };
 
+struct FontMetrics {
+    double ascent = 0;   // baseline to the top of the tallest glyphs
+    double descent = 0;  // baseline to the bottom, positive
+};
+
 struct TextBitmap {
     int width = 0;
     int height = 0;
@@ -38,6 +43,10 @@ class TextRasterizer {
     static double lineHeight(const TextFormat& format);
     // The width of `text` on one line.
     static double measureWidth(const std::string& text, const TextFormat& format);
+    static FontMetrics metrics(const TextFormat& format);
+    // One line of text as it stands, its top `metrics(format).ascent` above the baseline; the format's
+    // alignment and leading play no part. Empty for an empty text.
+    static TextBitmap renderRun(const std::string& text, const TextFormat& format);
     // Closes every open font (tests, shutdown).
     static void closeFonts();
 };

@@ -12,12 +12,13 @@ class ViewPort : public Control {
     static constexpr const char* STYLE_KIND = "ViewPort";
     std::string styleKind() const override { return STYLE_KIND; }
 
-    double visibleWidth() const { return _visibleWidth; }
-    void setVisibleWidth(double v) {
+    // Virtual, so a view port can keep its own rules for the sizes the scroller gives it.
+    virtual double visibleWidth() const { return _visibleWidth; }
+    virtual void setVisibleWidth(double v) {
         if (!sameValue(_visibleWidth, v)) _visibleWidth = v, invalidate(Invalidation::SIZE);
     }
-    double visibleHeight() const { return _visibleHeight; }
-    void setVisibleHeight(double v) {
+    virtual double visibleHeight() const { return _visibleHeight; }
+    virtual void setVisibleHeight(double v) {
         if (!sameValue(_visibleHeight, v)) _visibleHeight = v, invalidate(Invalidation::SIZE);
     }
     // The natural size of the content, which may be below the visible size.
@@ -26,8 +27,9 @@ class ViewPort : public Control {
 
     double horizontalScrollPosition() const { return _hsp; }
     double verticalScrollPosition() const { return _vsp; }
-    // Views that show only what is visible redraw on scroll; the others only store it.
-    void setScrollPosition(double h, double v) {
+    // Views that show only what is visible redraw on scroll; the others only store it (or move what
+    // they show, overriding this).
+    virtual void setScrollPosition(double h, double v) {
         if (h == _hsp && v == _vsp) return;
         _hsp = h, _vsp = v;
         if (requiresMeasurementOnScroll()) invalidate(Invalidation::SCROLL);

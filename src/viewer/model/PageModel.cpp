@@ -1,5 +1,7 @@
 #include "viewer/model/PageModel.h"
 
+#include <string_view>
+
 #include "base/item/ItemXml.h"
 #include "base/utils/ValueConvert.h"
 #include "base/utils/platform/StageReference.h"
@@ -20,16 +22,16 @@ void PageModel::setDataXML(const pugi::xml_node& element) {
     ItemRoot::setDataXML(element);
     itemId = LayoutXml::always(element, "itemID");
     _pageType = toInt(LayoutXml::always(element, "pageType"));
-    ItemXml::forEachChild(element, [this](const pugi::xml_node& child, const char* name) {
+    ItemXml::forEachChild(element, [this](const pugi::xml_node& child, std::string_view name) {
         if (child.type() != pugi::node_element) return;
-        if (ItemXml::same(name, "ARTICLE") || ItemXml::same(name, "PAGE")) {
-            ItemXml::forEachChild(child, [this](const pugi::xml_node& pt, const char* ptName) {
-                if (pt.type() != pugi::node_element || !ItemXml::same(ptName, "PT")) return;
+        if (name == "ARTICLE" || name == "PAGE") {
+            ItemXml::forEachChild(child, [this](const pugi::xml_node& pt, std::string_view ptName) {
+                if (pt.type() != pugi::node_element || ptName != "PT") return;
                 auto section = std::make_shared<PageTemplate>();
                 section->setDataXML(pt);
                 _pageSections.push_back(std::move(section));
             });
-        } else if (ItemXml::same(name, "REGION") || ItemXml::same(name, "SECTION")) {
+        } else if (name == "REGION" || name == "SECTION") {
             auto region = std::make_shared<PageRegionModel>();
             region->setDataXML(child);
             _numImagesToLoad += region->numImages();
@@ -100,8 +102,8 @@ std::shared_ptr<NavigationMask> PageModel::getMask(int32_t index) const {
 void PageModel::setDataTemplateXML(const pugi::xml_node& element) {
     if (!element) return;
     useTemplates = true;
-    ItemXml::forEachChild(element, [this](const pugi::xml_node& child, const char* name) {
-        if (child.type() == pugi::node_element && ItemXml::same(name, "TEMPLATE"))
+    ItemXml::forEachChild(element, [this](const pugi::xml_node& child, std::string_view name) {
+        if (child.type() == pugi::node_element && name == "TEMPLATE")
             _templateIds.emplace_back(LayoutXml::always(child, "itemID"));
     });
 }

@@ -1,6 +1,7 @@
 #include "viewer/model/PageRegionModel.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "base/item/ItemXml.h"
 #include "base/item/PropertyItem.h"
@@ -48,13 +49,13 @@ void PageRegionModel::setDataXML(const pugi::xml_node& element) {
     _credits = X::always(element, "credits");
     _text = X::always(element, "text");
 
-    ItemXml::forEachChild(element, [this](const pugi::xml_node& child, const char* name) {
+    ItemXml::forEachChild(element, [this](const pugi::xml_node& child, std::string_view name) {
         if (child.type() != pugi::node_element) return;
-        if (ItemXml::same(name, "PROPERTY"))
+        if (name == "PROPERTY")
             readProperty(child);
-        else if (ItemXml::same(name, "IMAGE"))
+        else if (name == "IMAGE")
             readImage(child);
-        else if (ItemXml::same(name, "VIDEO")) {
+        else if (name == "VIDEO") {
             auto video = std::make_shared<VideoModel>(false);
             video->setDataXML(child);
             _videos.push_back(std::move(video));

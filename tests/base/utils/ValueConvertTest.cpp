@@ -41,6 +41,7 @@ TEST(ValueConvert, DocumentTextToValues) {
         {"+7", 7, 7, 7, 7},
         {".5", 0, 0, 0.5, 0},
         {"5.", 5, 5, 5, 5},
+        {".", 0, 0, NaN, 0},
         {"1e", 0, 0, NaN, 0x1E},
         {"0x", 0, 0, NaN, 0},
         {"1e400", 0, 0, std::numeric_limits<double>::infinity(), 0x1E400},

@@ -14,6 +14,7 @@
 #include "base/render/ClickImage.h"
 #include "base/ui/DialogManager.h"
 #include "base/ui/IDialogHandle.h"
+#include "base/utils/TextureUtil.h"
 #include "front/pagelist/PageListController.h"
 #include "front/pagelist/PageListScreen.h"
 #include "front/pagelist/renderer/ProgramListItemRenderer.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/DefaultListItemRenderer.h"
 #include "platform/ui/List.h"
+#include "platform/ui/PageIndicator.h"
 #include "platform/ui/ScrollContainer.h"
 #include "platform/ui/TiledRowsLayout.h"
 #include "platform/ui/VerticalLayout.h"
@@ -264,6 +266,54 @@ TEST_F(PageListScreenTest, RefreshSlidesTheListDownLoadsAgainAndSlidesBack) {
     list.dispatchEventWith(Scroller::SCROLL);
     EXPECT_TRUE(traces.contains("v:0, idx: 0"));
     EXPECT_FALSE(screen->isUpdating());
+}
+
+TEST_F(PageListScreenTest, DormantPageIndicatorScrollsTheListToTheChosenPage) {
+    std::string xml = R"(<L><PROPERTY name="menutype" value="2"/>)";
+    for (int i = 0; i < 12; ++i)
+        xml += "<PAGE itemID=\"p" + std::to_string(i) + "\"/>";
+    xml += "</L>";
+    test::TraceCapture traces;  // the tiles find no covers
+    auto screen = showList("S", xml.c_str(), false);
+    auto& list = *screen->list();
+    list.validate();
+    ASSERT_GE(list.horizontalPageCount(), 2);
+    EXPECT_FALSE(screen->pageIndicator());
+
+    screen->setupPageIndicatior();
+    auto indicator = screen->pageIndicator();
+    ASSERT_TRUE(indicator);
+    indicator->validate();
+    EXPECT_TRUE(screen->contains(indicator.get()));
+    EXPECT_EQ(indicator->x(), -25);
+    EXPECT_EQ(indicator->direction(), PageIndicator::Direction::HORIZONTAL);
+    EXPECT_EQ(indicator->pageCount(), 1);
+    EXPECT_EQ(indicator->gap(), 3);
+    for (double padding : {indicator->paddingTop(), indicator->paddingRight(), indicator->paddingBottom(),
+                           indicator->paddingLeft()})
+        EXPECT_EQ(padding, 6);
+    ASSERT_EQ(indicator->symbols().size(), 1u);
+    auto mark = std::dynamic_pointer_cast<Image>(indicator->symbols()[0]);
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->texture(), TextureUtil::colorableTexture());
+
+    indicator->setPageCount(list.horizontalPageCount());
+    indicator->setSelectedIndex(1);
+    const double pageWidth = list.pageWidth();
+    vl.advance(100);
+    EXPECT_GT(list.horizontalScrollPosition(), 0);
+    EXPECT_LT(list.horizontalScrollPosition(), pageWidth);
+    vl.advance(200);
+    EXPECT_DOUBLE_EQ(list.horizontalScrollPosition(), pageWidth);
+    EXPECT_EQ(list.horizontalPageIndex(), 1);
+    EXPECT_EQ(list.verticalScrollPosition(), 0);
+
+    // Disposed with its listener.
+    EXPECT_TRUE(indicator->hasEventListener(Event::CHANGE));
+    screen->cleanUp();
+    EXPECT_FALSE(screen->pageIndicator());
+    EXPECT_FALSE(screen->contains(indicator.get()));
+    EXPECT_FALSE(indicator->hasEventListener(Event::CHANGE));
 }
 
 TEST_F(PageListScreenTest, BannerOutsidePreviewModeOpensThePublicSite) {

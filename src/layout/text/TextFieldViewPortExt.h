@@ -1,0 +1,158 @@
+// The view port of the page's scrolling text: a native HTML text field in a native container that lies
+// on the native stage while the control is on the display list's stage. Every frame the container takes
+// the control's place on the screen (position, scale, rotation, alpha) and hides while the control or an
+// ancestor is hidden; its scroll rectangle is the visible area, moved by the scroll position, and its
+// mask is the native mask the control was made with. Text is laid out only in validation.
+//
+// Refusals: a maximum visible size of NaN is traced and the stored maximum kept (nothing throws across
+// the loop).
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "base/utils/platform/INativeMask.h"
+#include "platform/native/HtmlTextField.h"
+#include "platform/native/NativeSprite.h"
+#include "platform/native/NativeTextFormat.h"
+#include "platform/native/StyleSheet.h"
+#include "platform/ui/TextViewPort.h"
+
+namespace tarsel {
+
+class TextFieldViewPortExt : public TextViewPort {
+  public:
+    // Data of TRIGGERED: the link's text as std::string.
+    static constexpr const char* TRIGGERED = "triggered";
+
+    // The mask may be nullptr; only a mask that is a native sprite clips the text.
+    explicit TextFieldViewPortExt(std::shared_ptr<INativeMask> maskNat = nullptr);
+    ~TextFieldViewPortExt() override;
+
+    // Replaces the stored mask; the mask is applied at initialization only, so a later one does nothing.
+    void setMaskNative(std::shared_ptr<INativeMask> mask) { _mask = std::move(mask); }
+
+    // ---- Content (the text view port's contract, whose getters stay true; a kit format also becomes the
+    // native one)
+    void setTextFormat(const std::optional<TextFormat>& format) override;
+    void setDisabledTextFormat(const std::optional<TextFormat>& format) override;
+    void setTextPaddings(double top, double right, double bottom, double left) override;
+
+    // ---- Styles
+    const std::optional<NativeTextFormat>& nativeTextFormat() const { return _textFormat; }
+    void setNativeTextFormat(const std::optional<NativeTextFormat>& format);
+    const std::optional<NativeTextFormat>& nativeDisabledTextFormat() const { return _disabledTextFormat; }
+    void setNativeDisabledTextFormat(const std::optional<NativeTextFormat>& format);
+    const std::optional<StyleSheet>& styleSheet() const { return _styleSheet; }
+    void setStyleSheet(const std::optional<StyleSheet>& sheet);
+    bool embedFonts() const { return _embedFonts; }
+    void setEmbedFonts(bool v) { set(_embedFonts, v, Invalidation::STYLES); }
+    const std::string& antiAliasType() const { return _antiAliasType; }
+    void setAntiAliasType(const std::string& v) { set(_antiAliasType, v, Invalidation::STYLES); }
+    bool background() const { return _background; }
+    void setBackground(bool v) { set(_background, v, Invalidation::STYLES); }
+    uint32_t backgroundColor() const { return _backgroundColor; }
+    void setBackgroundColor(uint32_t v) { set(_backgroundColor, v & 0xFFFFFF, Invalidation::STYLES); }
+    bool border() const { return _border; }
+    void setBorder(bool v) { set(_border, v, Invalidation::STYLES); }
+    uint32_t borderColor() const { return _borderColor; }
+    void setBorderColor(uint32_t v) { set(_borderColor, v & 0xFFFFFF, Invalidation::STYLES); }
+    bool cacheAsBitmap() const { return _cacheAsBitmap; }
+    void setCacheAsBitmap(bool v) { set(_cacheAsBitmap, v, Invalidation::STYLES); }
+    bool condenseWhite() const { return _condenseWhite; }
+    void setCondenseWhite(bool v) { set(_condenseWhite, v, Invalidation::STYLES); }
+    bool displayAsPassword() const { return _displayAsPassword; }
+    void setDisplayAsPassword(bool v) { set(_displayAsPassword, v, Invalidation::STYLES); }
+    const std::string& gridFitType() const { return _gridFitType; }
+    void setGridFitType(const std::string& v) { set(_gridFitType, v, Invalidation::STYLES); }
+    double sharpness() const { return _sharpness; }
+    void setSharpness(double v) { set(_sharpness, v, Invalidation::DATA); }
+    double thickness() const { return _thickness; }
+    void setThickness(double v) { set(_thickness, v, Invalidation::DATA); }
+    double paddingTopText() const { return _paddingTop; }
+    double paddingRightText() const { return _paddingRight; }
+    double paddingBottomText() const { return _paddingBottom; }
+    double paddingLeftText() const { return _paddingLeft; }
+
+    // ---- Scrolling
+    double horizontalScrollPosition() const { return _hsp; }
+    void setHorizontalScrollPosition(double v) { set(_hsp, v, Invalidation::SCROLL); }
+    double verticalScrollPosition() const { return _vsp; }
+    void setVerticalScrollPosition(double v) { set(_vsp, v, Invalidation::SCROLL); }
+    void setScrollPosition(double h, double v) override;
+    double contentX() const { return 0; }
+    double contentY() const { return 0; }
+    // The height of the field's first line (times the content scale factor, 1 here).
+    double horizontalScrollStep() const { return _scrollStep; }
+    double verticalScrollStep() const { return _scrollStep; }
+    bool requiresMeasurementOnScroll() const override { return false; }
+
+    // ---- Sizes: an explicit value (NaN: none) and the actual one of the last validation
+    double visibleWidth() const override;
+    void setVisibleWidth(double v) override;
+    double visibleHeight() const override;
+    void setVisibleHeight(double v) override;
+    double minVisibleWidth() const;
+    void setMinVisibleWidth(double v);
+    double minVisibleHeight() const;
+    void setMinVisibleHeight(double v);
+    double maxVisibleWidth() const { return _maxVisibleWidth; }
+    void setMaxVisibleWidth(double v);
+    double maxVisibleHeight() const { return _maxVisibleHeight; }
+    void setMaxVisibleHeight(double v);
+
+    // ---- Native parts (nullptr before initialization)
+    const std::shared_ptr<NativeSprite>& container() const { return _container; }
+    const std::shared_ptr<HtmlTextField>& textField() const { return _field; }
+
+  protected:
+    void initialize() override;
+    void draw() override;
+    void renderSelf(RenderList& list, const RenderState& state) override;
+
+  private:
+    template <class T>
+    void set(T& field, const T& value, uint32_t flags) {
+        if (field == value) return;
+        field = value;
+        invalidate(flags);
+    }
+    void onAddedToStage();
+    void onRemovedFromStage();
+    void onFrame();
+    // Places the container where the control shows on the screen.
+    void follow(double alpha);
+    double gpuStageWidth();
+
+    std::shared_ptr<INativeMask> _mask;
+    std::shared_ptr<NativeSprite> _container;
+    std::shared_ptr<HtmlTextField> _field;
+    Subscription _frameSub;
+
+    std::optional<NativeTextFormat> _textFormat, _disabledTextFormat;
+    std::optional<StyleSheet> _styleSheet;
+    bool _embedFonts = false;
+    std::string _antiAliasType = "advanced";
+    bool _background = false;
+    uint32_t _backgroundColor = 0xFFFFFF;
+    bool _border = false;
+    uint32_t _borderColor = 0;
+    bool _cacheAsBitmap = true;
+    bool _condenseWhite = false;
+    bool _displayAsPassword = false;
+    std::string _gridFitType = "pixel";
+    double _sharpness = 0, _thickness = 0;
+    double _paddingTop = 0, _paddingRight = 0, _paddingBottom = 0, _paddingLeft = 0;
+    double _hsp = 0, _vsp = 0;
+    double _scrollStep = 0;
+
+    double _explicitVisibleWidth = UNSET, _explicitVisibleHeight = UNSET;
+    double _actualVisibleWidth = 0, _actualVisibleHeight = 0;
+    double _explicitMinVisibleWidth = UNSET, _explicitMinVisibleHeight = UNSET;
+    double _actualMinVisibleWidth = 0, _actualMinVisibleHeight = 0;
+    double _maxVisibleWidth = std::numeric_limits<double>::infinity();
+    double _maxVisibleHeight = std::numeric_limits<double>::infinity();
+};
+
+}  // namespace tarsel

@@ -1,0 +1,289 @@
+#include "platform/native/HtmlTextLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <unordered_map>
+
+#include "platform/ui/TextRasterizer.h"
+
+namespace tarsel {
+
+namespace {
+
+std::string fontKey(const TextFormat& g) {
+    return g.font + '\x1f' + std::to_string(g.size) + (g.bold ? 'b' : '-') + (g.italic ? 'i' : '-');
+}
+
+FontMetrics metricsOf(const TextFormat& g) {
+    static std::unordered_map<std::string, FontMetrics> cache;
+    std::string key = fontKey(g);
+    auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
+    FontMetrics m = TextRasterizer::metrics(g);
+    if (cache.size() > 4096) cache.clear();
+    cache.emplace(key, m);
+    return m;
+}
+
+size_t utf8Next(const std::string& s, size_t i) {
+    ++i;
+    while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80)
+        ++i;
+    return i;
+}
+
+struct Segment {
+    std::string text;
+    size_t run;
+    double width;
+};
+
+struct Token {
+    bool space = false;
+    std::vector<Segment> segments;
+    double width = 0;
+};
+
+// Words and runs of spaces; a word may span runs ("<b>Hel</b>lo").
+std::vector<Token> tokenize(const StyledParagraph& p) {
+    std::vector<Token> tokens;
+    for (size_t r = 0; r < p.runs.size(); ++r) {
+        const std::string& t = p.runs[r].text;
+        TextFormat g = p.runs[r].format.glyphFormat();
+        size_t i = 0;
+        while (i < t.size()) {
+            bool space = t[i] == ' ';
+            size_t j = i;
+            while (j < t.size() && (t[j] == ' ') == space)
+                ++j;
+            std::string piece = t.substr(i, j - i);
+            double w = HtmlTextLayout::measure(piece, g);
+            if (tokens.empty() || tokens.back().space != space) tokens.push_back({space, {}, 0});
+            tokens.back().segments.push_back({piece, r, w});
+            tokens.back().width += w;
+            i = j;
+        }
+    }
+    return tokens;
+}
+
+// The longest head of a word no wider than `maxWidth` (at least one character), and the rest.
+std::pair<Token, Token> splitWord(const Token& word, const StyledParagraph& p, double maxWidth) {
+    Token head, tail;
+    double used = 0;
+    bool cut = false;
+    for (const Segment& s : word.segments) {
+        if (cut) {
+            tail.segments.push_back(s);
+            tail.width += s.width;
+            continue;
+        }
+        if (used + s.width <= maxWidth) {
+            head.segments.push_back(s);
+            head.width += s.width;
+            used += s.width;
+            continue;
+        }
+        TextFormat g = p.runs[s.run].format.glyphFormat();
+        size_t fit = 0;
+        for (size_t next = utf8Next(s.text, 0); next <= s.text.size(); next = utf8Next(s.text, next)) {
+            if (used + HtmlTextLayout::measure(s.text.substr(0, next), g) > maxWidth) break;
+            fit = next;
+            if (next == s.text.size()) break;
+        }
+        if (fit == 0 && head.segments.empty()) fit = utf8Next(s.text, 0);
+        if (fit > 0) {
+            Segment h{s.text.substr(0, fit), s.run, HtmlTextLayout::measure(s.text.substr(0, fit), g)};
+            head.segments.push_back(h);
+            head.width += h.width;
+        }
+        if (fit < s.text.size()) {
+            Segment t{s.text.substr(fit), s.run, HtmlTextLayout::measure(s.text.substr(fit), g)};
+            tail.segments.push_back(t);
+            tail.width += t.width;
+        }
+        cut = true;
+    }
+    return {head, tail};
+}
+
+class ParagraphLayout {
+  public:
+    ParagraphLayout(const StyledParagraph& p, double width, bool wrap, HtmlLayout& out, double& y)
+        : _p(p), _wrap(wrap), _out(out), _y(y) {
+        const NativeTextFormat& f = p.format;
+        _left = f.leftMargin.value_or(0) + f.blockIndent.value_or(0);
+        _right = f.rightMargin.value_or(0);
+        _indent = f.indent.value_or(0);
+        _width = width;
+    }
+
+    void run() {
+        std::vector<Token> tokens = tokenize(_p);
+        std::vector<Token> pending;
+        for (size_t k = 0; k < tokens.size(); ++k) {
+            Token t = tokens[k];
+            if (t.space) {
+                // Spaces at the start of a wrapped line hang at the end of the line before.
+                if (_words == 0 && !_first) continue;
+                pending.push_back(t);
+                continue;
+            }
+            double sw = 0;
+            for (const auto& s : pending)
+                sw += s.width;
+            if (_wrap && _words > 0 && _lineWidth + sw + t.width > avail()) {
+                flush(false);
+                pending.clear();
+                sw = 0;
+            }
+            while (_wrap && _words == 0 && _lineWidth + sw + t.width > avail() && !t.segments.empty()) {
+                auto [head, tail] = splitWord(t, _p, avail() - _lineWidth - sw);
+                if (tail.segments.empty()) break;
+                append(pending, head);
+                pending.clear();
+                sw = 0;
+                flush(false);
+                t = tail;
+            }
+            append(pending, t);
+            pending.clear();
+        }
+        flush(true);
+    }
+
+  private:
+    double avail() const { return _width - _left - _right - (_first ? _indent : 0); }
+
+    void append(const std::vector<Token>& spaces, const Token& word) {
+        for (const auto& s : spaces) {
+            _line.push_back(s);
+            _lineWidth += s.width;
+        }
+        _line.push_back(word);
+        _lineWidth += word.width;
+        ++_words;
+    }
+
+    void flush(bool last) {
+        LaidOutLine line;
+        line.leading = _p.format.leading.value_or(0);
+        int spaces = 0;
+        for (size_t k = 0; k < _line.size(); ++k) {
+            if (_line[k].space && k > 0) ++spaces;
+            for (const auto& s : _line[k].segments) {
+                const TextRun& r = _p.runs[s.run];
+                LaidOutPiece piece;
+                piece.text = s.text;
+                piece.glyph = r.format.glyphFormat();
+                piece.underline = r.format.underline.value_or(false);
+                piece.isSpace = _line[k].space;
+                piece.url = r.url;
+                piece.width = s.width;
+                FontMetrics m = metricsOf(piece.glyph);
+                line.ascent = std::max(line.ascent, m.ascent);
+                line.descent = std::max(line.descent, m.descent);
+                line.pieces.push_back(std::move(piece));
+            }
+        }
+        if (line.pieces.empty()) {
+            FontMetrics m = metricsOf(_p.format.glyphFormat());
+            line.ascent = m.ascent;
+            line.descent = m.descent;
+        }
+        double room = avail();
+        double free = room - _lineWidth;
+        NativeTextAlign align = _p.format.align.value_or(NativeTextAlign::LEFT);
+        double offset = 0, extra = 0;
+        if (free > 0 && std::isfinite(free)) {
+            if (align == NativeTextAlign::CENTER) offset = free / 2;
+            if (align == NativeTextAlign::RIGHT) offset = free;
+            if (align == NativeTextAlign::JUSTIFY && !last && spaces > 0) extra = free / spaces;
+        }
+        double x = _left + (_first ? _indent : 0) + offset;
+        line.x = x;
+        bool leadingToken = true;
+        size_t tokenIndex = 0, segIndex = 0;
+        for (auto& piece : line.pieces) {
+            // Justify widens the spaces between words, not those before the first.
+            while (segIndex >= _line[tokenIndex].segments.size()) {
+                ++tokenIndex;
+                segIndex = 0;
+                leadingToken = false;
+            }
+            bool widen = piece.isSpace && !leadingToken && segIndex == 0;
+            if (widen) piece.width += extra;
+            piece.x = x;
+            x += piece.width;
+            ++segIndex;
+        }
+        line.width = _lineWidth + (extra > 0 ? extra * spaces : 0);
+        line.y = _y;
+        _y += line.height();
+        _out.textWidth = std::max(_out.textWidth, line.x + line.width);
+        collectLinks(line);
+        _out.lines.push_back(std::move(line));
+        _line.clear();
+        _lineWidth = 0;
+        _words = 0;
+        _first = false;
+    }
+
+    void collectLinks(const LaidOutLine& line) {
+        const LaidOutPiece* start = nullptr;
+        double right = 0;
+        auto close = [&]() {
+            if (start)
+                _out.links.push_back(
+                    {{start->x, line.y, right - start->x, line.ascent + line.descent}, start->url});
+            start = nullptr;
+        };
+        for (const auto& piece : line.pieces) {
+            if (start && piece.url != start->url) close();
+            if (piece.url.empty()) continue;
+            if (!start) start = &piece;
+            right = piece.x + piece.width;
+        }
+        close();
+    }
+
+    const StyledParagraph& _p;
+    bool _wrap;
+    HtmlLayout& _out;
+    double& _y;
+    double _left = 0, _right = 0, _indent = 0, _width = 0;
+    std::vector<Token> _line;
+    double _lineWidth = 0;
+    int _words = 0;
+    bool _first = true;
+};
+
+}  // namespace
+
+double HtmlTextLayout::measure(const std::string& text, const TextFormat& glyph) {
+    if (text.empty()) return 0;
+    static std::unordered_map<std::string, double> cache;
+    std::string key = fontKey(glyph) + '\x1e' + text;
+    auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
+    double w = TextRasterizer::measureWidth(text, glyph);
+    if (cache.size() > 50000) cache.clear();
+    cache.emplace(std::move(key), w);
+    return w;
+}
+
+HtmlLayout HtmlTextLayout::layOut(const StyledText& text, double width, bool wordWrap) {
+    HtmlLayout out;
+    bool nothing = text.paragraphs.empty() || (text.paragraphs.size() == 1 && text.plainText().empty());
+    if (nothing) return out;
+    bool wrap = wordWrap && std::isfinite(width) && width > 0;
+    double y = 0;
+    for (const auto& p : text.paragraphs) {
+        ParagraphLayout(p, width, wrap, out, y).run();
+    }
+    out.textHeight = y - (out.lines.empty() ? 0 : out.lines.back().leading);
+    return out;
+}
+
+}  // namespace tarsel
