@@ -73,6 +73,9 @@ std::shared_ptr<INativeMask> PageModel::getNewTextMask() {
     _masks.push_back(mask);
     mask->setX(0);
     mask->setY(0);
+    // A mask clips whether shown or not. Hidden, it stays unseen and out of the pointer's way once its
+    // text view has gone, while the article keeps it on the stage.
+    mask->setVisible(false);
     if (auto stage = StageReference::getStage())
         stage->addChild(mask);
     else

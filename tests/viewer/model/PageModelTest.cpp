@@ -7,6 +7,8 @@
 #include "base/item/ItemXml.h"
 #include "base/utils/platform/StageReference.h"
 #include "layout/content/ImageModel.h"
+#include "platform/display/RenderList.h"
+#include "platform/native/NativeShape.h"
 #include "platform/native/NativeStage.h"
 #include "support/TraceCapture.h"
 #include "viewer/model/PageModel.h"
@@ -210,6 +212,25 @@ TEST_F(PageModelMaskTest, EachTextMaskGoesOnTopOfTheNativeStageIntoTheRegistryAn
     }
     a->updateMaskPosition(0, 1024);
     EXPECT_EQ(a->getMask(1)->visibleArea().height, 1024);
+}
+
+TEST_F(PageModelMaskTest, AMaskWhoseTextIsGoneNeitherDrawsNorTakesThePointer) {
+    auto a = article("<A/>");
+    auto mask = std::dynamic_pointer_cast<NativeSprite>(a->getNewTextMask());
+    ASSERT_NE(mask, nullptr);
+    auto text = std::make_shared<NativeShape>();
+    text->graphics().fillRect(0, 0, 768, 1024, 0x333333);
+    text->setMask(mask);
+    native->addChild(text);
+    EXPECT_TRUE(text->clipRegion().contains(10, 10));
+
+    // The article keeps its masks after its text views have gone.
+    native->removeChild(text);
+    text.reset();
+    RenderList drawn;
+    native->render(drawn);
+    EXPECT_EQ(drawn.size(), 0u);
+    EXPECT_EQ(native->hitTarget({10, 10}), nullptr);
 }
 
 TEST_F(PageModelMaskTest, WithoutANativeStageTheMaskIsStillKeptAndRegistered) {
