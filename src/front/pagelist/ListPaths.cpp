@@ -1,11 +1,8 @@
 #include "front/pagelist/ListPaths.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "assets/contentassets/utils/UrlPath.h"
-#include "base/utils/FileUtil.h"
 #include "platform/core/Trace.h"
+#include "viewer/model/PageContainerModel.h"
 
 namespace tarsel {
 
@@ -18,10 +15,7 @@ std::optional<std::string> ListPaths::idSegment(const std::string& id) {
 }
 
 std::string ListPaths::indexBaseName(const std::string& fileName) {
-    std::string base = FileUtil::getNameFromFileName(fileName);
-    std::transform(base.begin(), base.end(), base.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return base;
+    return PageContainerModel::indexBaseName(fileName);
 }
 
 std::string ListPaths::indexFileName(const std::string& fileName) {

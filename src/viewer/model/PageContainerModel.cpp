@@ -4,6 +4,7 @@
 #include <any>
 
 #include "base/item/ItemXml.h"
+#include "base/utils/FileUtil.h"
 #include "base/utils/ValueConvert.h"
 #include "viewer/model/PageConstants.h"
 
@@ -69,6 +70,13 @@ std::vector<std::string> PageContainerModel::getArticleXMLList() const {
     for (const auto& id : _ids)
         list.push_back(id + ".XML");
     return list;
+}
+
+std::string PageContainerModel::indexBaseName(const std::string& fileName) {
+    std::string base = FileUtil::getNameFromFileName(fileName);
+    for (char& c : base)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return base;
 }
 
 void PageContainerModel::addPage(const std::string& key, std::shared_ptr<PageModel> page) {

@@ -60,6 +60,9 @@ class PageContainerModel : public ItemRoot {
     const std::vector<std::string>& getItemIDs() const { return _ids; }
     // A new list: every id + ".XML".
     std::vector<std::string> getArticleXMLList() const;
+    // The lower-cased base name of an index file name, under which its document is registered
+    // ("Dir/Mixed.Case.xml" gives "mixed"); the file itself is that name + ".json".
+    static std::string indexBaseName(const std::string& fileName);
 
     // A key that is there already keeps its place and takes the new model.
     void addPage(const std::string& key, std::shared_ptr<PageModel> page);
