@@ -22,9 +22,23 @@ void PageContainerScreen::initialize() {
     setBackgroundSkin(_background);
 
     // The container has added its layers already, so the spinner lies above them. Its size is known once
-    // it is on the stage.
+    // it is on the stage, and the navigator may initialise the screen just before adding it.
     _spinner = std::make_shared<LoadingSpinner>();
     addChild(_spinner);
+    if (_spinner->isSetUp()) {
+        centreSpinner();
+        return;
+    }
+    std::weak_ptr<DisplayObject> weak = weak_from_this();
+    _spinnerAddedSub = _spinner->addEventListener(Event::ADDED_TO_STAGE, [weak](Event&) {
+        if (auto self = weak.lock()) static_cast<PageContainerScreen&>(*self).centreSpinner();
+    });
+}
+
+void PageContainerScreen::centreSpinner() {
+    if (!_spinner) return;
+    _spinner->removeEventListener(_spinnerAddedSub);
+    _spinnerAddedSub = {};
     _spinner->setX((StageReference::containerWidth() - _spinner->width()) / 2);
     _spinner->setY((StageReference::containerHeight() - _spinner->height()) / 2);
 }
@@ -47,7 +61,10 @@ void PageContainerScreen::onLoadCompleted() {
 }
 
 void PageContainerScreen::cleanUp() {
-    if (_spinner) _spinner->cleanUp();
+    if (_spinner) {
+        _spinner->removeEventListener(_spinnerAddedSub);
+        _spinner->cleanUp();
+    }
     ScreenBase::cleanUp();
 }
 

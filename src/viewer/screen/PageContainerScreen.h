@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "base/ui/screens/ScreenBase.h"
+#include "platform/core/EventDispatcher.h"
 #include "viewer/model/PageContainerModel.h"
 #include "viewer/screen/IPageContainerScreenController.h"
 
@@ -41,10 +42,13 @@ class PageContainerScreen : public ScreenBase {
     void onTransitionInCompleted(Event& e) override;
 
   private:
+    void centreSpinner();
+
     std::weak_ptr<IPageContainerScreenController> _controller;
     std::shared_ptr<PageContainerModel> _model;
     std::shared_ptr<LoadingSpinner> _spinner;
     std::shared_ptr<Image> _background;
+    Subscription _spinnerAddedSub;
 };
 
 }  // namespace tarsel
