@@ -6,6 +6,7 @@
 #include "assets/contentassets/ContentAssetsManager.h"
 #include "assets/screens/ScreenNavigationLayer.h"
 #include "base/item/PropertyItem.h"
+#include "base/ui/screens/ScreenBase.h"
 #include "base/utils/platform/StageReference.h"
 #include "front/pagebase/IPageMainController.h"
 #include "front/pagelist/ContentService.h"
@@ -19,7 +20,9 @@
 #include "shell/corecom/CoreEvent.h"
 #include "shell/preview/IPreviewController.h"
 #include "shell/webservice/WebServiceUrlUtil.h"
+#include "viewer/controller/PageContainerController.h"
 #include "viewer/model/PageContainerModel.h"
+#include "viewer/service/MagazinePageService.h"
 
 namespace tarsel {
 
@@ -100,6 +103,8 @@ void PageListController::reload() {
 
 void PageListController::onLoggedOut() {
     ++_generation;
+    // The hub forgets the viewers' screens; their controllers go with them.
+    _viewers.clear();
     _model->cleanUp();
     if (auto s = screen()) s->reloadWhenShown();
 }
@@ -158,7 +163,7 @@ void PageListController::showInternal(const std::shared_ptr<PageThumbnailModel>&
                     stage->dispatchEventWith(CoreEvent::ENABLE_NEWSLETTER_POPUP, true);
             }
             _lastMagazine = magazine;
-            traceViewerMissing(id);
+            openViewer(*hub, id, magazine);
             break;
         }
         case ListRules::OpenKind::Nothing:
@@ -166,9 +171,19 @@ void PageListController::showInternal(const std::shared_ptr<PageThumbnailModel>&
     }
 }
 
-void PageListController::traceViewerMissing(const std::string& id) const {
-    // FIXME: the magazine viewer comes with its own branch; until then the opening stops here.
-    trace("PageListController - the magazine viewer is not there yet: " + id);
+void PageListController::openViewer(IPageMainController& hub, const std::string& id,
+                                    std::shared_ptr<PageContainerModel> magazine) {
+    // Every opening gets a new controller, model and loader; the earlier viewer of the entry goes.
+    auto viewer = std::make_shared<PageContainerController>(std::move(magazine));
+    viewer->init(std::make_shared<MagazinePageService>(), true);
+    _viewers[id] = viewer;
+    hub.addScreen(id, viewer->getView(), _registrationId);
+    hub.showViewFromID(id);
+}
+
+std::shared_ptr<PageContainerController> PageListController::viewer(const std::string& id) const {
+    auto found = _viewers.find(id);
+    return found == _viewers.end() ? nullptr : found->second;
 }
 
 void PageListController::show_OLD(const std::shared_ptr<PageThumbnailModel>& item) {
@@ -220,8 +235,7 @@ void PageListController::openLoaded(const std::shared_ptr<PageThumbnailModel>& i
             magazine->fileItem->fileName = fileName;
             magazine->setDataXML(root);
             _lastMagazine = magazine;
-            // Nothing is registered, so there is nothing to show either.
-            traceViewerMissing(id);
+            openViewer(*hub, id, magazine);
             break;
         }
         case ListRules::OpenKind::Nothing:

@@ -7,6 +7,7 @@
 // and the hub weakly.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,7 @@
 namespace tarsel {
 
 class IPageMainController;
+class PageContainerController;
 class PageListScreen;
 
 class PageListController : public IPageListController,
@@ -48,13 +50,17 @@ class PageListController : public IPageListController,
     void setContentService(std::shared_ptr<IContentService> service) { _contentService = std::move(service); }
     // The controller that the last sub-list opening made (it lives as long as its screen).
     std::weak_ptr<PageListController> lastOpened() const { return _lastOpened; }
-    // The magazine model the last viewer opening made, until a viewer takes it.
+    // The magazine model the last viewer opening made.
     const std::shared_ptr<PageContainerModel>& lastMagazine() const { return _lastMagazine; }
+    // The viewer opened for that entry id, until the entry is opened again or the user logs out.
+    std::shared_ptr<PageContainerController> viewer(const std::string& id) const;
 
   private:
     void showInternal(const std::shared_ptr<PageThumbnailModel>& item);
     void openLoaded(const std::shared_ptr<PageThumbnailModel>& item, const std::string& fileName);
-    void traceViewerMissing(const std::string& id) const;
+    // A new viewer for the magazine, registered with the hub under the entry id in place of an earlier one.
+    void openViewer(IPageMainController& hub, const std::string& id,
+                    std::shared_ptr<PageContainerModel> magazine);
     std::shared_ptr<PageListScreen> screen() const;
 
     std::weak_ptr<IPageMainController> _parentController;
@@ -65,6 +71,8 @@ class PageListController : public IPageListController,
     std::weak_ptr<PageListScreen> _screen;
     std::weak_ptr<PageListController> _lastOpened;
     std::shared_ptr<PageContainerModel> _lastMagazine;
+    // The viewer screen holds its controller only weakly: the opening list keeps it, one per entry.
+    std::map<std::string, std::shared_ptr<PageContainerController>> _viewers;
     std::string _registrationId;
     std::string _completeScreenID;
     bool _isLoading = false;

@@ -84,7 +84,8 @@ void PageContainerController::init(std::shared_ptr<IPageService> service, bool s
     // FIXME: the creator mode starts its load here, right after the set-up.
 }
 
-void PageContainerController::addPanelScreen(const std::string& id, const std::shared_ptr<DisplayObject>& screen,
+void PageContainerController::addPanelScreen(const std::string& id,
+                                             const std::shared_ptr<DisplayObject>& screen,
                                              const std::string& completeScreenID,
                                              TextureListFunction textureListFunction) {
     if (!_navigatorView || !screen) return;
@@ -282,7 +283,8 @@ void PageContainerController::onScroll(int32_t pageIndex, int32_t lastPageIndex)
         _prevPageIdx = pageIndex;
         dispatchOnStage(CoreEvent::PAGE_PAGENUMBER_CHANGED, pageIndex);
     }
-    if (_navigationLayer && _navigationLayer->isPageSelectorOpen()) dispatchOnStage(CoreEvent::CLOSE_PAGESELECTOR);
+    if (_navigationLayer && _navigationLayer->isPageSelectorOpen())
+        dispatchOnStage(CoreEvent::CLOSE_PAGESELECTOR);
 }
 
 void PageContainerController::onStopScrolling() {

@@ -21,8 +21,11 @@
 #include "layout/popup/IComponentPopUpController.h"
 #include "platform/core/EventDispatcher.h"
 #include "viewer/controller/PageContainerViews.h"
+#include "viewer/navigation/IPageDownButtonController.h"
+#include "viewer/navigation/IPageNavigationLayerController.h"
 #include "viewer/navigation/IPageSelectorController.h"
 #include "viewer/navigation/ITopBarController.h"
+#include "viewer/screen/IPageContainerScreenController.h"
 
 namespace tarsel {
 
@@ -35,8 +38,11 @@ class ScreenBase;
 class Sprite;
 class Stage;
 
-class PageContainerController : public ITopBarController,
+class PageContainerController : public IPageContainerScreenController,
+                                public IPageNavigationLayerController,
+                                public ITopBarController,
                                 public IPageSelectorController,
+                                public IPageDownButtonController,
                                 public std::enable_shared_from_this<PageContainerController> {
   public:
     using Callback = std::function<void()>;
@@ -49,7 +55,7 @@ class PageContainerController : public ITopBarController,
     PageContainerController(const PageContainerController&) = delete;
     PageContainerController& operator=(const PageContainerController&) = delete;
 
-    // The makers of the screens; set before init (the application's are the viewer's own).
+    // The makers of the screens; set before init. The viewer's own are set from the start.
     void setViews(PageContainerViews views) { _views = std::move(views); }
     const PageContainerViews& views() const { return _views; }
 
@@ -57,7 +63,7 @@ class PageContainerController : public ITopBarController,
     void init(std::shared_ptr<IPageService> service, bool showFirstPageOnLoad = false);
     std::shared_ptr<ScreenBase> getView() const { return _view; }
     // Once: a second call while loading, after a load, or after a failed one does nothing.
-    void loadData(Callback onCompleted, Callback onFailed);
+    void loadData(Callback onCompleted, Callback onFailed) override;
 
     void addPanelScreen(const std::string& id, const std::shared_ptr<DisplayObject>& screen,
                         const std::string& completeScreenID, TextureListFunction textureListFunction = {});
@@ -72,20 +78,21 @@ class PageContainerController : public ITopBarController,
     void showNextPage(const std::string& screenId);
     void showPrevPage(const std::string& screenId);
     // The edge strips: the article after / before the current position.
-    void gotoNextScreen();
-    void gotoPrevScreen();
+    void gotoNextScreen() override;
+    void gotoPrevScreen() override;
     void showFirstPage();
     // The page-down button: the shown article scrolls to its next page.
-    void pageDown();
+    void pageDown() override;
 
     // ---- Commands
     // A pop-up request (PopUpCommandArgs) with its panel closes the selector and the top bar, darkens
     // the viewer and opens the panel in the pop-up; any other command goes to the command manager.
-    void executeCommand(const std::shared_ptr<CommandArgs>& args, const std::shared_ptr<Sprite>& panel = nullptr);
+    void executeCommand(const std::shared_ptr<CommandArgs>& args,
+                        const std::shared_ptr<Sprite>& panel = nullptr);
     // The top bar's buttons.
     void executeCommand(const CommandArgs& args) override;
     // A tap on the lightbox.
-    void closePopUp();
+    void closePopUp() override;
 
     // ---- Relays from the article controllers
     void onScrollStart(int32_t pageIndex, int32_t lastPageIndex);
@@ -95,7 +102,8 @@ class PageContainerController : public ITopBarController,
     void changeNumPages(int32_t count);
     void onClicked();
     void onTransitionCompleted();
-    void onSetupCompleted(const std::shared_ptr<DisplayObject>& screen, const std::shared_ptr<PageModel>& pageModel);
+    void onSetupCompleted(const std::shared_ptr<DisplayObject>& screen,
+                          const std::shared_ptr<PageModel>& pageModel);
 
     // ---- Overlay positions, to the native text masks of every article
     void updateTopBarMaskPosition(double x, double y) override;
@@ -130,7 +138,7 @@ class PageContainerController : public ITopBarController,
     std::shared_ptr<PageContainerModel> _model;
     std::shared_ptr<ScreenBase> _view;
     std::shared_ptr<IPageService> _service;
-    PageContainerViews _views;
+    PageContainerViews _views = PageContainerViews::standard();
     bool _isLoading = false;
     bool _isLoaded = false;
     bool _isInitialized = false;

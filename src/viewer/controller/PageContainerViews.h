@@ -18,16 +18,19 @@ class PageModel;
 class ScreenBase;
 
 struct PageContainerViews {
-    using ScreenMaker = std::function<std::shared_ptr<ScreenBase>(const std::shared_ptr<PageContainerController>&,
-                                                                  const std::shared_ptr<PageContainerModel>&)>;
+    using ScreenMaker = std::function<std::shared_ptr<ScreenBase>(
+        const std::shared_ptr<PageContainerController>&, const std::shared_ptr<PageContainerModel>&)>;
     using OverlaysMaker = std::function<std::shared_ptr<IViewerOverlays>(
         const std::shared_ptr<PageContainerController>&, const std::shared_ptr<PageContainerModel>&)>;
-    using ArticleScreenMaker = std::function<std::shared_ptr<IArticleScreen>(const std::shared_ptr<PageController>&,
-                                                                             const std::shared_ptr<PageModel>&)>;
+    using ArticleScreenMaker = std::function<std::shared_ptr<IArticleScreen>(
+        const std::shared_ptr<PageController>&, const std::shared_ptr<PageModel>&)>;
 
     ScreenMaker makeScreen;
     OverlaysMaker makeOverlays;
     ArticleScreenMaker makeArticleScreen;
+
+    // PageContainerScreen, PageNavigationLayer and the article screen of the live viewer.
+    static PageContainerViews standard();
 };
 
 }  // namespace tarsel

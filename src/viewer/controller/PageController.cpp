@@ -33,7 +33,9 @@ void PageController::updateMaskPosition(double posX, double posY) {
     if (_model) _model->updateMaskPosition(posX, posY);
 }
 
-bool PageController::isScrolling() const { return _view && _view->isScrolling(); }
+bool PageController::isScrolling() const {
+    return _view && _view->isScrolling();
+}
 
 void PageController::executeCommand(const std::shared_ptr<CommandArgs>& args,
                                     const std::shared_ptr<Sprite>& panel) {
@@ -42,7 +44,9 @@ void PageController::executeCommand(const std::shared_ptr<CommandArgs>& args,
     if (auto parent = _parentController.lock()) parent->executeCommand(args, panel);
 }
 
-int32_t PageController::lastPageIdx() const { return _view ? _view->lastPageIdx() : -1; }
+int32_t PageController::lastPageIdx() const {
+    return _view ? _view->lastPageIdx() : -1;
+}
 
 void PageController::swipe(int32_t direction) {
     if (isScrolling()) return;
@@ -92,6 +96,8 @@ void PageController::onTransitionCompleted() {
     if (auto parent = _parentController.lock()) parent->onTransitionCompleted();
 }
 
-std::string PageController::navigationId() const { return _model ? std::to_string(_model->pageId) : "0"; }
+std::string PageController::navigationId() const {
+    return _model ? std::to_string(_model->pageId) : "0";
+}
 
 }  // namespace tarsel

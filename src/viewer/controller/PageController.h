@@ -31,7 +31,8 @@ class PageController : public IPageController, public std::enable_shared_from_th
     void updateTopBarMaskPosition(double posX, double posY) override;
     void updateMaskPosition(double posX, double posY) override;
     bool isScrolling() const override;
-    void executeCommand(const std::shared_ptr<CommandArgs>& args, const std::shared_ptr<Sprite>& panel) override;
+    void executeCommand(const std::shared_ptr<CommandArgs>& args,
+                        const std::shared_ptr<Sprite>& panel) override;
 
     // -1 without a screen.
     int32_t lastPageIdx() const;

@@ -7,10 +7,12 @@
 
 #include "ListFakes.h"
 #include "ListNetScene.h"
+#include "base/ui/screens/ScreenBase.h"
 #include "front/pagelist/PageListController.h"
 #include "front/pagelist/PageListScreen.h"
 #include "platform/ui/List.h"
 #include "platform/ui/ScreenNavigator.h"
+#include "viewer/controller/PageContainerController.h"
 
 namespace tarsel {
 namespace {
@@ -83,12 +85,13 @@ TEST_F(ShowOldTest, SubListIsOpenedFromItsOwnDocumentWithoutLoadingAgain) {
     screen->removeFromParent();
 }
 
-TEST_F(ShowOldTest, ViewerTypesFillTheMagazineModelAndSayTheViewerIsMissing) {
+TEST_F(ShowOldTest, ViewerTypesFillTheMagazineModelAndOpenAViewerOverIt) {
     serveXml(std::string(FOLDER) + "mag1.xml",
              R"(<M itemID="M"><PROPERTY name="menutype" value="1"/><PAGE itemID="p1" pageType="5"/></M>)");
     for (int pageType : {2, 4, 5, 7, 9}) {
         SCOPED_TRACE(pageType);
-        test::TraceCapture traces;
+        hub->registrations.clear();
+        hub->calls.clear();
         controller->show_OLD(entry("Mag1", pageType));
         settle(500);
         auto magazine = controller->lastMagazine();
@@ -96,10 +99,17 @@ TEST_F(ShowOldTest, ViewerTypesFillTheMagazineModelAndSayTheViewerIsMissing) {
         EXPECT_EQ(magazine->fileItem->fileName, "mag1.xml");
         EXPECT_EQ(magazine->getItemIDs(), Strings{"p1"});
         EXPECT_EQ(magazine->getPropertyValue("menutype"), "1");
-        EXPECT_TRUE(traces.contains("PageListController - the magazine viewer is not there yet: Mag1"));
-        EXPECT_TRUE(hub->registrations.empty());
-        EXPECT_TRUE(hub->calls.empty());
+        auto viewer = controller->viewer("Mag1");
+        ASSERT_TRUE(viewer);
+        EXPECT_EQ(viewer->model(), magazine);
+        ASSERT_EQ(hub->registrations.size(), 1u);
+        EXPECT_EQ(hub->registrations[0].id, "Mag1");
+        EXPECT_EQ(hub->registrations[0].screen, viewer->getView());
+        EXPECT_FALSE(hub->registrations[0].panel);
+        EXPECT_EQ(hub->calls, Strings{"show:Mag1"});
     }
+    hub->registrations.clear();
+    hub->calls.clear();
     // A type that opens nothing still fetches, then does nothing.
     controller->show_OLD(entry("Mag1", 3));
     settle(500);

@@ -6,10 +6,12 @@
 
 #include "FrontScene.h"
 #include "ListFakes.h"
+#include "base/ui/screens/ScreenBase.h"
 #include "front/pagelist/PageListController.h"
 #include "front/pagelist/PageListScreen.h"
 #include "platform/ui/List.h"
 #include "shell/corecom/CoreEvent.h"
+#include "viewer/controller/PageContainerController.h"
 
 namespace tarsel {
 namespace {
@@ -65,41 +67,77 @@ TEST_F(PageListControllerTest, RegistersItsScreenUnderTheIdItWasMadeWith) {
 }
 
 TEST_F(PageListControllerTest, PageTypeDecidesWhatOpens) {
+    enum class Opens { Nothing, SubList, Viewer };
     struct Case {
         int pageType;
         Strings calls;
-        bool registersSubList;
+        Opens opens;
     };
     const Case cases[] = {
-        {0, {}, false},
-        {1, {"show:E", "topbar:1"}, true},
-        {6, {"show:E", "topbar:1"}, true},
-        {8, {"show:E", "topbar:1"}, true},
-        {2, {"topbar:0"}, false},
-        {4, {"topbar:0"}, false},
-        {5, {"topbar:0"}, false},
-        {7, {"topbar:0"}, false},
-        {9, {"topbar:0"}, false},
-        {3, {}, false},
+        {0, {}, Opens::Nothing},
+        {1, {"show:E", "topbar:1"}, Opens::SubList},
+        {6, {"show:E", "topbar:1"}, Opens::SubList},
+        {8, {"show:E", "topbar:1"}, Opens::SubList},
+        {2, {"topbar:0", "show:E"}, Opens::Viewer},
+        {4, {"topbar:0", "show:E"}, Opens::Viewer},
+        {5, {"topbar:0", "show:E"}, Opens::Viewer},
+        {7, {"topbar:0", "show:E"}, Opens::Viewer},
+        {9, {"topbar:0", "show:E"}, Opens::Viewer},
+        {3, {}, Opens::Nothing},
     };
     for (const auto& c : cases) {
         hub->calls.clear();
         hub->registrations.clear();
-        test::TraceCapture traces;
         controller->show(entry("E", c.pageType));
         EXPECT_EQ(hub->calls, c.calls) << c.pageType;
-        ASSERT_EQ(hub->registrations.size(), c.registersSubList ? 1u : 0u) << c.pageType;
-        if (c.registersSubList) {
-            EXPECT_EQ(hub->registrations[0].id, "E");
-            EXPECT_EQ(hub->registrations[0].complete, "contentListScreen");
+        ASSERT_EQ(hub->registrations.size(), c.opens == Opens::Nothing ? 0u : 1u) << c.pageType;
+        if (c.opens == Opens::Nothing) continue;
+        EXPECT_EQ(hub->registrations[0].id, "E");
+        EXPECT_EQ(hub->registrations[0].complete, "contentListScreen");
+        if (c.opens == Opens::SubList) {
+            EXPECT_TRUE(hub->registrations[0].panel);
             auto sub = controller->lastOpened().lock();
             ASSERT_TRUE(sub);
             EXPECT_EQ(sub->model()->fileItem->fileName, "E.xml");
             EXPECT_EQ(sub->registrationId(), "E");
+        } else {
+            EXPECT_FALSE(hub->registrations[0].panel);
+            auto viewer = controller->viewer("E");
+            ASSERT_TRUE(viewer);
+            EXPECT_EQ(hub->registrations[0].screen, viewer->getView());
+            EXPECT_EQ(viewer->model(), controller->lastMagazine());
+            EXPECT_EQ(viewer->model()->itemId, "E");
+            EXPECT_EQ(viewer->model()->fileItem->fileName, "E.xml");
+            EXPECT_FALSE(viewer->isCreator());
         }
-        const bool viewer = c.calls == Strings{"topbar:0"};
-        EXPECT_EQ(traces.contains("the magazine viewer is not there yet: E"), viewer) << c.pageType;
     }
+}
+
+TEST_F(PageListControllerTest, AMagazineOpenedAgainGetsANewViewerAndTheOldOneGoes) {
+    controller->show(entry("MagA", 4));
+    std::weak_ptr<PageContainerController> first = controller->viewer("MagA");
+    auto firstModel = controller->lastMagazine();
+    controller->show(entry("MagA", 4));
+    auto second = controller->viewer("MagA");
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(first.expired());
+    EXPECT_NE(second->model(), firstModel);
+    std::vector<std::shared_ptr<DisplayObject>> screens;
+    for (const auto& r : hub->registrations)
+        if (r.id == "MagA") screens.push_back(r.screen);
+    ASSERT_EQ(screens.size(), 2u);
+    EXPECT_NE(screens[0], screens[1]);
+    EXPECT_EQ(screens[1], second->getView());
+
+    // Another magazine has its own viewer beside it; a log-out lets both go.
+    controller->show(entry("MagB", 2));
+    std::weak_ptr<PageContainerController> b = controller->viewer("MagB");
+    std::weak_ptr<PageContainerController> a = second;
+    second.reset();
+    EXPECT_FALSE(b.expired());
+    controller->onLoggedOut();
+    EXPECT_TRUE(a.expired());
+    EXPECT_TRUE(b.expired());
 }
 
 TEST_F(PageListControllerTest, ContentRootIsPreparedBeforeItOpensAndAFailureOpensNothing) {

@@ -37,8 +37,12 @@ class FakeOverlays : public IViewerOverlays {
     void onScrollStart(int32_t p, int32_t l) override { calls.push_back("onScrollStart" + args(p, l)); }
     void onScroll(int32_t p, int32_t l) override { calls.push_back("onScroll" + args(p, l)); }
     void onStopScrolling() override { calls.push_back("onStopScrolling"); }
-    void onScrollCompleted(int32_t p, int32_t l) override { calls.push_back("onScrollCompleted" + args(p, l)); }
-    void changeNumPages(int32_t count) override { calls.push_back("changeNumPages(" + std::to_string(count) + ")"); }
+    void onScrollCompleted(int32_t p, int32_t l) override {
+        calls.push_back("onScrollCompleted" + args(p, l));
+    }
+    void changeNumPages(int32_t count) override {
+        calls.push_back("changeNumPages(" + std::to_string(count) + ")");
+    }
     void onClicked() override { calls.push_back("onClicked"); }
     void onTransitionCompleted() override { calls.push_back("onTransitionCompleted"); }
     void showLightbox() override { calls.push_back("showLightbox"); }
@@ -53,7 +57,9 @@ class FakeOverlays : public IViewerOverlays {
     bool selectorOpen = false;
 
   private:
-    static std::string args(int32_t p, int32_t l) { return "(" + std::to_string(p) + "," + std::to_string(l) + ")"; }
+    static std::string args(int32_t p, int32_t l) {
+        return "(" + std::to_string(p) + "," + std::to_string(l) + ")";
+    }
     std::shared_ptr<Sprite> _layer = std::make_shared<Sprite>();
 };
 
@@ -75,7 +81,8 @@ class FakeArticleScreen : public IArticleScreen {
 // Holds the callbacks of each load until the test ends it.
 class FakeService : public IPageService {
   public:
-    void load(const std::shared_ptr<PageContainerModel>& /*model*/, Callback onCompleted, Callback onFailed) override {
+    void load(const std::shared_ptr<PageContainerModel>& /*model*/, Callback onCompleted,
+              Callback onFailed) override {
         ++loads;
         _onCompleted = std::move(onCompleted);
         _onFailed = std::move(onFailed);
@@ -102,7 +109,8 @@ class ContainerScene : public ViewerScene {
 
     // A container over the stand-ins, its screen on the stage, loaded with articles of these page numbers
     // (added in this order, as the loader adds them in index order).
-    std::shared_ptr<PageContainerController> open(const std::vector<int32_t>& pageIds, bool showFirst = true) {
+    std::shared_ptr<PageContainerController> open(const std::vector<int32_t>& pageIds,
+                                                  bool showFirst = true) {
         for (int32_t id : pageIds) {
             auto page = std::make_shared<PageModel>(true);
             page->pageId = id;

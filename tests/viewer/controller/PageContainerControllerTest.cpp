@@ -174,10 +174,12 @@ TEST_F(PageContainerControllerTest, ScrollReportsReachTheOverlaysAndThePageNumbe
     auto c = open({1, 2});
     overlays->take();
     test::EventRecorder events;
-    events.listen(StageReference::getGpuStage(), {CoreEvent::PAGE_PAGENUMBER_CHANGED, CoreEvent::CLOSE_PAGESELECTOR});
+    events.listen(StageReference::getGpuStage(),
+                  {CoreEvent::PAGE_PAGENUMBER_CHANGED, CoreEvent::CLOSE_PAGESELECTOR});
     std::vector<int32_t> numbers;
-    auto sub = stage().addEventListener(CoreEvent::PAGE_PAGENUMBER_CHANGED,
-                                        [&](Event& e) { numbers.push_back(std::any_cast<int32_t>(e.data())); });
+    auto sub = stage().addEventListener(CoreEvent::PAGE_PAGENUMBER_CHANGED, [&](Event& e) {
+        numbers.push_back(std::any_cast<int32_t>(e.data()));
+    });
 
     auto& first = *c->pageControllers()[0];
     auto& second = *c->pageControllers()[1];
@@ -194,9 +196,9 @@ TEST_F(PageContainerControllerTest, ScrollReportsReachTheOverlaysAndThePageNumbe
     second.onScroll(0, 0);
 
     EXPECT_EQ(overlays->take(),
-              (Strings{"onScrollStart(0,3)", "onScroll(0,3)", "onScroll(0,3)", "onScroll(1,3)", "onStopScrolling",
-                       "onScrollCompleted(1,3)", "changeNumPages(2)", "onTransitionCompleted", "onScroll(1,0)",
-                       "onScroll(0,0)"}));
+              (Strings{"onScrollStart(0,3)", "onScroll(0,3)", "onScroll(0,3)", "onScroll(1,3)",
+                       "onStopScrolling", "onScrollCompleted(1,3)", "changeNumPages(2)",
+                       "onTransitionCompleted", "onScroll(1,0)", "onScroll(0,0)"}));
     EXPECT_EQ(numbers, (std::vector<int32_t>{0, 1, 0}));
     EXPECT_EQ(c->prevPageIdx(), 0);
     EXPECT_EQ(events.count(CoreEvent::CLOSE_PAGESELECTOR), 0);
@@ -313,7 +315,8 @@ TEST_F(PageContainerControllerTest, TheViewerScreenHoldsTheLayersInOrderWithTheP
     auto nav = layers.getNavigationLayer();
     ASSERT_EQ(nav->numChildren(), 2);
     EXPECT_EQ(nav->getChildAt(0), overlays->layer());
-    EXPECT_EQ(nav->getChildAt(1), std::dynamic_pointer_cast<ComponentPopUpController>(c->popUpController())->view());
+    EXPECT_EQ(nav->getChildAt(1),
+              std::dynamic_pointer_cast<ComponentPopUpController>(c->popUpController())->view());
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#include "viewer/controller/PageContainerViews.h"
+
+#include "viewer/controller/PageContainerController.h"
+#include "viewer/controller/PageNavigationLayerOverlays.h"
+#include "viewer/navigation/PageNavigationLayer.h"
+#include "viewer/screen/PageContainerScreen.h"
+
+namespace tarsel {
+
+PageContainerViews PageContainerViews::standard() {
+    PageContainerViews views;
+    views.makeScreen = [](const std::shared_ptr<PageContainerController>& controller,
+                          const std::shared_ptr<PageContainerModel>& model) -> std::shared_ptr<ScreenBase> {
+        return std::make_shared<PageContainerScreen>(controller, model);
+    };
+    views.makeOverlays =
+        [](const std::shared_ptr<PageContainerController>& controller,
+           const std::shared_ptr<PageContainerModel>& model) -> std::shared_ptr<IViewerOverlays> {
+        return std::make_shared<PageNavigationLayerOverlays>(
+            std::make_shared<PageNavigationLayer>(controller, model));
+    };
+    // FIXME: the article screen (PageSectionScreenBase) is being built; until it lands the articles of
+    // an opened magazine get no screen.
+    return views;
+}
+
+}  // namespace tarsel
