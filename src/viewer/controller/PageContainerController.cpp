@@ -8,6 +8,7 @@
 #include "assets/screens/ScreenLayer.h"
 #include "assets/screens/ScreenNavigationLayer.h"
 #include "base/command/CommandManager.h"
+#include "base/item/PropertyItem.h"
 #include "base/ui/screens/ScreenBase.h"
 #include "base/utils/platform/Platform.h"
 #include "base/utils/platform/StageReference.h"
@@ -108,6 +109,9 @@ void PageContainerController::loadData(Callback onCompleted, Callback onFailed) 
     // One load per viewer: a running, finished or failed one blocks the next.
     if (_isLoading || _isLoaded) return;
     _isLoading = true;
+    // Reading the index empties the model: the properties given before (the list's marketing
+    // addresses for the top bar) would be lost with it.
+    _givenProperties = _model ? _model->getProperties() : ItemRoot::Properties{};
     if (!_service) {
         onLoadFailed(onFailed);
         return;
@@ -126,6 +130,11 @@ void PageContainerController::loadData(Callback onCompleted, Callback onFailed) 
 void PageContainerController::onLoadCompleted(const Callback& onCompleted) {
     _isLoading = false;
     _isLoaded = true;
+    if (_model) {
+        for (const auto& [key, property] : _givenProperties)
+            if (property && !_model->existProperty(key)) _model->addProperty(property);
+    }
+    _givenProperties.clear();
     createPages();
     invokeIf(onCompleted);
 }

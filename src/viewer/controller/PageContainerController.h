@@ -18,6 +18,7 @@
 
 #include "assets/screens/ScreenLayerManager.h"
 #include "assets/screens/ScreenManager.h"
+#include "base/item/ItemRoot.h"
 #include "layout/popup/IComponentPopUpController.h"
 #include "platform/core/EventDispatcher.h"
 #include "viewer/controller/PageContainerViews.h"
@@ -140,6 +141,7 @@ class PageContainerController : public IPageContainerScreenController,
     std::shared_ptr<IPageService> _service;
     PageContainerViews _views = PageContainerViews::standard();
     bool _isLoading = false;
+    ItemRoot::Properties _givenProperties;
     bool _isLoaded = false;
     bool _isInitialized = false;
     ScreenLayerManager _screenLayerManager;

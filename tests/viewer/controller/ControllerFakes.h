@@ -81,18 +81,28 @@ class FakeArticleScreen : public IArticleScreen {
 // Holds the callbacks of each load until the test ends it.
 class FakeService : public IPageService {
   public:
-    void load(const std::shared_ptr<PageContainerModel>& /*model*/, Callback onCompleted,
+    void load(const std::shared_ptr<PageContainerModel>& model, Callback onCompleted,
               Callback onFailed) override {
         ++loads;
+        _model = model;
         _onCompleted = std::move(onCompleted);
         _onFailed = std::move(onFailed);
     }
-    void complete() { invokeIf(std::exchange(_onCompleted, {})); }
+    // Reads `indexXml` into the model first, as the loader does with the magazine's index.
+    void complete(const char* indexXml = nullptr) {
+        if (indexXml && _model) {
+            pugi::xml_document doc;
+            doc.load_string(indexXml);
+            _model->setDataXML(doc.document_element());
+        }
+        invokeIf(std::exchange(_onCompleted, {}));
+    }
     void fail() { invokeIf(std::exchange(_onFailed, {})); }
 
     int loads = 0;
 
   private:
+    std::shared_ptr<PageContainerModel> _model;
     Callback _onCompleted;
     Callback _onFailed;
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/item/PropertyItem.h"
 #include "layout/popup/ComponentPopUpController.h"
 #include "layout/popup/PopUpCommandArgs.h"
 #include "shell/corecom/CoreEvent.h"
@@ -267,6 +268,21 @@ TEST_F(PageContainerControllerTest, ALoadedMagazineIsNotLoadedAgain) {
     c->loadData([this] { ++completed; }, [this] { ++failed; });
     EXPECT_EQ(service->loads, 1);
     EXPECT_EQ(c->screens(), (Strings{"1"}));
+}
+
+TEST_F(PageContainerControllerTest, PropertiesGivenBeforeTheLoadOutliveTheReadingOfTheIndex) {
+    model->addProperty(std::make_shared<PropertyItem>("marketingwebsite", "http://site.example", 0));
+    model->addProperty(std::make_shared<PropertyItem>("menutype", "1", 2));
+    auto c = std::make_shared<PageContainerController>(model);
+    c->setViews(views());
+    c->init(service, true);
+    c->loadData({}, {});
+    // The index names its own menu type: it wins over the one given.
+    service->complete(R"(<M itemID="Mag"><PROPERTY name="menutype" value="12"/><ARTICLE itemID="A1"/></M>)");
+    EXPECT_EQ(model->NumItems(), 1);
+    EXPECT_EQ(model->getPropertyValue("marketingwebsite"), "http://site.example");
+    EXPECT_EQ(model->getPropertyValue("menutype"), "12");
+    EXPECT_EQ(model->numProperties(), 2);
 }
 
 TEST_F(PageContainerControllerTest, TheNewsletterShowsTheLightboxUntilTapped) {
