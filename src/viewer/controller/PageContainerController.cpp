@@ -1,24 +1,34 @@
 #include "viewer/controller/PageContainerController.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <utility>
 
 #include "assets/screens/ScreenBackgroundLayer.h"
 #include "assets/screens/ScreenContainerLayer.h"
 #include "assets/screens/ScreenLayer.h"
 #include "assets/screens/ScreenNavigationLayer.h"
+#include "assets/screens/ScreenPopUpManager.h"
 #include "base/command/CommandManager.h"
 #include "base/item/PropertyItem.h"
 #include "base/ui/screens/ScreenBase.h"
+#include "base/userrights/UserRightsManager.h"
+#include "base/utils/crypto/Base64.h"
+#include "base/utils/crypto/GUIDGenerator.h"
 #include "base/utils/platform/Platform.h"
 #include "base/utils/platform/StageReference.h"
 #include "layout/popup/ComponentPopUpController.h"
 #include "layout/popup/PopUpCommandArgs.h"
 #include "platform/core/Callback.h"
+#include "platform/core/Timer.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Stage.h"
 #include "shell/corecom/CoreEvent.h"
+#include "shell/webservice/WebServiceUrlUtil.h"
 #include "viewer/controller/PageController.h"
+#include "viewer/controller/ScreenshotUtil.h"
+#include "viewer/controller/UploadData.h"
 #include "viewer/model/PageContainerModel.h"
 #include "viewer/model/PageModel.h"
 #include "viewer/service/IPageService.h"
@@ -82,7 +92,9 @@ void PageContainerController::init(std::shared_ptr<IPageService> service, bool s
         });
     }
 
-    // FIXME: the creator mode starts its load here, right after the set-up.
+    // The creator mode walks the magazine by itself. Its load takes the loading mark like any other, so
+    // the viewer screen's own request on its first appearance cannot start a second one over it.
+    if (_isCreator) loadData({}, {});
 }
 
 void PageContainerController::addPanelScreen(const std::string& id,
@@ -152,6 +164,8 @@ void PageContainerController::createPages() {
         while (it.hasNext()) {
             auto page = it.next();
             if (!page) continue;
+            // The creator mode lays every page out through the layout service.
+            if (_isCreator) page->useTemplates = false;
             auto controller = std::make_shared<PageController>(self, page);
             if (_startScrID.empty()) _startScrID = controller->navigationId();
             controller->init();
@@ -200,7 +214,7 @@ void PageContainerController::gotoNextScreen() {
     trace("Next screen cur: " + std::to_string(_curScrIdx) + ", nextIdx: " + std::to_string(_curScrIdx + 1) +
           ", len: " + std::to_string(n));
     if (_curScrIdx + 1 > n) {
-        // FIXME: the creator mode finishes its upload here.
+        if (_isCreator) sendCreateCompleted();
         return;
     }
     showAt(_curScrIdx + 1);
@@ -318,9 +332,73 @@ void PageContainerController::onTransitionCompleted() {
     if (_navigationLayer) _navigationLayer->onTransitionCompleted();
 }
 
-void PageContainerController::onSetupCompleted(const std::shared_ptr<DisplayObject>& /*screen*/,
-                                               const std::shared_ptr<PageModel>& /*pageModel*/) {
-    // FIXME: the creator mode takes the article's screenshots here; the live viewer does nothing.
+// ---------------------------------------------------------------- Creator mode
+
+void PageContainerController::onSetupCompleted(const std::shared_ptr<DisplayObject>& screen,
+                                               const std::shared_ptr<PageModel>& pageModel) {
+    if (!_isCreator || !pageModel) return;
+    _uploadScreen = screen;
+    _uploadPage = pageModel;
+    // The article's views settle (downloads, text) before the picture is taken.
+    _uploadTimer = std::make_unique<Timer>(UPLOAD_DELAY_MS, 1);
+    _uploadTimer->onTick = weakCallback(shared_from_this(), &PageContainerController::onUploadTimer);
+    _uploadTimer->start();
+}
+
+void PageContainerController::onUploadTimer() {
+    if (_uploadTimer) _uploadTimer->stop();
+    auto page = _uploadPage.lock();
+    if (!page) return;
+    const auto& user = UserRightsManager::getInstance().userProperties();
+    std::string fileName = page->itemId + "_page.jpg";
+    std::transform(fileName.begin(), fileName.end(), fileName.begin(),
+                   [](unsigned char c) { return char(std::toupper(c)); });
+    const std::string url =
+        _templateUrl + "UploadImage.ashx?cg=" + UploadData::encodeQueryComponent(user.companyGuid) +
+        "&ug=" + UploadData::encodeQueryComponent(user.userGuid) +
+        "&mg=" + UploadData::encodeQueryComponent(user.contentGuid) +
+        "&ag=" + UploadData::encodeQueryComponent(page->itemId) +
+        "&fg=" + UploadData::encodeQueryComponent(GUIDGenerator::create()) + "&t=screenshot" +
+        "&f=" + UploadData::encodeQueryComponent(fileName) + "&i=" + std::to_string(_screenshotPageIdx);
+    ++_screenshotPageIdx;
+    const auto bytes = ScreenshotUtil::takeScreenShot(_uploadScreen.lock());
+    std::string templates;
+    for (const auto& id : page->getPageTemplateList())
+        templates += (templates.empty() ? "" : ",") + id;
+    _upload = std::make_shared<UploadData>();
+    _upload->post(url, {{"imageData", Base64::encodeByteArray(bytes)}, {"templates", templates}}, {},
+                  weakCallback(shared_from_this(), &PageContainerController::onUploadCompleted),
+                  weakCallback(shared_from_this(), &PageContainerController::onUploadFailed));
+}
+
+void PageContainerController::onUploadCompleted() {
+    const auto n = double(_screens.size());
+    const auto percent = n > 0 ? int32_t(std::floor(_curScrIdx / n * 100 + 0.5)) : 100;
+    ScreenPopUpManager::getInstance().changeTextProgressBar("Completed: " + std::to_string(percent) + "%");
+    gotoNextScreen();
+}
+
+void PageContainerController::onUploadFailed() {
+    // The run stops here: no further article, no completion report.
+    trace("Upload onFailedCallback.");
+}
+
+void PageContainerController::sendCreateCompleted() {
+    const std::string url =
+        WebServiceUrlUtil::webServerUrl() + "/page/ProcessedCompleted?mg=" +
+        UploadData::encodeQueryComponent(UserRightsManager::getInstance().userProperties().contentGuid);
+    _upload = std::make_shared<UploadData>();
+    std::weak_ptr<PageContainerController> weak = weak_from_this();
+    _upload->post(
+        url, {}, {},
+        [weak] {
+            trace("onCreateCompleted succes.");
+            if (auto self = weak.lock()) invokeIf(self->_onCreateCompletedCallback);
+        },
+        [weak] {
+            trace("onCreateCompleted onFailedCallback.");
+            if (auto self = weak.lock()) invokeIf(self->_onCreateCompletedCallback);
+        });
 }
 
 void PageContainerController::updateTopBarMaskPosition(double x, double y) {

@@ -38,6 +38,8 @@ class PageModel;
 class ScreenBase;
 class Sprite;
 class Stage;
+class Timer;
+class UploadData;
 
 class PageContainerController : public IPageContainerScreenController,
                                 public IPageNavigationLayerController,
@@ -48,6 +50,8 @@ class PageContainerController : public IPageContainerScreenController,
   public:
     using Callback = std::function<void()>;
     using TextureListFunction = ScreenManager::TextureListFunction;
+    // Between an article's build and its screenshot in the creator mode.
+    static constexpr double UPLOAD_DELAY_MS = 5000;
 
     // `isCreator`, `url` and `onCompleted` belong to the creator mode, which the application never starts.
     explicit PageContainerController(std::shared_ptr<PageContainerModel> model, bool isCreator = false,
@@ -119,6 +123,7 @@ class PageContainerController : public IPageContainerScreenController,
     int32_t curScrIdx() const { return _curScrIdx; }
     const std::string& startScrID() const { return _startScrID; }
     int32_t prevPageIdx() const { return _prevPageIdx; }
+    int32_t screenshotPageIdx() const { return _screenshotPageIdx; }
     bool isNewsletterActive() const { return _isNewsletterActive; }
     ScreenLayerManager& screenLayerManager() { return _screenLayerManager; }
     const std::shared_ptr<ScreenManager>& navigatorView() const { return _navigatorView; }
@@ -135,6 +140,10 @@ class PageContainerController : public IPageContainerScreenController,
     void onShowNewsletter();
     void onCloseNewsletter();
     void dispatchOnStage(const char* type, std::any data = {});
+    void onUploadTimer();
+    void onUploadCompleted();
+    void onUploadFailed();
+    void sendCreateCompleted();
 
     std::shared_ptr<PageContainerModel> _model;
     std::shared_ptr<ScreenBase> _view;
@@ -156,11 +165,15 @@ class PageContainerController : public IPageContainerScreenController,
     int32_t _prevPageIdx = -1;
     bool _isNewsletterActive = false;
 
-    // Creator mode (screenshot uploads); kept, never started by the application.
+    // Creator mode (screenshot uploads); never started by the application.
     bool _isCreator = false;
     std::string _templateUrl;
     Callback _onCreateCompletedCallback;
     int32_t _screenshotPageIdx = 0;
+    std::unique_ptr<Timer> _uploadTimer;
+    std::weak_ptr<DisplayObject> _uploadScreen;
+    std::weak_ptr<PageModel> _uploadPage;
+    std::shared_ptr<UploadData> _upload;
 
     std::weak_ptr<Stage> _gpuStage;
     Subscription _closeNewsletterSub;
