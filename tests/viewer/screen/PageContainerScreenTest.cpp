@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "assets/screens/LoadingSpinner.h"
+#include "assets/screens/ScreenContainerLayer.h"
+#include "assets/screens/ScreenLayerManager.h"
 #include "assets/screens/ScreenManager.h"
+#include "assets/screens/ScreenNavigationLayer.h"
 #include "base/item/ItemXml.h"
 #include "base/ui/screens/ScreenBase.h"
 #include "platform/core/Timer.h"
@@ -14,6 +17,8 @@
 #include "platform/ui/SlideStackTransition.h"
 #include "support/TraceCapture.h"
 #include "viewer/RecordingViewer.h"
+#include "viewer/navigation/PageNavigationLayer.h"
+#include "viewer/navigation/TopBar.h"
 #include "viewer/screen/PageContainerScreen.h"
 
 namespace tarsel {
@@ -131,6 +136,42 @@ TEST_F(PageContainerScreenTest, ALateAnswerAfterTheScreenIsGoneIsHarmless) {
     completed();
     failed();
     vl.advance(100);
+}
+
+// The viewer as its container builds it: the screen holds its four layers, the overlay layer lies in the
+// navigation layer; all of it is set up when the hub first shows the screen.
+TEST_F(PageContainerScreenTest, TheOverlayLayerIsSetUpWithTheScreenAndFadesInFromASecondAfter) {
+    auto model = std::make_shared<PageContainerModel>();
+    auto screen = std::make_shared<PageContainerScreen>(viewer, model);
+    ScreenLayerManager layers;
+    layers.init();
+    layers.setIsEditor(false);
+    for (const auto& layer : layers.layers())
+        screen->addChild(layer);
+    layers.getScreenContainerLayer()->init();
+    auto overlay = std::make_shared<PageNavigationLayer>(viewer, model);
+    layers.getNavigationLayer()->addChild(overlay);
+    nav->addScreenExt("viewer", {screen, {{Event::COMPLETE, "list"}}, {}});
+    EXPECT_FALSE(overlay->isSetUp());
+
+    nav->showScreen("viewer");
+    ASSERT_TRUE(overlay->isSetUp());
+    ASSERT_TRUE(overlay->topBar());
+    EXPECT_EQ(screen->getChildAt(screen->numChildren() - 1), screen->spinner());
+    EXPECT_LT(screen->getChildIndex(layers.layers().back().get()),
+              screen->getChildIndex(screen->spinner().get()));
+    vl.advance(900);
+    EXPECT_DOUBLE_EQ(overlay->alpha(), 0);
+    EXPECT_EQ(viewer->calls, (Strings{"loadData"}));
+
+    // Loaded: the top bar gets its back button, the spinner goes.
+    overlay->onLoadCompleted();
+    viewer->loadCompleted();
+    vl.advance(5100);
+    EXPECT_DOUBLE_EQ(overlay->alpha(), 1);
+    EXPECT_EQ(overlay->topBar()->icons().size(), 1u);
+    EXPECT_FALSE(spinnerTurning(*screen));
+    overlay->dispose();
 }
 
 }  // namespace
