@@ -1,0 +1,75 @@
+#include "viewer/screen/PageContainerScreen.h"
+
+#include "assets/screens/LoadingSpinner.h"
+#include "base/utils/TextureUtil.h"
+#include "base/utils/platform/StageReference.h"
+#include "platform/core/Callback.h"
+#include "platform/core/Trace.h"
+#include "platform/display/Image.h"
+
+namespace tarsel {
+
+PageContainerScreen::PageContainerScreen(std::weak_ptr<IPageContainerScreenController> controller,
+                                         std::shared_ptr<PageContainerModel> model)
+    : _controller(std::move(controller)), _model(std::move(model)) {}
+
+PageContainerScreen::~PageContainerScreen() = default;
+
+void PageContainerScreen::initialize() {
+    ScreenBase::initialize();
+    _background = std::make_shared<Image>(TextureUtil::colorableTexture());
+    _background->setColor(BACKGROUND_COLOR);
+    setBackgroundSkin(_background);
+
+    // The container has added its layers already, so the spinner lies above them. Its size is known once
+    // it is on the stage, and the navigator may initialise the screen just before adding it.
+    _spinner = std::make_shared<LoadingSpinner>();
+    addChild(_spinner);
+    if (_spinner->isSetUp()) {
+        centreSpinner();
+        return;
+    }
+    std::weak_ptr<DisplayObject> weak = weak_from_this();
+    _spinnerAddedSub = _spinner->addEventListener(Event::ADDED_TO_STAGE, [weak](Event&) {
+        if (auto self = weak.lock()) static_cast<PageContainerScreen&>(*self).centreSpinner();
+    });
+}
+
+void PageContainerScreen::centreSpinner() {
+    if (!_spinner) return;
+    _spinner->removeEventListener(_spinnerAddedSub);
+    _spinnerAddedSub = {};
+    _spinner->setX((StageReference::containerWidth() - _spinner->width()) / 2);
+    _spinner->setY((StageReference::containerHeight() - _spinner->height()) / 2);
+}
+
+void PageContainerScreen::onTransitionInCompleted(Event&) {
+    // The screen base reports transitions during the first stay only: one load per viewer.
+    if (_model && _model->NumItems() > 0) {
+        onLoadCompleted();
+        return;
+    }
+    if (_spinner) _spinner->onOpen();
+    auto self = std::static_pointer_cast<PageContainerScreen>(shared_from_this());
+    if (auto controller = _controller.lock())
+        controller->loadData(weakCallback(self, &PageContainerScreen::onLoadCompleted),
+                             weakCallback(self, &PageContainerScreen::onLoadFailed));
+}
+
+void PageContainerScreen::onLoadCompleted() {
+    if (_spinner) _spinner->onClose();
+}
+
+void PageContainerScreen::cleanUp() {
+    if (_spinner) {
+        _spinner->removeEventListener(_spinnerAddedSub);
+        _spinner->cleanUp();
+    }
+    ScreenBase::cleanUp();
+}
+
+void PageContainerScreen::onLoadFailed() {
+    trace("PageContainerScreen - onLoadFailed.");
+}
+
+}  // namespace tarsel
