@@ -349,7 +349,7 @@ void Scroller::finishDrag(double now) {
     _samples.clear();
 
     double duration = 0;
-    auto settle = [&](double position, double velocity, double max, double page, bool active) {
+    auto settle = [&](double position, double start, double velocity, double max, double page, bool active) {
         if (!active) return position;
         if (position < 0 || position > max) {
             duration = std::max(duration, _elasticSnapDuration * 1000);
@@ -358,6 +358,13 @@ void Scroller::finishDrag(double now) {
         double target = position, ms = 0;
         throwTarget(position, velocity, target, ms);
         if (_snapToPages) {
+            if (_maxPagesPerThrow > 0 && page > 0) {
+                double from = std::min(nearestPage(start, page, max) * page, max);
+                double reach = _maxPagesPerThrow * page;
+                double limited = std::clamp(target, from - reach, from + reach);
+                // A throw cut short settles like a page turn, not over the whole throw's time.
+                if (limited != target) target = limited, ms = 0;
+            }
             target = snapPosition(target, page, max);
             ms = std::max(ms, _pageThrowDuration * 1000);
         } else {
@@ -366,8 +373,8 @@ void Scroller::finishDrag(double now) {
         if (target != position) duration = std::max(duration, ms);
         return target;
     };
-    double h = settle(_hsp, vh, _maxH, pageWidth(), _dragH);
-    double v = settle(_vsp, vv, _maxV, pageHeight(), _dragV);
+    double h = settle(_hsp, _startH, vh, _maxH, pageWidth(), _dragH);
+    double v = settle(_vsp, _startV, vv, _maxV, pageHeight(), _dragV);
     animateTo(h, v, duration / 1000);
 }
 

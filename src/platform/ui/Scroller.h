@@ -15,6 +15,7 @@
 // code), SCROLL on every change of a scroll position, SCROLL_COMPLETE when it has come to rest.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -100,6 +101,10 @@ class Scroller : public Control {
     // ---- Pages
     bool snapToPages() const { return _snapToPages; }
     void setSnapToPages(bool v) { assign(_snapToPages, v, Invalidation::SCROLL); }
+    // With snapping: how many pages a released drag may move the view from the page it started on; 0
+    // (the default) lets a fast throw travel as far as it carries.
+    int maxPagesPerThrow() const { return _maxPagesPerThrow; }
+    void setMaxPagesPerThrow(int v) { assign(_maxPagesPerThrow, std::max(0, v), Invalidation::STATE); }
     // NaN (the default): the visible width / height of the view port.
     double pageWidth() const;
     void setPageWidth(double v) { assign(_pageWidth, v, Invalidation::SCROLL); }
@@ -203,6 +208,7 @@ class Scroller : public Control {
     bool _clipContent = true;
     bool _snapToPixels = false;
     bool _snapToPages = false;
+    int _maxPagesPerThrow = 0;
     double _pageWidth = UNSET, _pageHeight = UNSET;
     double _minimumDragDistance = 6;
     double _decelerationRate = DEFAULT_DECELERATION_RATE;

@@ -98,6 +98,21 @@ TEST(Scroller, AThrowMovesSeveralPagesAndDecelerates) {
     EXPECT_LT(lastStep, firstStep / 4);
 }
 
+TEST(Scroller, MaxPagesPerThrowKeepsAFastThrowWithinThatManyPages) {
+    for (int limit : {1, 2}) {
+        ScrollScene s(std::vector<double>(30, 100));
+        s.scroller->setMaxPagesPerThrow(limit);
+        s.scroller->scrollToPageIndex(-1, 3, 0);
+        s.touch.swipe(100, 95, 100, 5, 50, 5);
+        s.vl.advance(2000);
+        EXPECT_EQ(s.v(), (3 + limit) * 100) << limit;
+        EXPECT_FALSE(s.scroller->isScrolling()) << "settles like a page turn: " << limit;
+        s.touch.swipe(100, 5, 100, 95, 50, 5);
+        s.vl.advance(2000);
+        EXPECT_EQ(s.v(), 300) << "and back: " << limit;
+    }
+}
+
 TEST(Scroller, ScrollToPageIndexAnimatedAndNot) {
     ScrollScene s;
     s.scroller->scrollToPageIndex(-1, 3, 0);
