@@ -1,7 +1,9 @@
 #include "viewer/controller/PageContainerViews.h"
 
 #include "viewer/controller/PageContainerController.h"
+#include "viewer/controller/PageController.h"
 #include "viewer/controller/PageNavigationLayerOverlays.h"
+#include "viewer/controller/PageSectionScreenArticle.h"
 #include "viewer/navigation/PageNavigationLayer.h"
 #include "viewer/screen/PageContainerScreen.h"
 
@@ -19,8 +21,11 @@ PageContainerViews PageContainerViews::standard() {
         return std::make_shared<PageNavigationLayerOverlays>(
             std::make_shared<PageNavigationLayer>(controller, model));
     };
-    // FIXME: the article screen (PageSectionScreenBase) is being built; until it lands the articles of
-    // an opened magazine get no screen.
+    views.makeArticleScreen = [](const std::shared_ptr<PageController>& controller,
+                                 const std::shared_ptr<PageModel>& model) -> std::shared_ptr<IArticleScreen> {
+        return std::make_shared<PageSectionScreenArticle>(
+            std::make_shared<PageSectionScreenBase>(controller, model));
+    };
     return views;
 }
 

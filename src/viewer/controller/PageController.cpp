@@ -5,6 +5,7 @@
 #include "viewer/controller/PageContainerController.h"
 #include "viewer/model/PageConstants.h"
 #include "viewer/model/PageModel.h"
+#include "viewer/screen/PageScreenBase.h"
 
 namespace tarsel {
 
@@ -62,6 +63,10 @@ void PageController::nextScreen() {
 
 void PageController::previousScreen() {
     if (auto parent = _parentController.lock()) parent->showPrevPage(navigationId());
+}
+
+void PageController::onSetupCompleted(const std::shared_ptr<PageScreenBase>& curScr) {
+    onSetupCompleted(std::static_pointer_cast<DisplayObject>(curScr));
 }
 
 void PageController::onSetupCompleted(const std::shared_ptr<DisplayObject>& curScr) {

@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "layout/page/IPageController.h"
 #include "viewer/controller/IArticleScreen.h"
+#include "viewer/screen/IPageScreenController.h"
 
 namespace tarsel {
 
@@ -20,7 +20,7 @@ class DisplayObject;
 class PageContainerController;
 class PageModel;
 
-class PageController : public IPageController, public std::enable_shared_from_this<PageController> {
+class PageController : public IPageScreenController, public std::enable_shared_from_this<PageController> {
   public:
     PageController(const std::shared_ptr<PageContainerController>& parentController,
                    std::shared_ptr<PageModel> model);
@@ -37,20 +37,22 @@ class PageController : public IPageController, public std::enable_shared_from_th
     // -1 without a screen.
     int32_t lastPageIdx() const;
     // SWIPE_LEFT: the next article, SWIPE_RIGHT: the previous one; nothing while scrolling.
-    void swipe(int32_t direction);
+    void swipe(int32_t direction) override;
     // As swipe, without the scrolling test.
     void nextScreen();
     void previousScreen();
+    void onSetupCompleted(const std::shared_ptr<PageScreenBase>& curScr) override;
+    // The same for any screen (the creator mode only keeps it for its picture).
     void onSetupCompleted(const std::shared_ptr<DisplayObject>& curScr);
 
     // ---- Reports of the article screen, passed on unchanged
-    void onScrollStart(int32_t pageIdx, int32_t lastPageIdx);
-    void onScroll(int32_t pageIdx, int32_t lastPageIdx);
-    void onStopScrolling();
-    void onScrollCompleted(int32_t pageIdx, int32_t lastPageIdx);
-    void changeNumPages(int32_t count);
-    void onClicked();
-    void onTransitionCompleted();
+    void onScrollStart(int32_t pageIdx, int32_t lastPageIdx) override;
+    void onScroll(int32_t pageIdx, int32_t lastPageIdx) override;
+    void onStopScrolling() override;
+    void onScrollCompleted(int32_t pageIdx, int32_t lastPageIdx) override;
+    void changeNumPages(int32_t count) override;
+    void onClicked() override;
+    void onTransitionCompleted() override;
 
     // The article's page number as text: the id of its screen in the viewer's navigator.
     std::string navigationId() const;
