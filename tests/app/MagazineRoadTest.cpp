@@ -17,11 +17,16 @@
 #include "front/pagelogin/LoginController.h"
 #include "front/pagelogin/LoginScreen.h"
 #include "platform/core/Timer.h"
+#include "platform/native/HtmlTextField.h"
+#include "platform/native/NativeStage.h"
 #include "platform/ui/List.h"
 #include "platform/ui/TextInput.h"
+#include "support/TouchDriver.h"
 #include "support/TraceCapture.h"
 #include "viewer/controller/PageContainerController.h"
+#include "viewer/controller/PageController.h"
 #include "viewer/controller/PageNavigationLayerOverlays.h"
+#include "viewer/controller/PageSectionScreenArticle.h"
 #include "viewer/navigation/TopBar.h"
 #include "viewer/screen/PageContainerScreen.h"
 
@@ -53,6 +58,14 @@ void screenshot(AppHarness& app, const char* name) {
     EXPECT_TRUE(app.backend().screenshot(std::string(TARSEL_SOURCE_DIR) + "/build/screenshots/" + name));
 }
 
+// Runs the loop in short steps until `done` holds (at most `limitMs`): every frame is drawn in software.
+template <typename Done>
+bool settleUntil(AppHarness& app, Done done, double limitMs = 20000) {
+    for (double t = 0; t < limitMs && !done(); t += 250)
+        app.settle(250);
+    return done();
+}
+
 // Selects the tile at `index` of the content list, as a tap on it does.
 void openTile(AppHarness& app, int index) {
     auto list = std::static_pointer_cast<PageListScreen>(app.root()->listController()->getView());
@@ -61,6 +74,52 @@ void openTile(AppHarness& app, int index) {
     auto* tile = dynamic_cast<ListItemRendererBase*>(tiles.itemRendererControlAt(index));
     ASSERT_NE(tile, nullptr);
     tile->setIsSelected(true);
+}
+
+// Every HTML text field on the native stage, visible or not.
+void collectTextFields(const NativeSprite& sprite, std::vector<std::shared_ptr<HtmlTextField>>& out) {
+    for (const auto& child : sprite.children()) {
+        if (auto field = std::dynamic_pointer_cast<HtmlTextField>(child)) out.push_back(field);
+        if (auto inner = std::dynamic_pointer_cast<NativeSprite>(child)) collectTextFields(*inner, out);
+    }
+}
+
+// The texts of the fields that show on the stage now.
+Strings shownTexts(AppHarness& app) {
+    std::vector<std::shared_ptr<HtmlTextField>> fields;
+    collectTextFields(*app.backend().nativeStage(), fields);
+    Strings out;
+    for (const auto& field : fields)
+        if (field->visible() && field->stage()) out.push_back(field->text());
+    return out;
+}
+
+bool anyContains(const Strings& texts, const std::string& part) {
+    for (const auto& t : texts)
+        if (t.find(part) != std::string::npos) return true;
+    return false;
+}
+
+int red(uint32_t c) {
+    return int(c >> 16 & 0xFF);
+}
+int green(uint32_t c) {
+    return int(c >> 8 & 0xFF);
+}
+
+// How many pixels of a rectangle, sampled on a grid, are more green than red (the Blossoms photo).
+int greenIn(AppHarness& app, int x0, int y0, int w, int h) {
+    int n = 0;
+    for (int y = y0; y < y0 + h; y += 16)
+        for (int x = x0; x < x0 + w; x += 16)
+            if (green(app.backend().pixel(x, y)) > red(app.backend().pixel(x, y)) + 20) ++n;
+    return n;
+}
+
+std::shared_ptr<PageSectionScreenBase> articleScreen(PageContainerController& viewer, size_t index) {
+    auto article =
+        std::dynamic_pointer_cast<PageSectionScreenArticle>(viewer.pageControllers()[index]->view());
+    return article ? article->sectionScreen() : nullptr;
 }
 
 PageNavigationLayer& overlaysOf(PageContainerController& viewer) {
@@ -77,10 +136,15 @@ TEST(MagazineRoadTest, OpenTheSpringIssueReadOnAndGoBackToTheList) {
     ASSERT_EQ(hub.navigator()->activeScreenID(), "contentListScreen");
 
     openTile(app, 0);
-    app.settle(20000);
-    ASSERT_EQ(hub.navigator()->activeScreenID(), "Mag1");
+    // The content service fetches the magazine's master page before the viewer is made.
+    ASSERT_TRUE(settleUntil(app, [&] { return app.root()->listController()->viewer("Mag1") != nullptr; }));
     auto viewer = app.root()->listController()->viewer("Mag1");
-    ASSERT_TRUE(viewer);
+    ASSERT_TRUE(settleUntil(app, [&] {
+        auto first = viewer->pageControllers().empty() ? nullptr : articleScreen(*viewer, 0);
+        return first && first->isSetupCompleted();
+    }));
+    app.settle(1000);
+    ASSERT_EQ(hub.navigator()->activeScreenID(), "Mag1");
     EXPECT_EQ(hub.navigator()->activeScreen(), viewer->getView());
     EXPECT_FALSE(viewer->isLoading());
     // A3 has no article file: its page number stays a gap.
@@ -94,6 +158,61 @@ TEST(MagazineRoadTest, OpenTheSpringIssueReadOnAndGoBackToTheList) {
     EXPECT_TRUE(overlays.topBar()->btnWebsite());
     EXPECT_TRUE(overlays.topBar()->btnNewsletter());
     screenshot(app, "magazine-first-article.png");
+
+    // The cover's pages are built: its texts on the native stage, its photo drawn where the template puts
+    // it (design (70, 240) in a subset at 60, plus the page margin: x 130, 628 x 400).
+    auto cover = articleScreen(*viewer, 0);
+    ASSERT_TRUE(cover);
+    EXPECT_TRUE(cover->isSetupCompleted());
+    EXPECT_EQ(cover->numPagingPages(), 2);
+    Strings texts = shownTexts(app);
+    EXPECT_TRUE(anyContains(texts, "Spring has come to the city.")) << texts.size();
+    EXPECT_TRUE(anyContains(texts, "Welcome"));
+    // Most of it: the picture's sun and label are not green.
+    EXPECT_GT(greenIn(app, 140, 250, 600, 380), 600 / 16 * 380 / 16 * 6 / 10);
+    EXPECT_LT(greenIn(app, 140, 700, 600, 200), 5);
+    // The second article is not built until it is shown.
+    ASSERT_TRUE(articleScreen(*viewer, 1));
+    EXPECT_FALSE(articleScreen(*viewer, 1)->isSetupCompleted());
+
+    // A fast flick to the left: the next article slides in, with its own texts in place of the cover's.
+    test::TouchDriver touch(app.backend().input(), &app.loop().loop());
+    touch.swipe(600, 500, 150, 500, 120, 5);
+    app.settle(1500);
+    EXPECT_EQ(viewer->navigatorView()->activeScreenID(), "2");
+    EXPECT_EQ(viewer->curScrIdx(), 2);
+    EXPECT_TRUE(articleScreen(*viewer, 1)->isSetupCompleted());
+    texts = shownTexts(app);
+    EXPECT_TRUE(anyContains(texts, "Feature"));
+    EXPECT_FALSE(anyContains(texts, "Spring has come to the city."));
+    screenshot(app, "magazine-second-article.png");
+
+    // A tap opens the top bar; its back button returns to the list, and no text of the magazine stays.
+    touch.tap(384, 500);
+    app.settle(1500);
+    ASSERT_TRUE(overlays.topBar()->isActive());
+    screenshot(app, "magazine-top-bar.png");
+    std::vector<Rectangle> backArea;
+    auto& backButton = *overlays.topBar()->btnBack();
+    backButton.collectFillRects(backButton.concatenatedMatrix(), backArea);
+    ASSERT_FALSE(backArea.empty());
+    touch.tap(backArea[0].x + backArea[0].width / 2, backArea[0].y + backArea[0].height / 2);
+    app.settle(1500);
+    EXPECT_EQ(hub.navigator()->activeScreenID(), "contentListScreen");
+    EXPECT_TRUE(shownTexts(app).empty());
+
+    // Opened again, the magazine gets a new viewer that loads anew; the old one is gone.
+    std::weak_ptr<PageContainerController> old = viewer;
+    viewer.reset();
+    openTile(app, 0);
+    ASSERT_TRUE(settleUntil(app, [&] { return old.expired(); }));
+    auto again = app.root()->listController()->viewer("Mag1");
+    ASSERT_TRUE(again);
+    ASSERT_TRUE(settleUntil(app, [&] { return again->navigatorView()->activeScreenID() == "1"; }));
+    EXPECT_TRUE(old.expired());
+    EXPECT_EQ(hub.navigator()->activeScreen(), again->getView());
+    EXPECT_EQ(again->screens(), (Strings{"1", "2", "4"}));
+    EXPECT_EQ(again->navigatorView()->activeScreenID(), "1");
 }
 
 TEST(MagazineRoadTest, AMagazineWhoseIndexIsMissingStaysLoading) {

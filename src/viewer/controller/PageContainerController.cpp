@@ -191,8 +191,11 @@ void PageContainerController::showAt(int32_t position) {
 }
 
 void PageContainerController::showViewFromIdx(int32_t index) {
-    if (index < 0 || index >= int32_t(_screens.size())) return;
-    showAt(index + 1);
+    // The selector lists every entry of the index, also those whose article failed to load: its choice
+    // names a page number, which is where the article stands in `screens` only when none is missing.
+    auto found = std::find(_screens.begin(), _screens.end(), std::to_string(index + 1));
+    if (index < 0 || found == _screens.end()) return;
+    showAt(int32_t(found - _screens.begin()) + 1);
 }
 
 void PageContainerController::showNextPage(const std::string& screenId) {

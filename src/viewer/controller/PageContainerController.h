@@ -77,7 +77,8 @@ class PageContainerController : public IPageContainerScreenController,
 
     // ---- Article navigation
     void showViewFromID(const std::string& id);
-    // The article at that 0-based position of `screens`; nothing out of range.
+    // The article of the selector's entry at that 0-based position of the index (page number index + 1);
+    // nothing for an entry whose article did not load.
     void showViewFromIdx(int32_t index) override;
     // The article after / before the one of that id, when there is one.
     void showNextPage(const std::string& screenId);

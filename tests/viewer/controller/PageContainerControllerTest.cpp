@@ -86,6 +86,24 @@ TEST_F(PageContainerControllerTest, NavigationFollowsThePositionAndStopsAtBothEn
     EXPECT_TRUE(traces.contains("Prev screen cur: 1, prevIdx: 0, len: 3"));
 }
 
+TEST_F(PageContainerControllerTest, TheSelectorChoosesByPageNumberAcrossAMissingArticle) {
+    // The selector lists all four entries of the index; the third article did not load.
+    auto c = open({1, 2, 4});
+    c->showViewFromIdx(3);
+    settle();
+    EXPECT_EQ(shown(*c), "4");
+    EXPECT_EQ(c->curScrIdx(), 3);
+    // The entry without an article shows nothing and keeps the position.
+    c->showViewFromIdx(2);
+    settle();
+    EXPECT_EQ(shown(*c), "4");
+    EXPECT_EQ(c->curScrIdx(), 3);
+    c->gotoPrevScreen();
+    settle();
+    EXPECT_EQ(shown(*c), "2");
+    EXPECT_EQ(c->curScrIdx(), 2);
+}
+
 TEST_F(PageContainerControllerTest, WithNoArticleLoadedNothingIsShownAndNavigationFindsNothing) {
     auto c = open({});
     EXPECT_TRUE(c->screens().empty());
