@@ -58,6 +58,7 @@ void PageScreenBase::initialize() {
     // Pages fill the screen: the panel's header takes no room.
     headerProperties.push_back([](Header& h) {
         h.setVisible(false);
+        h.setMinHeight(0);
         h.setHeight(0);
     });
 
