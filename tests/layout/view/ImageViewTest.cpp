@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "ViewFakes.h"
 #include "assets/contentassets/ContentAssetsManager.h"
 #include "assets/contentassets/StorageManager.h"
 #include "assets/contentassets/TextureManager.h"
 #include "assets/contentassets/utils/ContentUrlManager.h"
 #include "base/utils/TextureUtil.h"
+#include "layout/page/PageFakes.h"
 #include "layout/popup/ComponentPopUpController.h"
 #include "layout/popup/PopUpScene.h"
 #include "layout/view/ImageInfoPanel.h"
@@ -74,8 +74,9 @@ class ImageViewTest : public test::PopUpScene {
     void settle() { vl.runUntilIdle(); }
 
     test::TestHttpServer server;
-    std::shared_ptr<test::RecordingController> controller = std::make_shared<test::RecordingController>();
-    std::shared_ptr<test::FakeArticle> article = std::make_shared<test::FakeArticle>();
+    std::shared_ptr<test::RecordingPageController> controller =
+        std::make_shared<test::RecordingPageController>();
+    std::shared_ptr<test::FakePageModel> article = std::make_shared<test::FakePageModel>();
 };
 
 const char* const ZOOMABLE =
@@ -104,7 +105,7 @@ TEST_F(ImageViewTest, AGreyBoxBecomesThePictureAtALevelOfThePlaceholdersSize) {
     EXPECT_EQ(v->imgCom()->texture(), TextureManager::getTextureLOD("photo_lod1", 400, 300));
     EXPECT_EQ(v->imgCom()->texture()->width(), 400);
     EXPECT_EQ(v->imgCom()->width(), 400);
-    EXPECT_EQ(article->loaded, 1);
+    EXPECT_EQ(article->numImagesLoaded(), 1);
     // The record takes the placeholder's shape; the zoom panel reads it from the model.
     EXPECT_EQ(v->imgData()->width, 400);
     EXPECT_EQ(v->imgModel()->height(), 300);
@@ -203,7 +204,7 @@ TEST_F(ImageViewTest, FilesOfOneNameShareAnEntryWithOneLevelPerSize) {
     EXPECT_EQ(a->imgCom()->texture(), b->imgCom()->texture());
     EXPECT_NE(a->imgCom()->texture(), c->imgCom()->texture());
     EXPECT_EQ(c->imgCom()->texture()->width(), 50);
-    EXPECT_EQ(article->loaded, 3);
+    EXPECT_EQ(article->numImagesLoaded(), 3);
 }
 
 TEST_F(ImageViewTest, FilesAreFetchedInTheOrderTheViewsAsked) {
@@ -234,7 +235,7 @@ TEST_F(ImageViewTest, AFailedDownloadOrNoRecordLeavesTheGreyBox) {
         EXPECT_FALSE(v->imgWeb());
     }
     EXPECT_FALSE(none->imgData());
-    EXPECT_EQ(article->loaded, 0);
+    EXPECT_EQ(article->numImagesLoaded(), 0);
     touch.tap(100 + 20, 200 + 20);
     EXPECT_TRUE(controller->calls.empty());
 }
@@ -247,7 +248,7 @@ TEST_F(ImageViewTest, AViewGoneBeforeItsFileArrivesIsLeftAlone) {
     v->dispose();
     v.reset();
     settle();
-    EXPECT_EQ(article->loaded, 0);
+    EXPECT_EQ(article->numImagesLoaded(), 0);
     EXPECT_EQ(server.requestCount(), 1u);
 }
 
@@ -343,9 +344,9 @@ TEST_F(ImageViewTest, TheFlowingViewTakesTheArticlesNextImageOfItsShape) {
         m->setLinkUrl(link);
         return m;
     };
-    article->square.push_back(image("sq.png", 10, 10));
-    article->landscape.push_back(image("wide.png", 30, 10, "http://example.com/w"));
-    article->portrait.push_back(image("tall.png", 10, 30));
+    article->squareImages.push_back(image("sq.png", 10, 10));
+    article->landscapeImages.push_back(image("wide.png", 30, 10, "http://example.com/w"));
+    article->portraitImages.push_back(image("tall.png", 10, 30));
     servePng("/mag/image/wide.png", 60, 20);
 
     auto wide = view<LayoutComponentImage>(
@@ -358,8 +359,8 @@ TEST_F(ImageViewTest, TheFlowingViewTakesTheArticlesNextImageOfItsShape) {
     EXPECT_TRUE(wide->imageModel()->canZoom());
     EXPECT_EQ(article->getLinkedImage(7), wide->imageModel());
     EXPECT_FALSE(none->imageModel());
-    EXPECT_EQ(article->square.size(), 1u);
-    EXPECT_EQ(article->portrait.size(), 1u);
+    EXPECT_EQ(article->squareImages.size(), 1u);
+    EXPECT_EQ(article->portraitImages.size(), 1u);
 
     // A link is live at once, before the picture.
     touch.tap(100 + 150, 200 + 50);

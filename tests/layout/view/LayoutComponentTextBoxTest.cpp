@@ -7,7 +7,7 @@
 #include "base/utils/HTMLParser.h"
 #include "base/utils/platform/Platform.h"
 #include "base/utils/platform/StageReference.h"
-#include "layout/view/FakePageModel.h"
+#include "layout/page/PageFakes.h"
 #include "layout/view/LayoutComponentTextBox.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/ui/Theme.h"
@@ -17,8 +17,8 @@
 namespace tarsel {
 namespace {
 
-using test::FakePageController;
 using test::FakePageModel;
+using test::RecordingPageController;
 using Strings = std::vector<std::string>;
 
 std::string numberedWords(int n) {
@@ -34,7 +34,7 @@ struct FlowingText : ::testing::Test {
     HeadlessBackend backend{768, 1024, HeadlessDrawing::NONE, 0xFFFFFF};
     std::shared_ptr<Sprite> page = std::make_shared<Sprite>();
     std::shared_ptr<FakePageModel> model;
-    std::shared_ptr<FakePageController> controller = std::make_shared<FakePageController>();
+    std::shared_ptr<RecordingPageController> controller = std::make_shared<RecordingPageController>();
 
     void SetUp() override {
         StageReference::reset();

@@ -11,7 +11,7 @@
 #include "layout/model/LayoutConstants.h"
 #include "layout/model/PHDataText.h"
 #include "layout/model/PHDataTitle.h"
-#include "layout/view/FakePageModel.h"
+#include "layout/page/PageFakes.h"
 #include "layout/view/LayoutComponentImageCaption.h"
 #include "layout/view/LayoutComponentImageCredits.h"
 #include "layout/view/LayoutComponentSubTitle.h"
@@ -27,8 +27,8 @@
 namespace tarsel {
 namespace {
 
-using test::FakePageController;
 using test::FakePageModel;
+using test::RecordingPageController;
 
 constexpr double PI = 3.14159265358979323846;
 
@@ -78,7 +78,7 @@ struct TextViews : ::testing::Test {
     HeadlessBackend backend{768, 1024, HeadlessDrawing::SOFTWARE, 0xFFFFFF};
     std::shared_ptr<Sprite> page = std::make_shared<Sprite>();
     std::shared_ptr<FakePageModel> model;
-    std::shared_ptr<FakePageController> controller = std::make_shared<FakePageController>();
+    std::shared_ptr<RecordingPageController> controller = std::make_shared<RecordingPageController>();
 
     void SetUp() override {
         StageReference::reset();
