@@ -9,6 +9,7 @@
 #include "assets/contentassets/TextureManager.h"
 #include "assets/contentassets/utils/ContentUrlManager.h"
 #include "base/utils/TextureUtil.h"
+#include "layout/model/ReadModel.h"
 #include "layout/page/PageFakes.h"
 #include "layout/popup/ComponentPopUpController.h"
 #include "layout/popup/PopUpScene.h"
@@ -23,6 +24,7 @@
 namespace tarsel {
 namespace {
 
+using test::readPlaceholder;
 using test::Strings;
 
 class ImageViewTest : public test::PopUpScene {
@@ -47,14 +49,6 @@ class ImageViewTest : public test::PopUpScene {
     void servePng(const std::string& path, int w, int h) {
         RgbaImage img{w, h, std::vector<uint8_t>(size_t(w) * h * 4, 0x80)};
         server.reply(path, test::TestReply(200, ImageCodec::encodePng(img).value(), "image/png"));
-    }
-    // A "PH" element read as the article screen's template would read it.
-    static std::shared_ptr<LayoutPlaceholder> placeholder(const std::string& xml) {
-        pugi::xml_document doc;
-        doc.load_string(xml.c_str());
-        auto ph = std::make_shared<LayoutPlaceholder>();
-        ph->setDataXML(doc.document_element());
-        return ph;
     }
     template <class View = LayoutComponentImageStatic>
     std::shared_ptr<View> view(const std::shared_ptr<LayoutPlaceholder>& ph, double x = 100, double y = 200) {
@@ -84,7 +78,7 @@ const char* const ZOOMABLE =
 
 TEST_F(ImageViewTest, AGreyBoxBecomesThePictureAtALevelOfThePlaceholdersSize) {
     servePng("/mag/image/photo_lod1.jpg", 800, 500);
-    auto v = view(placeholder(ZOOMABLE));
+    auto v = view(readPlaceholder(ZOOMABLE));
     EXPECT_EQ(v->imgCom()->color(), 0xDDDDDDu);
     EXPECT_EQ(v->imgCom()->width(), 400);
     EXPECT_EQ(v->imgCom()->height(), 300);
@@ -135,8 +129,8 @@ TEST_F(ImageViewTest, AGreyBoxBecomesThePictureAtALevelOfThePlaceholdersSize) {
 TEST_F(ImageViewTest, TheLevelOfDetailFollowsTheStageScale) {
     StageReference::appScale = 1.5;
     servePng("/mag/image/s_lod1.png", 300, 300);
-    auto v = view(
-        placeholder(R"(<PH type="2" width="101" height="51" zoom="TRUE"><IMAGE fileName="s.png"/></PH>)"));
+    auto v = view(readPlaceholder(
+        R"(<PH type="2" width="101" height="51" zoom="TRUE"><IMAGE fileName="s.png"/></PH>)"));
     settle();
     EXPECT_EQ(v->scaleRect().width, 151.5);
     EXPECT_TRUE(TextureManager::getTextureObject("s_lod1")->HasLOD(151, 76));
@@ -161,8 +155,9 @@ TEST_F(ImageViewTest, OnlyTheWordTrueGivesAZoomButton) {
         SCOPED_TRACE(c.attribute);
         std::string name = "z" + std::to_string(i++);
         servePng("/mag/image/" + name + "_lod1.jpg", 40, 30);
-        auto v = view(placeholder("<PH type=\"2\" width=\"40\" height=\"30\" " + std::string(c.attribute) +
-                                  "><IMAGE fileName=\"" + name + ".jpg\"/></PH>"));
+        auto v =
+            view(readPlaceholder("<PH type=\"2\" width=\"40\" height=\"30\" " + std::string(c.attribute) +
+                                 "><IMAGE fileName=\"" + name + ".jpg\"/></PH>"));
         settle();
         EXPECT_EQ(v->imgCom()->color(), 0xFFFFFFu);
         EXPECT_EQ(bool(v->imgZoom()), c.zoom);
@@ -171,7 +166,7 @@ TEST_F(ImageViewTest, OnlyTheWordTrueGivesAZoomButton) {
 
 TEST_F(ImageViewTest, ALinkMakesThePictureAndAWebButtonOpenIt) {
     servePng("/mag/image/l_lod1.jpg", 40, 30);
-    auto v = view(placeholder(
+    auto v = view(readPlaceholder(
         R"(<PH type="2" width="400" height="300"><IMAGE fileName="l.jpg" linkUrl="example.com/a"/></PH>)"));
     EXPECT_FALSE(v->imgWeb());
     touch.tap(100 + 200, 200 + 100);
@@ -194,9 +189,12 @@ TEST_F(ImageViewTest, ALinkMakesThePictureAndAWebButtonOpenIt) {
 
 TEST_F(ImageViewTest, FilesOfOneNameShareAnEntryWithOneLevelPerSize) {
     servePng("/mag/image/same_lod1.jpg", 200, 200);
-    auto a = view(placeholder(R"(<PH type="2" width="100" height="80"><IMAGE fileName="same.jpg"/></PH>)"));
-    auto b = view(placeholder(R"(<PH type="2" width="100" height="80"><IMAGE fileName="same.jpg"/></PH>)"));
-    auto c = view(placeholder(R"(<PH type="2" width="50" height="50"><IMAGE fileName="same.jpg"/></PH>)"));
+    auto a =
+        view(readPlaceholder(R"(<PH type="2" width="100" height="80"><IMAGE fileName="same.jpg"/></PH>)"));
+    auto b =
+        view(readPlaceholder(R"(<PH type="2" width="100" height="80"><IMAGE fileName="same.jpg"/></PH>)"));
+    auto c =
+        view(readPlaceholder(R"(<PH type="2" width="50" height="50"><IMAGE fileName="same.jpg"/></PH>)"));
     settle();
     auto entry = TextureManager::getTextureObject("same_lod1");
     ASSERT_TRUE(entry);
@@ -213,8 +211,8 @@ TEST_F(ImageViewTest, FilesAreFetchedInTheOrderTheViewsAsked) {
     std::vector<std::shared_ptr<LayoutComponentImageStatic>> views;
     for (const char* n : {"c", "a", "b"})
         views.push_back(
-            view(placeholder(std::string(R"(<PH type="2" width="10" height="10"><IMAGE fileName=")") + n +
-                             R"(.png"/></PH>)")));
+            view(readPlaceholder(std::string(R"(<PH type="2" width="10" height="10"><IMAGE fileName=")") + n +
+                                 R"(.png"/></PH>)")));
     settle();
     EXPECT_EQ(requestPaths(),
               (Strings{"/mag/image/c_lod1.png", "/mag/image/a_lod1.png", "/mag/image/b_lod1.png"}));
@@ -222,9 +220,9 @@ TEST_F(ImageViewTest, FilesAreFetchedInTheOrderTheViewsAsked) {
 
 TEST_F(ImageViewTest, AFailedDownloadOrNoRecordLeavesTheGreyBox) {
     test::TraceCapture traces;
-    auto failed = view(placeholder(
+    auto failed = view(readPlaceholder(
         R"(<PH type="2" width="40" height="30" zoom="true"><IMAGE fileName="gone.jpg" linkUrl="http://x"/></PH>)"));
-    auto none = view(placeholder(R"(<PH type="2" width="40" height="30" zoom="true"/>)"));
+    auto none = view(readPlaceholder(R"(<PH type="2" width="40" height="30" zoom="true"/>)"));
     settle();
     EXPECT_TRUE(traces.contains("LayoutComponentImageStatic - onLoadFailed!"));
     EXPECT_EQ(requestPaths(), Strings{"/mag/image/gone_lod1.jpg"});
@@ -242,8 +240,8 @@ TEST_F(ImageViewTest, AFailedDownloadOrNoRecordLeavesTheGreyBox) {
 
 TEST_F(ImageViewTest, AViewGoneBeforeItsFileArrivesIsLeftAlone) {
     servePng("/mag/image/late_lod1.jpg", 40, 30);
-    auto v = view(
-        placeholder(R"(<PH type="2" width="40" height="30" zoom="true"><IMAGE fileName="late.jpg"/></PH>)"));
+    auto v = view(readPlaceholder(
+        R"(<PH type="2" width="40" height="30" zoom="true"><IMAGE fileName="late.jpg"/></PH>)"));
     stage().removeChild(v);
     v->dispose();
     v.reset();
@@ -254,7 +252,7 @@ TEST_F(ImageViewTest, AViewGoneBeforeItsFileArrivesIsLeftAlone) {
 
 TEST_F(ImageViewTest, TheZoomPanelSlidesUpInThePopUpAndClosesOnATap) {
     servePng("/mag/image/photo_lod1.jpg", 800, 500);
-    auto v = view(placeholder(ZOOMABLE));
+    auto v = view(readPlaceholder(ZOOMABLE));
     // Above the page, as the viewer's navigation layer is.
     auto layer = std::make_shared<Sprite>();
     stage().addChild(layer);
@@ -316,8 +314,8 @@ TEST_F(ImageViewTest, ZoomPanelSizesFollowThePlaceholdersShape) {
         StageReference::setOrientation(StageReference::ORIENTATION_FORMAT_DEFAULT);
         StageReference::setContainerWidth(c.containerW);
         StageReference::setContainerHeight(c.containerH);
-        auto ph = placeholder("<PH type=\"2\" width=\"" + std::to_string(c.phW) + "\" height=\"" +
-                              std::to_string(c.phH) + "\"><IMAGE fileName=\"none.jpg\"/></PH>");
+        auto ph = readPlaceholder("<PH type=\"2\" width=\"" + std::to_string(c.phW) + "\" height=\"" +
+                                  std::to_string(c.phH) + "\"><IMAGE fileName=\"none.jpg\"/></PH>");
         auto v = view(ph);
         auto panel = std::make_shared<ImageInfoPanel>(v->imgModel(), ph);
         stage().addChild(panel);
@@ -350,9 +348,9 @@ TEST_F(ImageViewTest, TheFlowingViewTakesTheArticlesNextImageOfItsShape) {
     servePng("/mag/image/wide.png", 60, 20);
 
     auto wide = view<LayoutComponentImage>(
-        placeholder(R"(<PH type="2" width="300" height="100" zoom="true" linkedID="7"/>)"));
+        readPlaceholder(R"(<PH type="2" width="300" height="100" zoom="true" linkedID="7"/>)"));
     auto none =
-        view<LayoutComponentImage>(placeholder(R"(<PH type="2" width="300" height="100"/>)"), 100, 600);
+        view<LayoutComponentImage>(readPlaceholder(R"(<PH type="2" width="300" height="100"/>)"), 100, 600);
     EXPECT_EQ(wide->imgCom()->color(), 0x00FFFFu);
     ASSERT_TRUE(wide->imageModel());
     EXPECT_EQ(wide->imageModel()->fileItem()->fileName, "wide.png");

@@ -11,6 +11,7 @@
 #include "layout/model/LayoutConstants.h"
 #include "layout/model/PHDataText.h"
 #include "layout/model/PHDataTitle.h"
+#include "layout/model/ReadModel.h"
 #include "layout/page/PageFakes.h"
 #include "layout/view/LayoutComponentImageCaption.h"
 #include "layout/view/LayoutComponentImageCredits.h"
@@ -55,14 +56,7 @@ std::shared_ptr<LayoutPlaceholder> titlePlaceholder(int32_t w, int32_t h, const 
     return ph;
 }
 
-// A placeholder read from template XML, as the article screen gets them.
-std::shared_ptr<LayoutPlaceholder> readPlaceholder(const char* xml) {
-    pugi::xml_document doc;
-    EXPECT_TRUE(doc.load_string(xml));
-    auto ph = std::make_shared<LayoutPlaceholder>();
-    ph->setDataXML(doc.first_child());
-    return ph;
-}
+using test::readPlaceholder;
 
 std::string styleValue(const ScrollTextExt& view, const char* selector, const char* key) {
     if (!view.styleSheet()) return "<no sheet>";
