@@ -4,15 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "MediaFakes.h"
 #include "assets/contentassets/ContentAssetsManager.h"
 #include "assets/contentassets/StorageManager.h"
 #include "assets/contentassets/TextureManager.h"
 #include "assets/contentassets/utils/ContentUrlManager.h"
 #include "base/utils/TextureUtil.h"
 #include "layout/model/ReadModel.h"
-#include "layout/page/PageFakes.h"
 #include "layout/popup/ComponentPopUpController.h"
-#include "layout/popup/PopUpScene.h"
 #include "layout/view/ImageInfoPanel.h"
 #include "layout/view/LayoutComponentImage.h"
 #include "layout/view/LayoutComponentImageStatic.h"
@@ -27,29 +26,18 @@ namespace {
 using test::readPlaceholder;
 using test::Strings;
 
-class ImageViewTest : public test::PopUpScene {
+class ImageViewTest : public test::MediaScene {
   protected:
     ImageViewTest() {
-        ContentUrlManager::getInstance().reset();
-        TextureManager::purge();
         StorageManager::getInstance().init(nullptr);
-        auto& assets = ContentAssetsManager::getInstance();
-        assets.setIsMobile(false);
-        assets.setServerUrlUserFiles(server.url("/mag/"));
+        ContentAssetsManager::getInstance().setIsMobile(false);
     }
     ~ImageViewTest() override {
         // The process-wide file queue must not be left waiting for a transfer of this test.
         settle();
         backend.stage()->removeChildren();
-        HttpClient::resetShared();
-        TextureManager::purge();
-        ContentUrlManager::getInstance().reset();
     }
 
-    void servePng(const std::string& path, int w, int h) {
-        RgbaImage img{w, h, std::vector<uint8_t>(size_t(w) * h * 4, 0x80)};
-        server.reply(path, test::TestReply(200, ImageCodec::encodePng(img).value(), "image/png"));
-    }
     template <class View = LayoutComponentImageStatic>
     std::shared_ptr<View> view(const std::shared_ptr<LayoutPlaceholder>& ph, double x = 100, double y = 200) {
         auto v = std::make_shared<View>(controller, ph, article);
@@ -65,19 +53,13 @@ class ImageViewTest : public test::PopUpScene {
             out.push_back(r.path);
         return out;
     }
-    void settle() { vl.runUntilIdle(); }
-
-    test::TestHttpServer server;
-    std::shared_ptr<test::RecordingPageController> controller =
-        std::make_shared<test::RecordingPageController>();
-    std::shared_ptr<test::FakePageModel> article = std::make_shared<test::FakePageModel>();
 };
 
 const char* const ZOOMABLE =
     R"(<PH type="2" width="400" height="300" zoom="true"><IMAGE fileName="photo.jpg"/></PH>)";
 
 TEST_F(ImageViewTest, AGreyBoxBecomesThePictureAtALevelOfThePlaceholdersSize) {
-    servePng("/mag/image/photo_lod1.jpg", 800, 500);
+    servePng("photo_lod1.jpg", 800, 500);
     auto v = view(readPlaceholder(ZOOMABLE));
     EXPECT_EQ(v->imgCom()->color(), 0xDDDDDDu);
     EXPECT_EQ(v->imgCom()->width(), 400);
@@ -128,7 +110,7 @@ TEST_F(ImageViewTest, AGreyBoxBecomesThePictureAtALevelOfThePlaceholdersSize) {
 
 TEST_F(ImageViewTest, TheLevelOfDetailFollowsTheStageScale) {
     StageReference::appScale = 1.5;
-    servePng("/mag/image/s_lod1.png", 300, 300);
+    servePng("s_lod1.png", 300, 300);
     auto v = view(readPlaceholder(
         R"(<PH type="2" width="101" height="51" zoom="TRUE"><IMAGE fileName="s.png"/></PH>)"));
     settle();
@@ -154,7 +136,7 @@ TEST_F(ImageViewTest, OnlyTheWordTrueGivesAZoomButton) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.attribute);
         std::string name = "z" + std::to_string(i++);
-        servePng("/mag/image/" + name + "_lod1.jpg", 40, 30);
+        servePng(name + "_lod1.jpg", 40, 30);
         auto v =
             view(readPlaceholder("<PH type=\"2\" width=\"40\" height=\"30\" " + std::string(c.attribute) +
                                  "><IMAGE fileName=\"" + name + ".jpg\"/></PH>"));
@@ -165,7 +147,7 @@ TEST_F(ImageViewTest, OnlyTheWordTrueGivesAZoomButton) {
 }
 
 TEST_F(ImageViewTest, ALinkMakesThePictureAndAWebButtonOpenIt) {
-    servePng("/mag/image/l_lod1.jpg", 40, 30);
+    servePng("l_lod1.jpg", 40, 30);
     auto v = view(readPlaceholder(
         R"(<PH type="2" width="400" height="300"><IMAGE fileName="l.jpg" linkUrl="example.com/a"/></PH>)"));
     EXPECT_FALSE(v->imgWeb());
@@ -188,7 +170,7 @@ TEST_F(ImageViewTest, ALinkMakesThePictureAndAWebButtonOpenIt) {
 }
 
 TEST_F(ImageViewTest, FilesOfOneNameShareAnEntryWithOneLevelPerSize) {
-    servePng("/mag/image/same_lod1.jpg", 200, 200);
+    servePng("same_lod1.jpg", 200, 200);
     auto a =
         view(readPlaceholder(R"(<PH type="2" width="100" height="80"><IMAGE fileName="same.jpg"/></PH>)"));
     auto b =
@@ -207,7 +189,7 @@ TEST_F(ImageViewTest, FilesOfOneNameShareAnEntryWithOneLevelPerSize) {
 
 TEST_F(ImageViewTest, FilesAreFetchedInTheOrderTheViewsAsked) {
     for (const char* n : {"c", "a", "b"})
-        servePng(std::string("/mag/image/") + n + "_lod1.png", 8, 8);
+        servePng(std::string(n) + "_lod1.png", 8, 8);
     std::vector<std::shared_ptr<LayoutComponentImageStatic>> views;
     for (const char* n : {"c", "a", "b"})
         views.push_back(
@@ -239,7 +221,7 @@ TEST_F(ImageViewTest, AFailedDownloadOrNoRecordLeavesTheGreyBox) {
 }
 
 TEST_F(ImageViewTest, AViewGoneBeforeItsFileArrivesIsLeftAlone) {
-    servePng("/mag/image/late_lod1.jpg", 40, 30);
+    servePng("late_lod1.jpg", 40, 30);
     auto v = view(readPlaceholder(
         R"(<PH type="2" width="40" height="30" zoom="true"><IMAGE fileName="late.jpg"/></PH>)"));
     stage().removeChild(v);
@@ -251,7 +233,7 @@ TEST_F(ImageViewTest, AViewGoneBeforeItsFileArrivesIsLeftAlone) {
 }
 
 TEST_F(ImageViewTest, TheZoomPanelSlidesUpInThePopUpAndClosesOnATap) {
-    servePng("/mag/image/photo_lod1.jpg", 800, 500);
+    servePng("photo_lod1.jpg", 800, 500);
     auto v = view(readPlaceholder(ZOOMABLE));
     // Above the page, as the viewer's navigation layer is.
     auto layer = std::make_shared<Sprite>();
@@ -345,7 +327,7 @@ TEST_F(ImageViewTest, TheFlowingViewTakesTheArticlesNextImageOfItsShape) {
     article->squareImages.push_back(image("sq.png", 10, 10));
     article->landscapeImages.push_back(image("wide.png", 30, 10, "http://example.com/w"));
     article->portraitImages.push_back(image("tall.png", 10, 30));
-    servePng("/mag/image/wide.png", 60, 20);
+    servePng("wide.png", 60, 20);
 
     auto wide = view<LayoutComponentImage>(
         readPlaceholder(R"(<PH type="2" width="300" height="100" zoom="true" linkedID="7"/>)"));
