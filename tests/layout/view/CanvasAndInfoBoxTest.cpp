@@ -29,10 +29,6 @@ std::shared_ptr<LayoutPlaceholder> infoBox(const std::string& attributes) {
 
 class CanvasAndInfoBoxTest : public test::MediaScene {
   protected:
-    CanvasAndInfoBoxTest() {
-        page = std::make_shared<Sprite>();
-        stage().addChild(page);
-    }
     std::shared_ptr<LayoutComponentInfoBox> makeButton(std::shared_ptr<LayoutPlaceholder> ph, double x = 100,
                                                        double y = 900) {
         auto view = std::make_shared<LayoutComponentInfoBox>(controller, std::move(ph));
@@ -42,14 +38,6 @@ class CanvasAndInfoBoxTest : public test::MediaScene {
         view->setY(y);
         return view;
     }
-    void withPopUp() {
-        auto layer = std::make_shared<Sprite>();
-        stage().addChild(layer);
-        controller->popUp = std::make_shared<ComponentPopUpController>();
-        controller->popUp->init(layer);
-    }
-
-    std::shared_ptr<Sprite> page;
 };
 
 // ---- Canvas

@@ -1,6 +1,7 @@
 // A scene for the media views: a local image server behind the content-assets manager, a recorder of the
-// play and stop commands that reach the command manager, and the page fakes (an article that hands out
-// queued videos, a controller that records what its views ask and can open their pop-ups).
+// play and stop commands that reach the command manager, a page on the stage, the viewer's pop-up on
+// request, and the page fakes (an article that hands out queued images and videos, a controller that
+// records what its views ask and can open their pop-ups).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -42,6 +43,7 @@ inline std::ostream& operator<<(std::ostream& os, const SentCommand& c) {
 class MediaScene : public PopUpScene {
   protected:
     MediaScene() {
+        stage().addChild(page);
         StageReference::setStage(backend.nativeStage());
         TextureManager::purge();
         ContentUrlManager::getInstance().reset();
@@ -69,8 +71,18 @@ class MediaScene : public PopUpScene {
     }
     // Lets the one-at-a-time file queue finish its real transfers.
     void settle() { vl.runUntilIdle(); }
+    // The viewer's pop-up on a layer above the page.
+    void withPopUp() {
+        popUpLayer = std::make_shared<Sprite>();
+        stage().addChild(popUpLayer);
+        controller->popUp = std::make_shared<ComponentPopUpController>();
+        controller->popUp->init(popUpLayer);
+    }
 
     TestHttpServer server;
+    // The article's page on the stage, where the tests put their views.
+    std::shared_ptr<Sprite> page = std::make_shared<Sprite>();
+    std::shared_ptr<Sprite> popUpLayer;
     std::shared_ptr<FakePageModel> article = std::make_shared<FakePageModel>();
     std::shared_ptr<RecordingPageController> controller = std::make_shared<RecordingPageController>();
     std::vector<SentCommand> sent;

@@ -32,11 +32,6 @@ std::shared_ptr<LayoutPlaceholder> videoPlaceholder(int w, int h, const std::str
 
 class VideoViewTest : public test::MediaScene {
   protected:
-    VideoViewTest() {
-        page = std::make_shared<Sprite>();
-        stage().addChild(page);
-    }
-
     template <class View = LayoutComponentVideoStatic>
     std::shared_ptr<View> makeView(std::shared_ptr<LayoutPlaceholder> ph, double x = 50, double y = 100) {
         auto view = std::make_shared<View>(controller, std::move(ph), article);
@@ -46,17 +41,6 @@ class VideoViewTest : public test::MediaScene {
         view->setY(y);
         return view;
     }
-
-    // The viewer's pop-up on a layer above the page.
-    void withPopUp() {
-        popUpLayer = std::make_shared<Sprite>();
-        stage().addChild(popUpLayer);
-        controller->popUp = std::make_shared<ComponentPopUpController>();
-        controller->popUp->init(popUpLayer);
-    }
-
-    std::shared_ptr<Sprite> page;
-    std::shared_ptr<Sprite> popUpLayer;
 };
 
 TEST_F(VideoViewTest, TheFirstViewRegistersALevelOfDetailAndALaterOneStretchesTheEntrysTexture) {
