@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/utils/ValueConvert.h"
 #include "layout/model/LayoutHelper.h"
 #include "layout/model/LayoutXml.h"
 
@@ -24,13 +23,7 @@ void ImageModel::setDataXML(const pugi::xml_node& element) {
     using X = LayoutXml;
     itemId = X::always(element, "itemId");
     _fileItem->fileName = levelOfDetailName(X::always(element, "fileName"));
-    _width = toInt(X::always(element, "width"));
-    _height = toInt(X::always(element, "height"));
-    _orientation = toInt(X::always(element, "orientation"));
-    _credits = X::always(element, "credits");
-    _caption = X::always(element, "caption");
-    _linkUrl = X::always(element, "linkUrl");
-    if (const char* v = X::present(element, "fillRect")) _fillRect = toBoolean(v);
+    _image.readAttributes(element);
 }
 
 pugi::xml_node ImageModel::dataXML(pugi::xml_node) const {

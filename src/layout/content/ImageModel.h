@@ -9,6 +9,7 @@
 #include "base/item/FileItem.h"
 #include "base/item/ItemRoot.h"
 #include "layout/content/IImageModel.h"
+#include "layout/model/ImageAttributes.h"
 
 namespace tarsel {
 
@@ -27,40 +28,34 @@ class ImageModel : public ItemRoot, public IImageModel {
     // Gives none: images are never written.
     pugi::xml_node dataXML(pugi::xml_node parent) const override;
 
-    const std::string& credits() const override { return _credits; }
-    void setCredits(const std::string& value) override { _credits = value; }
-    const std::string& caption() const override { return _caption; }
-    void setCaption(const std::string& value) override { _caption = value; }
-    int32_t width() const override { return _width; }
-    void setWidth(int32_t value) override { _width = value; }
-    int32_t height() const override { return _height; }
-    void setHeight(int32_t value) override { _height = value; }
-    int32_t orientation() const override { return _orientation; }
-    void setOrientation(int32_t value) override { _orientation = value; }
-    bool isPortratFormat() const override { return _height > _width; }
-    bool isLandscapeFormat() const override { return _width > _height; }
-    bool isSquareFormat() const override { return _width == _height; }
+    const std::string& credits() const override { return _image.credits; }
+    void setCredits(const std::string& value) override { _image.credits = value; }
+    const std::string& caption() const override { return _image.caption; }
+    void setCaption(const std::string& value) override { _image.caption = value; }
+    int32_t width() const override { return _image.width; }
+    void setWidth(int32_t value) override { _image.width = value; }
+    int32_t height() const override { return _image.height; }
+    void setHeight(int32_t value) override { _image.height = value; }
+    int32_t orientation() const override { return _image.orientation; }
+    void setOrientation(int32_t value) override { _image.orientation = value; }
+    bool isPortratFormat() const override { return _image.isPortratFormat(); }
+    bool isLandscapeFormat() const override { return _image.isLandscapeFormat(); }
+    bool isSquareFormat() const override { return _image.isSquareFormat(); }
     std::shared_ptr<FileItem> fileItem() const override { return _fileItem; }
 
     // A non-empty address makes the image a link.
-    const std::string& linkUrl() const { return _linkUrl; }
-    void setLinkUrl(const std::string& value) { _linkUrl = value; }
+    const std::string& linkUrl() const { return _image.linkUrl; }
+    void setLinkUrl(const std::string& value) { _image.linkUrl = value; }
     // Handed to the download and scaling of the picture.
-    bool fillRect() const { return _fillRect; }
-    void setFillRect(bool value) { _fillRect = value; }
+    bool fillRect() const { return _image.fillRect; }
+    void setFillRect(bool value) { _image.fillRect = value; }
     // Set by the flowing image view from its placeholder.
     bool canZoom() const { return _canZoom; }
     void setCanZoom(bool value) { _canZoom = value; }
 
   private:
     std::shared_ptr<FileItem> _fileItem;
-    int32_t _width = 0;
-    int32_t _height = 0;
-    int32_t _orientation = 0;
-    std::string _credits;
-    std::string _caption;
-    std::string _linkUrl;
-    bool _fillRect = true;
+    ImageAttributes _image;
     bool _canZoom = false;
 };
 

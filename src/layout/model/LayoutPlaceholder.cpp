@@ -3,7 +3,6 @@
 #include "base/item/ItemXml.h"
 #include "base/utils/ValueConvert.h"
 #include "layout/model/LayoutConstants.h"
-#include "layout/model/LayoutHelper.h"
 #include "layout/model/LayoutXml.h"
 #include "layout/model/PHDataImage.h"
 #include "layout/model/PHDataText.h"
@@ -11,22 +10,6 @@
 #include "layout/model/PHDataVideo.h"
 
 namespace tarsel {
-
-void LayoutPlaceholder::setPercentPosX(double n) {
-    posX = LayoutHelper::percentWidthToPixels(n);
-}
-
-void LayoutPlaceholder::setPercentPosY(double n) {
-    posY = LayoutHelper::percentHeightToPixels(n);
-}
-
-void LayoutPlaceholder::setPercentWidth(double n) {
-    width = LayoutHelper::percentWidthToPixels(n);
-}
-
-void LayoutPlaceholder::setPercentHeight(double n) {
-    height = LayoutHelper::percentHeightToPixels(n);
-}
 
 namespace {
 
@@ -43,11 +26,7 @@ std::shared_ptr<PHDataBase> makeRecord(std::string_view name) {
 void LayoutPlaceholder::setDataXML(const pugi::xml_node& element) {
     if (!element) return;
     using X = LayoutXml;
-    if (const char* v = X::nonEmpty(element, "x")) posX = LayoutHelper::convertPercentWidthToPixels(v);
-    if (const char* v = X::nonEmpty(element, "y")) posY = LayoutHelper::convertPercentHeightToPixels(v);
-    if (const char* v = X::nonEmpty(element, "width")) width = LayoutHelper::convertPercentWidthToPixels(v);
-    if (const char* v = X::nonEmpty(element, "height"))
-        height = LayoutHelper::convertPercentHeightToPixels(v);
+    readBox(element);
     type = toInt(X::always(element, "type"));
     if (const char* v = X::present(element, "color")) color = toUint(v);
     if (const char* v = X::present(element, "rotate")) {

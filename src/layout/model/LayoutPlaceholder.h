@@ -6,11 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "layout/model/LayoutBox.h"
 #include "layout/model/PHDataBase.h"
 
 namespace tarsel {
 
-class LayoutPlaceholder {
+class LayoutPlaceholder : public LayoutBox {
   public:
     static constexpr int32_t TEXT_SORT_ORDER = 10;
     // The box every "PH" with a "rotate" attribute gets, whatever the angle.
@@ -19,24 +20,14 @@ class LayoutPlaceholder {
     static constexpr int32_t ROTATED_HEIGHT = 200;
     static constexpr int32_t ROTATED_FONT_SIZE = 72;
 
-    explicit LayoutPlaceholder(int32_t w = 0, int32_t h = 0, int32_t t = 0) : width(w), height(h), type(t) {}
+    explicit LayoutPlaceholder(int32_t w = 0, int32_t h = 0, int32_t t = 0) : LayoutBox(w, h), type(t) {}
     LayoutPlaceholder(const LayoutPlaceholder&) = delete;
     LayoutPlaceholder& operator=(const LayoutPlaceholder&) = delete;
-
-    // Percent lengths (the N of "N%"), by the rule of LayoutHelper.
-    void setPercentPosX(double n);
-    void setPercentPosY(double n);
-    void setPercentWidth(double n);
-    void setPercentHeight(double n);
 
     // Reads a "PH" element onto the defaults: the attributes in a fixed order (later ones overwrite
     // earlier ones), then the last "TEXT", "IMAGE", "TITLE" or "VIDEO" child as the record.
     void setDataXML(const pugi::xml_node& element);
 
-    int32_t posX = 0;
-    int32_t posY = 0;
-    int32_t width = 0;
-    int32_t height = 0;
     int32_t type = 0;
     uint32_t color = 0xFFFFFF;
     // Degrees; the title view turns only when it is not 0.

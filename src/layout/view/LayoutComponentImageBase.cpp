@@ -4,10 +4,10 @@
 #include "assets/contentassets/TextureManager.h"
 #include "base/command/CommandType.h"
 #include "base/utils/FileUtil.h"
-#include "base/utils/TextureUtil.h"
 #include "base/utils/ValueConvert.h"
 #include "base/utils/platform/StageReference.h"
 #include "layout/view/ImageInfoPanel.h"
+#include "layout/view/PlaceholderBox.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Trace.h"
 
@@ -19,15 +19,9 @@ LayoutComponentImageBase::LayoutComponentImageBase(const std::shared_ptr<IPageCo
     : _controller(controller), _placeHolder(std::move(placeHolder)), _model(model) {}
 
 void LayoutComponentImageBase::makeBox(uint32_t tint) {
-    const double s = StageReference::appScale;
-    const double w = _placeHolder ? _placeHolder->width * s : 0;
-    const double h = _placeHolder ? _placeHolder->height * s : 0;
-    _imgCom = std::make_shared<ClickImage>(TextureUtil::colorableTexture());
-    _imgCom->setColor(tint);
-    _imgCom->setWidth(w);
-    _imgCom->setHeight(h);
+    _scaleRect = PlaceholderBox::rectOf(_placeHolder.get());
+    _imgCom = PlaceholderBox::make(_scaleRect, tint);
     addChild(_imgCom);
-    _scaleRect = {0, 0, w, h};
 }
 
 void LayoutComponentImageBase::requestFile(std::shared_ptr<FileItem> file, bool fillRect,

@@ -4,6 +4,7 @@
 #include "base/utils/platform/StageReference.h"
 #include "layout/content/InfoBoxAdapter.h"
 #include "layout/model/LayoutConstants.h"
+#include "layout/view/PlaceholderBox.h"
 #include "platform/core/Trace.h"
 
 namespace tarsel {
@@ -53,12 +54,7 @@ void LayoutComponentInfoBox::onTap() {
 }
 
 void LayoutComponentInfoBox::cleanUp() {
-    if (_imgCom) {
-        _imgCom->removeEventListener(_imgComSub);
-        _imgComSub = {};
-        _imgCom->dispose();
-        _imgCom.reset();
-    }
+    PlaceholderBox::release(_imgCom, _imgComSub);
     SpriteBase::cleanUp();
 }
 

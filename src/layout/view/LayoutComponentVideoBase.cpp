@@ -4,8 +4,7 @@
 #include "assets/contentassets/TextureManager.h"
 #include "base/command/CommandType.h"
 #include "base/utils/FileUtil.h"
-#include "base/utils/TextureUtil.h"
-#include "base/utils/platform/StageReference.h"
+#include "layout/view/PlaceholderBox.h"
 #include "layout/view/VideoCommandArgs.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Trace.h"
@@ -18,14 +17,8 @@ LayoutComponentVideoBase::LayoutComponentVideoBase(std::shared_ptr<IPageControll
     : _controller(controller), _placeHolder(std::move(placeHolder)), _model(model) {}
 
 void LayoutComponentVideoBase::buildBox(uint32_t tint) {
-    const double s = StageReference::appScale;
-    const double w = _placeHolder ? _placeHolder->width * s : 0;
-    const double h = _placeHolder ? _placeHolder->height * s : 0;
-    _scaleRect = {0, 0, w, h};
-    _imgCom = std::make_shared<ClickImage>(TextureUtil::colorableTexture());
-    _imgCom->setColor(tint);
-    _imgCom->setWidth(w);
-    _imgCom->setHeight(h);
+    _scaleRect = PlaceholderBox::rectOf(_placeHolder.get());
+    _imgCom = PlaceholderBox::make(_scaleRect, tint);
     addChild(_imgCom);
 }
 
@@ -86,12 +79,7 @@ void LayoutComponentVideoBase::onThumbnailFailed() {
 }
 
 void LayoutComponentVideoBase::cleanUp() {
-    if (_imgCom) {
-        _imgCom->removeEventListener(_imgComSub);
-        _imgComSub = {};
-        _imgCom->dispose();
-        _imgCom.reset();
-    }
+    PlaceholderBox::release(_imgCom, _imgComSub);
     SpriteBase::cleanUp();
 }
 

@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "assets/screens/ScreenPopUpManager.h"
+#include "base/userrights/UserRightsManager.h"
 #include "base/utils/TextureUtil.h"
 #include "base/utils/ValueConvert.h"
 #include "base/utils/debug/DebugInfoManager.h"
 #include "base/utils/platform/Platform.h"
 #include "base/utils/platform/StageReference.h"
 #include "layout/model/LayoutConstants.h"
+#include "layout/service/LayoutManager.h"
+#include "layout/view/LayoutComponentImage.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Image.h"
@@ -55,6 +58,7 @@ void PageScreenBase::initialize() {
     // Pages fill the screen: the panel's header takes no room.
     headerProperties.push_back([](Header& h) {
         h.setVisible(false);
+        h.setMinHeight(0);
         h.setHeight(0);
     });
 
@@ -142,16 +146,95 @@ void PageScreenBase::finishBuild() {
     ScreenPopUpManager::getInstance().closeLoadingProgressBar();
 }
 
+// ---- Flowing build
+// ------------------------------------------------------------------------------------------
+
+bool PageScreenBase::advanceRegionIfUsedUp(const char* door) {
+    if (_model->hasContentLeft()) return true;
+    if (!_model->hasMoreRegions()) return false;
+    const std::string before = _model->getRegionItemId();
+    _model->nextRegion();
+    trace(std::string(door) + " hasContentLeft = false, curRegId: " + before +
+          ", newRegId: " + _model->getRegionItemId());
+    return true;
+}
+
+void PageScreenBase::buildTemplate(const PageTemplate& pt) {
+    _model->addPageTemplate(pt.itemId);
+    if (pt.numGroups() > 0) addPagingPage();
+    for (int32_t g = 0; g < pt.numGroups(); ++g) {
+        if (auto group = pt.getGroup(g))
+            createLayoutGroupRecursive(*this, group->width, group->percentWidth(), *group);
+    }
+}
+
 void PageScreenBase::updateLayout() {
-    // FIXME: the flowing build's template door (templates from the template source, one per tick) is
-    // not built; a plain PageScreenBase builds no page and its timer keeps waiting.
-    trace("PageScreenBase - updateLayout: no flowing build");
+    if (!_model) return;
+    if (!advanceRegionIfUsedUp("updateLayout")) {
+        setSetupCompleted();
+        return;
+    }
+    auto& templates = LayoutManager::getInstance();
+    if (_buildState == 0) {
+        _buildState = 1;
+        auto first = templates.getPageTemplate(_model->getNextPageTemplateItemId());
+        if (!first) first = templates.getFrontCoverPageTemplateRoundRobin();
+        // Without any template to show, the tick adds no page; the template list still runs out.
+        if (first) buildTemplate(*first);
+        if (auto second = templates.getPageTemplate(_model->getNextPageTemplateItemId()))
+            buildTemplate(*second);
+        return;
+    }
+    const std::string id = _model->getNextPageTemplateItemId();
+    if (id.empty()) {
+        setSetupCompleted();
+        return;
+    }
+    auto pt = templates.getPageTemplate(id);
+    if (!pt) pt = templates.getPageTemplateRoundRobin();
+    if (pt) buildTemplate(*pt);
 }
 
 void PageScreenBase::requestLayout() {
-    // FIXME: the flowing build's request door (a layout of the article asked of the layout service) is
-    // not built; an article with templates off builds no page and its timer keeps waiting.
-    trace("PageScreenBase - requestLayout: no flowing build");
+    if (!_model || _requestOutstanding) return;
+    trace("requestLayout: " + intToString(_requestCounter));
+    ++_requestCounter;
+    // The model skips regions without content itself; the bound only guards against one that does not.
+    for (int32_t i = 0; i <= _model->numRegions() && !_model->hasContentLeft() && _model->hasMoreRegions();
+         ++i)
+        advanceRegionIfUsedUp("requestLayout");
+    if (!_model->hasContentLeft()) {
+        setSetupCompleted();
+        return;
+    }
+    _requestOutstanding = true;
+    _model->setProcessingPageIdx(_requestCounter);
+    std::weak_ptr<DisplayObject> weak = weak_from_this();
+    LayoutManager::getInstance().loadPageTemplate(
+        _model.get(),
+        [weak](std::shared_ptr<PageTemplate> pt) {
+            if (auto self = weak.lock()) static_cast<PageScreenBase&>(*self).onLayoutLoaded(pt);
+        },
+        [weak] {
+            // The build is left unfinished: the outstanding mark stays, so no request follows.
+            if (weak.lock()) trace("onLoadFailed");
+        });
+}
+
+void PageScreenBase::onLayoutLoaded(const std::shared_ptr<PageTemplate>& pt) {
+    if (!_model) return;
+    if (pt) {
+        _styleId = pt->styleId();
+        if (pt->numGroups() > 0) {
+            buildTemplate(*pt);
+        } else if (!_model->hasContentLeft()) {
+            if (_model->hasMoreRegions())
+                _model->nextRegion();
+            else
+                setSetupCompleted();
+        }
+    }
+    _requestOutstanding = false;
 }
 
 double PageScreenBase::groupMarginX() {
@@ -206,12 +289,33 @@ std::shared_ptr<ILayoutComponent> PageScreenBase::createLayoutComponent(
     if (!view || !display) return nullptr;
     view->init();
     if (ph->type == LC::LAYOUT_PLACEHOLDER_TYPE_TEXT) ++_textBoxCounter;
-    // FIXME: an image view's facts go to the layout service with the flowing build's request door.
+    if (auto imageView = std::dynamic_pointer_cast<LayoutComponentImage>(view))
+        postImageFacts(*imageView, *ph);
     lsSpr.addChild(display);
     const double s = StageReference::appScale;
     display->setX((ph->posX + ph->offsetX) * s);
     display->setY((ph->posY + ph->offsetY) * s);
     return view;
+}
+
+void PageScreenBase::postImageFacts(const LayoutComponentImage& view, const LayoutPlaceholder& ph) {
+    const auto& image = view.imageModel();
+    if (!image) {
+        trace("Warning: No image model...");
+        return;
+    }
+    const auto& user = UserRightsManager::getInstance().userProperties();
+    ImageFacts facts;
+    facts.width = image->width();
+    facts.height = image->height();
+    facts.orientation = image->orientation();
+    if (auto file = image->fileItem()) facts.fileName = file->fileName;
+    facts.companyGuid = user.companyGuid;
+    facts.contentGuid = user.contentGuid;
+    facts.styleId = _styleId;
+    facts.placeHolderWidth = ph.width;
+    facts.placeHolderHeight = ph.height;
+    LayoutManager::getInstance().saveImageFacts(facts);
 }
 
 // ---- Scrolling

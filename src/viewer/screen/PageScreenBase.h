@@ -7,7 +7,7 @@
 // Each top-level group of a page template becomes one page: a cw x ch transparent image that gives the
 // page its size, the group's subset containers, then its nested groups. Containers are placed, never
 // scaled. Subclasses choose the views (createLayoutComponent) and the build (updateLayout); this base
-// class holds the flowing build's hooks.
+// class holds the flowing build, which lays pages out from templates chosen while the article is shown.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,7 @@
 #include "base/item/IItemObserver.h"
 #include "layout/model/LayoutGroupModel.h"
 #include "layout/model/LayoutPlaceholder.h"
+#include "layout/model/PageTemplate.h"
 #include "layout/page/ILayoutComponent.h"
 #include "platform/core/Timer.h"
 #include "platform/display/Sprite.h"
@@ -25,6 +26,7 @@
 
 namespace tarsel {
 
+class LayoutComponentImage;
 class TouchEvent;
 
 class PageScreenBase : public PanelScreen, public IItemObserver {
@@ -59,10 +61,12 @@ class PageScreenBase : public PanelScreen, public IItemObserver {
   protected:
     void initialize() override;
 
-    // Builds the pages. The base is the flowing build's template door.
+    // Builds the pages. The base is the flowing build's template door: one template per tick (two on the
+    // first) from the article's template list, until the list or the article's content runs out.
     virtual void updateLayout();
-    // The flowing build's request door, taken while the model does not use templates.
-    virtual void requestLayout();
+    // The flowing build's request door, taken while the model does not use templates: one layout of the
+    // article asked of the layout service at a time.
+    void requestLayout();
     // Makes, starts and places the view of `ph` in the subset container `lsSpr`; none for a type without a
     // view. The base places the flowing set.
     virtual std::shared_ptr<ILayoutComponent> createLayoutComponent(
@@ -87,6 +91,12 @@ class PageScreenBase : public PanelScreen, public IItemObserver {
     int32_t _textBoxCounter = 0;
 
   private:
+    // Moves past a used-up region, with the door's trace; false when the last region is used up.
+    bool advanceRegionIfUsedUp(const char* door);
+    // Records the template in the article and makes a page of each of its groups.
+    void buildTemplate(const PageTemplate& pt);
+    void onLayoutLoaded(const std::shared_ptr<PageTemplate>& pt);
+    void postImageFacts(const LayoutComponentImage& view, const LayoutPlaceholder& ph);
     void onBuildTick();
     void finishBuild();
     void onTransitionInComplete();

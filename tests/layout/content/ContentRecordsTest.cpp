@@ -12,20 +12,13 @@
 #include "layout/content/InfoBoxModel.h"
 #include "layout/content/VideoAdapter.h"
 #include "layout/content/VideoModel.h"
+#include "layout/model/ReadModel.h"
 #include "platform/device/DeviceInfo.h"
 
 namespace tarsel {
 namespace {
 
-template <class T>
-std::shared_ptr<T> read(const std::string& xml) {
-    pugi::xml_document doc;
-    auto element = ItemXml::parse(doc, xml);
-    EXPECT_TRUE(element) << xml;
-    auto model = std::make_shared<T>();
-    model->setDataXML(element);
-    return model;
-}
+using test::readModel;
 
 TEST(ImageModelTest, ArticleImageReading) {
     struct Case {
@@ -51,7 +44,7 @@ TEST(ImageModelTest, ArticleImageReading) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.xml);
-        const auto image = read<ImageModel>(c.xml);
+        const auto image = readModel<ImageModel>(c.xml);
         EXPECT_EQ(image->itemId, c.itemId);
         EXPECT_EQ(image->fileItem()->fileName, c.fileName);
         EXPECT_EQ(image->fileItem()->pathType, FileItem::FILE_PATH_TYPE_APP);
@@ -63,7 +56,7 @@ TEST(ImageModelTest, ArticleImageReading) {
         EXPECT_FALSE(image->canZoom());
     }
 
-    const auto full = read<ImageModel>(
+    const auto full = readModel<ImageModel>(
         "<IMAGE width='3' height='4.7' orientation='0x2' credits='Cr' caption='Ca' linkUrl='http://x.y'/>");
     EXPECT_TRUE(full->isPortratFormat());
     EXPECT_EQ(full->height(), 4);
@@ -77,20 +70,20 @@ TEST(ImageModelTest, ArticleNameIsTheSameOnAPhone) {
     Platform::reset();
     DeviceInfo::setScreen(320, 480, 160);
     ASSERT_FALSE(Platform::isTablet());
-    EXPECT_EQ(read<ImageModel>("<IMAGE fileName='photo.jpg'/>")->fileItem()->fileName, "photo_lod1.jpg");
+    EXPECT_EQ(readModel<ImageModel>("<IMAGE fileName='photo.jpg'/>")->fileItem()->fileName, "photo_lod1.jpg");
     DeviceInfo::setScreen(0, 0, 0);
     Platform::reset();
 }
 
 TEST(ContentModelTest, ItemBaseReadsPropertiesAndNothingIsWritten) {
-    const auto image = read<ImageModel>(
+    const auto image = readModel<ImageModel>(
         "<IMAGE itemId='i'><PROPERTY name='a' value='1'/><ITEMPROPERTIES><PROPERTY name='b' value='2'/>"
         "</ITEMPROPERTIES></IMAGE>");
     EXPECT_EQ(image->getPropertyValue("a"), "1");
     EXPECT_EQ(image->getPropertyValue("b"), "2");
-    const auto video = read<VideoModel>("<VIDEO><PROPERTY name='v' value='3'/></VIDEO>");
+    const auto video = readModel<VideoModel>("<VIDEO><PROPERTY name='v' value='3'/></VIDEO>");
     EXPECT_EQ(video->getPropertyValue("v"), "3");
-    const auto box = read<InfoBoxModel>("<INFOBOX><PROPERTY name='w' value='4'/></INFOBOX>");
+    const auto box = readModel<InfoBoxModel>("<INFOBOX><PROPERTY name='w' value='4'/></INFOBOX>");
     EXPECT_EQ(box->getPropertyValue("w"), "4");
 
     // Even with properties the records write nothing.
@@ -118,14 +111,14 @@ TEST(ContentModelTest, NoElementLeavesTheNewItem) {
 }
 
 TEST(VideoModelTest, ArticleVideoReading) {
-    const auto video = read<VideoModel>(
+    const auto video = readModel<VideoModel>(
         "<VIDEO itemId='v1' thumbFileName='img/Thumb.PNG' videoRefId='ref' title='T' url='u'/>");
     EXPECT_EQ(video->itemId, "v1");
     EXPECT_EQ(video->fileItem()->fileName, "img/Thumb.PNG");
     EXPECT_EQ(video->videoRefId(), "ref");
     EXPECT_EQ(video->title(), "T");
     EXPECT_EQ(video->url(), "u");
-    const auto bare = read<VideoModel>("<VIDEO/>");
+    const auto bare = readModel<VideoModel>("<VIDEO/>");
     EXPECT_EQ(bare->itemId, "");
     EXPECT_EQ(bare->fileItem()->fileName, "");
     EXPECT_EQ(bare->videoRefId(), "");

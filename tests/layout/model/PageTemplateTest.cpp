@@ -20,31 +20,24 @@
 #include "layout/model/PHDataTitle.h"
 #include "layout/model/PHDataVideo.h"
 #include "layout/model/PageTemplate.h"
+#include "layout/model/ReadModel.h"
 #include "platform/device/DeviceInfo.h"
 #include "support/TraceCapture.h"
 
 namespace tarsel {
 namespace {
 
-template <class T>
-std::shared_ptr<T> read(const std::string& xml) {
-    pugi::xml_document doc;
-    auto element = ItemXml::parse(doc, xml);
-    EXPECT_TRUE(element) << xml;
-    auto model = std::make_shared<T>();
-    model->setDataXML(element);
-    return model;
-}
+using test::readModel;
 
 std::shared_ptr<LayoutPlaceholder> readPH(const std::string& attributes, const std::string& children = "") {
-    return read<LayoutPlaceholder>("<PH " + attributes + ">" + children + "</PH>");
+    return readModel<LayoutPlaceholder>("<PH " + attributes + ">" + children + "</PH>");
 }
 
 std::shared_ptr<PageTemplate> readFixture() {
     std::ifstream in(std::string(TARSEL_SOURCE_DIR) + "/tests/layout/model/fixtures/pagetemplate.xml");
     std::stringstream text;
     text << in.rdbuf();
-    return read<PageTemplate>(text.str());
+    return readModel<PageTemplate>(text.str());
 }
 
 // Poses as a phone for one test; the simulator flag and the device facts come back afterwards.
@@ -217,7 +210,7 @@ TEST(LayoutPlaceholderTest, PercentWriters) {
 // ---- Content records
 
 TEST(PHDataTest, ImageRecord) {
-    const auto image = read<PHDataImage>(
+    const auto image = readModel<PHDataImage>(
         "<IMAGE fileName='img/photo.jpg' width='300' height='400' orientation='2' credits='C' caption='P'"
         " linkUrl='http://a.b'/>");
     EXPECT_EQ(image->fileItem->fileName, "photo_lod1.jpg");  // the test process is the simulator's tablet
@@ -247,7 +240,7 @@ TEST(PHDataTest, ImageRecord) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.xml);
-        const auto r = read<PHDataImage>(c.xml);
+        const auto r = readModel<PHDataImage>(c.xml);
         EXPECT_EQ(r->fillRect, c.fillRect);
         EXPECT_EQ(r->isSquareFormat(), c.square);
         EXPECT_EQ(r->fileItem->fileName, c.fileName);
@@ -258,22 +251,24 @@ TEST(PHDataTest, ImageRecord) {
 TEST(PHDataTest, ImageNameFollowsTheDeviceReadingIt) {
     PhoneDevice phone;
     ASSERT_FALSE(Platform::isTablet());
-    EXPECT_EQ(read<PHDataImage>("<IMAGE fileName='img/photo.jpg'/>")->fileItem->fileName, "photo_lod2.jpg");
-    EXPECT_EQ(read<PHDataImage>("<IMAGE/>")->fileItem->fileName, "_lod2.");
+    EXPECT_EQ(readModel<PHDataImage>("<IMAGE fileName='img/photo.jpg'/>")->fileItem->fileName,
+              "photo_lod2.jpg");
+    EXPECT_EQ(readModel<PHDataImage>("<IMAGE/>")->fileItem->fileName, "_lod2.");
     Platform::isUsingSimulator = true;
-    EXPECT_EQ(read<PHDataImage>("<IMAGE fileName='img/photo.jpg'/>")->fileItem->fileName, "photo_lod1.jpg");
+    EXPECT_EQ(readModel<PHDataImage>("<IMAGE fileName='img/photo.jpg'/>")->fileItem->fileName,
+              "photo_lod1.jpg");
 }
 
 TEST(PHDataTest, VideoTextAndTitleRecords) {
     const auto video =
-        read<PHDataVideo>("<VIDEO thumbFileName='img/Thumb.PNG' videoRefId='r' title='t' url='u'/>");
+        readModel<PHDataVideo>("<VIDEO thumbFileName='img/Thumb.PNG' videoRefId='r' title='t' url='u'/>");
     EXPECT_EQ(video->fileItem->fileName, "img/Thumb.PNG");
     EXPECT_EQ(video->videoRefId, "r");
     EXPECT_EQ(video->title, "t");
     EXPECT_EQ(video->url, "u");
-    EXPECT_EQ(read<PHDataVideo>("<VIDEO/>")->fileItem->fileName, "");
-    EXPECT_EQ(read<PHDataText>("<TEXT text='&lt;p&gt;a&lt;/p&gt;'/>")->text, "<p>a</p>");
-    EXPECT_EQ(read<PHDataTitle>("<TITLE/>")->text, "");
+    EXPECT_EQ(readModel<PHDataVideo>("<VIDEO/>")->fileItem->fileName, "");
+    EXPECT_EQ(readModel<PHDataText>("<TEXT text='&lt;p&gt;a&lt;/p&gt;'/>")->text, "<p>a</p>");
+    EXPECT_EQ(readModel<PHDataTitle>("<TITLE/>")->text, "");
 }
 
 TEST(PHDataTest, RecordsGivenNoElementStayAsMade) {
@@ -293,7 +288,7 @@ TEST(PHDataTest, RecordsGivenNoElementStayAsMade) {
 }
 
 TEST(PHDataTest, InfoBoxRecord) {
-    const auto box = read<PHDataInfoBox>("<INFOBOX height='300' backgroundColor='FF0000'/>");
+    const auto box = readModel<PHDataInfoBox>("<INFOBOX height='300' backgroundColor='FF0000'/>");
     EXPECT_EQ(box->height, 300);
     EXPECT_EQ(box->width, 0);
     EXPECT_EQ(box->backgroundColor, 0xFF0000u);
@@ -313,13 +308,13 @@ TEST(PHDataTest, InfoBoxRecord) {
                           {"16711680", 0x16711680}, {"ff00zz", 0xFF00},     {" 0x00ff00", 0xFF00}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.colour);
-        const auto b =
-            read<PHDataInfoBox>("<INFOBOX backgroundColor='" + c.colour + "' fontColor='" + c.colour + "'/>");
+        const auto b = readModel<PHDataInfoBox>("<INFOBOX backgroundColor='" + c.colour + "' fontColor='" +
+                                                c.colour + "'/>");
         EXPECT_EQ(b->backgroundColor, c.value);
         EXPECT_EQ(b->fontColor, c.value);
     }
 
-    const auto full = read<PHDataInfoBox>(
+    const auto full = readModel<PHDataInfoBox>(
         "<INFOBOX title='T' text='X' width='0x10' isFixedSize='TRUE' align='' popUpType='1'/>");
     EXPECT_EQ(full->title, "T");
     EXPECT_EQ(full->text, "X");
@@ -340,25 +335,25 @@ std::vector<std::pair<int32_t, int32_t>> orderOf(const LayoutSubset& ls) {
 
 TEST(LayoutOrderTest, PlaceholdersBySortOrderThenX) {
     using Order = std::vector<std::pair<int32_t, int32_t>>;
-    const auto ls = read<LayoutSubset>(
+    const auto ls = readModel<LayoutSubset>(
         "<LS><PH sortOrder='2' x='0'/><PH sortOrder='1' x='300'/><PH sortOrder='1' x='100'/></LS>");
     EXPECT_EQ(orderOf(*ls), (Order{{1, 100}, {1, 300}, {2, 0}}));
 
     // Text sorts at 10 whatever it says; the rotated box's shift of x counts.
-    const auto text = read<LayoutSubset>(
+    const auto text = readModel<LayoutSubset>(
         "<LS><PH type='3' sortOrder='12'/><PH type='1' sortOrder='2' x='500'/><PH sortOrder='9' x='900'/>"
         "<PH sortOrder='9' x='10' rotate='0'/><PH sortOrder='9' x='0'/></LS>");
     EXPECT_EQ(orderOf(*text), (Order{{9, -15}, {9, 0}, {9, 900}, {10, 500}, {12, 0}}));
 
     // Equal in both keys: document order, told apart by their type.
-    const auto ties = read<LayoutSubset>("<LS><PH type='5'/><PH type='6'/><PH type='7'/></LS>");
+    const auto ties = readModel<LayoutSubset>("<LS><PH type='5'/><PH type='6'/><PH type='7'/></LS>");
     ASSERT_EQ(ties->numLayouts(), 3);
     EXPECT_EQ(ties->getLayout(0)->type, 5);
     EXPECT_EQ(ties->getLayout(2)->type, 7);
 }
 
 TEST(LayoutOrderTest, SubsetsByXAndComparatorWords) {
-    const auto gr = read<LayoutGroupModel>(
+    const auto gr = readModel<LayoutGroupModel>(
         "<GR><LS x='300' y='1'/><LS x='0'/><LS x='150' y='1'/><LS x='150' y='2'/><LS x='2%'/></GR>");
     ASSERT_EQ(gr->numLayoutSubsets(), 5);
     std::vector<std::pair<int32_t, int32_t>> xy;
@@ -401,12 +396,13 @@ TEST(LayoutGroupModelTest, GapFollowsTheDirection) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.attributes);
-        EXPECT_EQ(read<LayoutGroupModel>("<GR " + c.attributes + "/>")->gap, c.gap);
+        EXPECT_EQ(readModel<LayoutGroupModel>("<GR " + c.attributes + "/>")->gap, c.gap);
     }
 }
 
 TEST(LayoutGroupModelTest, Attributes) {
-    const auto defaults = read<LayoutGroupModel>("<GR horizontalAlign='' verticalAlign='' paddingTop=''/>");
+    const auto defaults =
+        readModel<LayoutGroupModel>("<GR horizontalAlign='' verticalAlign='' paddingTop=''/>");
     EXPECT_EQ(defaults->layoutType(), LayoutConstants::LAYOUT_TYPE_STATIC);
     EXPECT_EQ(defaults->horizontalAlign, "center");
     EXPECT_EQ(defaults->verticalAlign, "top");
@@ -414,7 +410,7 @@ TEST(LayoutGroupModelTest, Attributes) {
     EXPECT_EQ(defaults->width, 0);
     EXPECT_EQ(defaults->percentWidth(), 0);
 
-    const auto gr = read<LayoutGroupModel>(
+    const auto gr = readModel<LayoutGroupModel>(
         "<GR type='2' paddingTop='2%' paddingBottom='7' paddingLeft='2%' paddingRight='1.5' "
         "horizontalAlign='left'"
         " verticalAlign='justify' width='50%' height='300'/>");
@@ -446,7 +442,7 @@ TEST(LayoutGroupModelTest, NestingIsBoundedNotFatal) {
     for (int i = 0; i < depth; ++i)
         xml += "</GR>";
     test::TraceCapture traces;
-    const auto top = read<LayoutGroupModel>(xml);
+    const auto top = readModel<LayoutGroupModel>(xml);
     EXPECT_EQ(traces.lines(),
               (std::vector<std::string>{"LayoutGroupModel - group nested too deep, skipped."}));
     int32_t levels = 0;
@@ -557,7 +553,7 @@ TEST(PageTemplateTest, FixtureHoldingEveryForm) {
 }
 
 TEST(PageTemplateTest, EmptyAndMalformedDocuments) {
-    const auto bare = read<PageTemplate>("<PT/>");
+    const auto bare = readModel<PageTemplate>("<PT/>");
     EXPECT_EQ(bare->itemId, "");
     EXPECT_EQ(bare->pageType(), 0);
     EXPECT_EQ(bare->numGroups(), 0);

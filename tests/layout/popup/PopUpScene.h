@@ -1,5 +1,5 @@
-// A headless 768 x 1024 tablet stage at scale 1 on virtual time, a panel that records what the pop-up
-// tells it, and a native mask double that records its calls; the stage metrics are put back afterwards.
+// The tablet scene for the pop-up, a panel that records what the pop-up tells it, and a native mask double
+// that records its calls.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,14 +14,10 @@
 #include "assets/contentassets/TextureManager.h"
 #include "base/utils/ValueConvert.h"
 #include "base/utils/platform/INativeMask.h"
-#include "base/utils/platform/Platform.h"
-#include "base/utils/platform/StageReference.h"
 #include "layout/popup/IComponentPopUpPanel.h"
-#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
-#include "support/TouchDriver.h"
-#include "support/VirtualLoop.h"
+#include "support/TabletScene.h"
 
 namespace tarsel::test {
 
@@ -88,36 +84,15 @@ class RecordingMask : public INativeMask {
     size_t holes = 0;
 };
 
-class PopUpScene : public ::testing::Test {
+class PopUpScene : public TabletScene {
   protected:
-    PopUpScene() {
-        backend.attach(vl.loop());
-        StageReference::reset();
-        Platform::reset();
-        Platform::isUsingSimulator = true;
-        StageReference::setGpuStage(backend.stage());
-        StageReference::appScale = 1;
-        StageReference::setAppScaleV(1);
-        StageReference::setAppScaleMobile(1);
-        StageReference::setContainerWidth(768);
-        StageReference::setContainerHeight(1024);
-        StageReference::setOrientation(StageReference::ORIENTATION_FORMAT_PORTRAIT);
-    }
     ~PopUpScene() override {
         backend.stage()->removeChildren();
         TextureManager::purge();
-        StageReference::reset();
-        Platform::reset();
-        Platform::isUsingSimulator = false;
     }
 
-    Stage& stage() { return *backend.stage(); }
     // Frames of virtual time; the effects run on them.
     void run(double ms) { vl.advance(ms); }
-
-    VirtualLoop vl;
-    HeadlessBackend backend{768, 1024, HeadlessDrawing::NONE};
-    TouchDriver touch{backend.input(), &vl.loop()};
 };
 
 }  // namespace tarsel::test

@@ -9,14 +9,14 @@
 #include <string>
 
 #include "base/utils/crypto/Base64.h"
-#include "layout/view/ViewFakes.h"
+#include "layout/page/PageFakes.h"
 #include "platform/io/Json.h"
 #include "shell/api/RequestWrapper.h"
 #include "support/TestHttpServer.h"
 
 namespace tarsel::test {
 
-class CountingArticle : public FakeArticle {
+class CountingArticle : public FakePageModel {
   public:
     int32_t landscapeLeft = 0, portraitLeft = 0, squareLeft = 0, charactersLeft = 0, titlesLeft = 0,
             videosLeft = 0, captions = 0, credits = 0, type = 0, pageIdx = 0;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/utils/platform/StageReference.h"
+#include "layout/page/PageFakes.h"
 #include "layout/text/ScrollTextExt.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/display/Sprite.h"
@@ -17,24 +18,10 @@
 namespace tarsel {
 namespace {
 
+using test::FakeTextMask;
 using test::near;
 
 constexpr double PI = 3.14159265358979323846;
-
-// A native mask as the viewer makes them: a native sprite whose filled rectangles are the visible area.
-class SpriteMask : public NativeSprite, public INativeMask {
-  public:
-    SpriteMask(double w, double h) { setArea(0, 0, w, h); }
-    void setArea(double x, double y, double w, double h) {
-        graphics().clear();
-        graphics().fillRect(x, y, w, h, 0xFF0000);
-    }
-    void updateTopBarMaskPosition(double, double) override {}
-    void updateMaskPosition(double, double) override {}
-    int32_t addVisibleRectangle(const Rectangle&) override { return 0; }
-    void removeVisibleRectangles() override {}
-    void removeVisibleRectangle(int32_t) override {}
-};
 
 // A mask that is no native display object.
 class PlainMask : public INativeMask {
@@ -67,7 +54,7 @@ struct TextScene : ::testing::Test {
     test::VirtualLoop vl;
     HeadlessBackend backend{400, 400, HeadlessDrawing::SOFTWARE, 0xFFFFFF};
     std::shared_ptr<Sprite> page = std::make_shared<Sprite>();
-    std::shared_ptr<SpriteMask> mask = std::make_shared<SpriteMask>(400, 400);
+    std::shared_ptr<FakeTextMask> mask = std::make_shared<FakeTextMask>(400, 400);
 
     void SetUp() override {
         StageReference::reset();

@@ -8,6 +8,7 @@
 #include "layout/content/InfoBoxAdapter.h"
 #include "layout/model/LayoutPlaceholder.h"
 #include "layout/model/PageTemplate.h"
+#include "layout/model/ReadModel.h"
 #include "layout/view/InfoBoxPanel.h"
 #include "layout/view/LayoutComponentCanvas.h"
 #include "layout/view/LayoutComponentInfoBox.h"
@@ -15,13 +16,7 @@
 namespace tarsel {
 namespace {
 
-std::shared_ptr<LayoutPlaceholder> placeholder(const std::string& xml) {
-    pugi::xml_document doc;
-    doc.load_string(xml.c_str());
-    auto ph = std::make_shared<LayoutPlaceholder>();
-    ph->setDataXML(doc.first_child());
-    return ph;
-}
+using test::readPlaceholder;
 
 // The page-level info box of a stored section, read as the article screen gets it.
 std::shared_ptr<LayoutPlaceholder> infoBox(const std::string& attributes) {
@@ -34,10 +29,6 @@ std::shared_ptr<LayoutPlaceholder> infoBox(const std::string& attributes) {
 
 class CanvasAndInfoBoxTest : public test::MediaScene {
   protected:
-    CanvasAndInfoBoxTest() {
-        page = std::make_shared<Sprite>();
-        stage().addChild(page);
-    }
     std::shared_ptr<LayoutComponentInfoBox> makeButton(std::shared_ptr<LayoutPlaceholder> ph, double x = 100,
                                                        double y = 900) {
         auto view = std::make_shared<LayoutComponentInfoBox>(controller, std::move(ph));
@@ -47,14 +38,6 @@ class CanvasAndInfoBoxTest : public test::MediaScene {
         view->setY(y);
         return view;
     }
-    void withPopUp() {
-        auto layer = std::make_shared<Sprite>();
-        stage().addChild(layer);
-        controller->popUp = std::make_shared<ComponentPopUpController>();
-        controller->popUp->init(layer);
-    }
-
-    std::shared_ptr<Sprite> page;
 };
 
 // ---- Canvas
@@ -78,7 +61,7 @@ TEST_F(CanvasAndInfoBoxTest, CanvasDrawsThePlaceholdersColourAndSizeByTheHorizon
         StageReference::appScale = c.scale;
         StageReference::setAppScaleV(c.scaleV);
         auto view = std::make_shared<LayoutComponentCanvas>(
-            controller, placeholder(std::string("<PH type=\"18\" ") + c.attributes + "/>"), article);
+            controller, readPlaceholder(std::string("<PH type=\"18\" ") + c.attributes + "/>"), article);
         view->init();
         page->addChild(view);
         ASSERT_TRUE(view->image());
@@ -148,7 +131,7 @@ TEST_F(CanvasAndInfoBoxTest, ATapOpensTheSamePanelEveryTimeAndWithoutARecordNoth
 
     // A type-47 placeholder of a subset carries no info-box record: the button shows and opens nothing.
     traces.clear();
-    auto bare = makeButton(placeholder("<PH type=\"47\" width=\"10\" height=\"10\"/>"), 400, 900);
+    auto bare = makeButton(readPlaceholder("<PH type=\"47\" width=\"10\" height=\"10\"/>"), 400, 900);
     EXPECT_FALSE(bare->infoModel());
     touch.tap(430, 930);
     EXPECT_TRUE(traces.contains("Info clicked..."));

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "ViewFakes.h"
+#include "MediaFakes.h"
 #include "assets/contentassets/ContentAssetsManager.h"
 #include "assets/contentassets/StorageManager.h"
 #include "assets/contentassets/TextureManager.h"
 #include "assets/contentassets/utils/ContentUrlManager.h"
 #include "base/utils/TextureUtil.h"
+#include "layout/model/ReadModel.h"
 #include "layout/popup/ComponentPopUpController.h"
-#include "layout/popup/PopUpScene.h"
 #include "layout/view/ImageInfoPanel.h"
 #include "layout/view/LayoutComponentImage.h"
 #include "layout/view/LayoutComponentImageStatic.h"
@@ -23,39 +23,21 @@
 namespace tarsel {
 namespace {
 
+using test::readPlaceholder;
 using test::Strings;
 
-class ImageViewTest : public test::PopUpScene {
+class ImageViewTest : public test::MediaScene {
   protected:
     ImageViewTest() {
-        ContentUrlManager::getInstance().reset();
-        TextureManager::purge();
         StorageManager::getInstance().init(nullptr);
-        auto& assets = ContentAssetsManager::getInstance();
-        assets.setIsMobile(false);
-        assets.setServerUrlUserFiles(server.url("/mag/"));
+        ContentAssetsManager::getInstance().setIsMobile(false);
     }
     ~ImageViewTest() override {
         // The process-wide file queue must not be left waiting for a transfer of this test.
         settle();
         backend.stage()->removeChildren();
-        HttpClient::resetShared();
-        TextureManager::purge();
-        ContentUrlManager::getInstance().reset();
     }
 
-    void servePng(const std::string& path, int w, int h) {
-        RgbaImage img{w, h, std::vector<uint8_t>(size_t(w) * h * 4, 0x80)};
-        server.reply(path, test::TestReply(200, ImageCodec::encodePng(img).value(), "image/png"));
-    }
-    // A "PH" element read as the article screen's template would read it.
-    static std::shared_ptr<LayoutPlaceholder> placeholder(const std::string& xml) {
-        pugi::xml_document doc;
-        doc.load_string(xml.c_str());
-        auto ph = std::make_shared<LayoutPlaceholder>();
-        ph->setDataXML(doc.document_element());
-        return ph;
-    }
     template <class View = LayoutComponentImageStatic>
     std::shared_ptr<View> view(const std::shared_ptr<LayoutPlaceholder>& ph, double x = 100, double y = 200) {
         auto v = std::make_shared<View>(controller, ph, article);
@@ -71,19 +53,14 @@ class ImageViewTest : public test::PopUpScene {
             out.push_back(r.path);
         return out;
     }
-    void settle() { vl.runUntilIdle(); }
-
-    test::TestHttpServer server;
-    std::shared_ptr<test::RecordingController> controller = std::make_shared<test::RecordingController>();
-    std::shared_ptr<test::FakeArticle> article = std::make_shared<test::FakeArticle>();
 };
 
 const char* const ZOOMABLE =
     R"(<PH type="2" width="400" height="300" zoom="true"><IMAGE fileName="photo.jpg"/></PH>)";
 
 TEST_F(ImageViewTest, AGreyBoxBecomesThePictureAtALevelOfThePlaceholdersSize) {
-    servePng("/mag/image/photo_lod1.jpg", 800, 500);
-    auto v = view(placeholder(ZOOMABLE));
+    servePng("photo_lod1.jpg", 800, 500);
+    auto v = view(readPlaceholder(ZOOMABLE));
     EXPECT_EQ(v->imgCom()->color(), 0xDDDDDDu);
     EXPECT_EQ(v->imgCom()->width(), 400);
     EXPECT_EQ(v->imgCom()->height(), 300);
@@ -104,7 +81,7 @@ TEST_F(ImageViewTest, AGreyBoxBecomesThePictureAtALevelOfThePlaceholdersSize) {
     EXPECT_EQ(v->imgCom()->texture(), TextureManager::getTextureLOD("photo_lod1", 400, 300));
     EXPECT_EQ(v->imgCom()->texture()->width(), 400);
     EXPECT_EQ(v->imgCom()->width(), 400);
-    EXPECT_EQ(article->loaded, 1);
+    EXPECT_EQ(article->numImagesLoaded(), 1);
     // The record takes the placeholder's shape; the zoom panel reads it from the model.
     EXPECT_EQ(v->imgData()->width, 400);
     EXPECT_EQ(v->imgModel()->height(), 300);
@@ -133,9 +110,9 @@ TEST_F(ImageViewTest, AGreyBoxBecomesThePictureAtALevelOfThePlaceholdersSize) {
 
 TEST_F(ImageViewTest, TheLevelOfDetailFollowsTheStageScale) {
     StageReference::appScale = 1.5;
-    servePng("/mag/image/s_lod1.png", 300, 300);
-    auto v = view(
-        placeholder(R"(<PH type="2" width="101" height="51" zoom="TRUE"><IMAGE fileName="s.png"/></PH>)"));
+    servePng("s_lod1.png", 300, 300);
+    auto v = view(readPlaceholder(
+        R"(<PH type="2" width="101" height="51" zoom="TRUE"><IMAGE fileName="s.png"/></PH>)"));
     settle();
     EXPECT_EQ(v->scaleRect().width, 151.5);
     EXPECT_TRUE(TextureManager::getTextureObject("s_lod1")->HasLOD(151, 76));
@@ -159,9 +136,10 @@ TEST_F(ImageViewTest, OnlyTheWordTrueGivesAZoomButton) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.attribute);
         std::string name = "z" + std::to_string(i++);
-        servePng("/mag/image/" + name + "_lod1.jpg", 40, 30);
-        auto v = view(placeholder("<PH type=\"2\" width=\"40\" height=\"30\" " + std::string(c.attribute) +
-                                  "><IMAGE fileName=\"" + name + ".jpg\"/></PH>"));
+        servePng(name + "_lod1.jpg", 40, 30);
+        auto v =
+            view(readPlaceholder("<PH type=\"2\" width=\"40\" height=\"30\" " + std::string(c.attribute) +
+                                 "><IMAGE fileName=\"" + name + ".jpg\"/></PH>"));
         settle();
         EXPECT_EQ(v->imgCom()->color(), 0xFFFFFFu);
         EXPECT_EQ(bool(v->imgZoom()), c.zoom);
@@ -169,8 +147,8 @@ TEST_F(ImageViewTest, OnlyTheWordTrueGivesAZoomButton) {
 }
 
 TEST_F(ImageViewTest, ALinkMakesThePictureAndAWebButtonOpenIt) {
-    servePng("/mag/image/l_lod1.jpg", 40, 30);
-    auto v = view(placeholder(
+    servePng("l_lod1.jpg", 40, 30);
+    auto v = view(readPlaceholder(
         R"(<PH type="2" width="400" height="300"><IMAGE fileName="l.jpg" linkUrl="example.com/a"/></PH>)"));
     EXPECT_FALSE(v->imgWeb());
     touch.tap(100 + 200, 200 + 100);
@@ -192,10 +170,13 @@ TEST_F(ImageViewTest, ALinkMakesThePictureAndAWebButtonOpenIt) {
 }
 
 TEST_F(ImageViewTest, FilesOfOneNameShareAnEntryWithOneLevelPerSize) {
-    servePng("/mag/image/same_lod1.jpg", 200, 200);
-    auto a = view(placeholder(R"(<PH type="2" width="100" height="80"><IMAGE fileName="same.jpg"/></PH>)"));
-    auto b = view(placeholder(R"(<PH type="2" width="100" height="80"><IMAGE fileName="same.jpg"/></PH>)"));
-    auto c = view(placeholder(R"(<PH type="2" width="50" height="50"><IMAGE fileName="same.jpg"/></PH>)"));
+    servePng("same_lod1.jpg", 200, 200);
+    auto a =
+        view(readPlaceholder(R"(<PH type="2" width="100" height="80"><IMAGE fileName="same.jpg"/></PH>)"));
+    auto b =
+        view(readPlaceholder(R"(<PH type="2" width="100" height="80"><IMAGE fileName="same.jpg"/></PH>)"));
+    auto c =
+        view(readPlaceholder(R"(<PH type="2" width="50" height="50"><IMAGE fileName="same.jpg"/></PH>)"));
     settle();
     auto entry = TextureManager::getTextureObject("same_lod1");
     ASSERT_TRUE(entry);
@@ -203,17 +184,17 @@ TEST_F(ImageViewTest, FilesOfOneNameShareAnEntryWithOneLevelPerSize) {
     EXPECT_EQ(a->imgCom()->texture(), b->imgCom()->texture());
     EXPECT_NE(a->imgCom()->texture(), c->imgCom()->texture());
     EXPECT_EQ(c->imgCom()->texture()->width(), 50);
-    EXPECT_EQ(article->loaded, 3);
+    EXPECT_EQ(article->numImagesLoaded(), 3);
 }
 
 TEST_F(ImageViewTest, FilesAreFetchedInTheOrderTheViewsAsked) {
     for (const char* n : {"c", "a", "b"})
-        servePng(std::string("/mag/image/") + n + "_lod1.png", 8, 8);
+        servePng(std::string(n) + "_lod1.png", 8, 8);
     std::vector<std::shared_ptr<LayoutComponentImageStatic>> views;
     for (const char* n : {"c", "a", "b"})
         views.push_back(
-            view(placeholder(std::string(R"(<PH type="2" width="10" height="10"><IMAGE fileName=")") + n +
-                             R"(.png"/></PH>)")));
+            view(readPlaceholder(std::string(R"(<PH type="2" width="10" height="10"><IMAGE fileName=")") + n +
+                                 R"(.png"/></PH>)")));
     settle();
     EXPECT_EQ(requestPaths(),
               (Strings{"/mag/image/c_lod1.png", "/mag/image/a_lod1.png", "/mag/image/b_lod1.png"}));
@@ -221,9 +202,9 @@ TEST_F(ImageViewTest, FilesAreFetchedInTheOrderTheViewsAsked) {
 
 TEST_F(ImageViewTest, AFailedDownloadOrNoRecordLeavesTheGreyBox) {
     test::TraceCapture traces;
-    auto failed = view(placeholder(
+    auto failed = view(readPlaceholder(
         R"(<PH type="2" width="40" height="30" zoom="true"><IMAGE fileName="gone.jpg" linkUrl="http://x"/></PH>)"));
-    auto none = view(placeholder(R"(<PH type="2" width="40" height="30" zoom="true"/>)"));
+    auto none = view(readPlaceholder(R"(<PH type="2" width="40" height="30" zoom="true"/>)"));
     settle();
     EXPECT_TRUE(traces.contains("LayoutComponentImageStatic - onLoadFailed!"));
     EXPECT_EQ(requestPaths(), Strings{"/mag/image/gone_lod1.jpg"});
@@ -234,26 +215,26 @@ TEST_F(ImageViewTest, AFailedDownloadOrNoRecordLeavesTheGreyBox) {
         EXPECT_FALSE(v->imgWeb());
     }
     EXPECT_FALSE(none->imgData());
-    EXPECT_EQ(article->loaded, 0);
+    EXPECT_EQ(article->numImagesLoaded(), 0);
     touch.tap(100 + 20, 200 + 20);
     EXPECT_TRUE(controller->calls.empty());
 }
 
 TEST_F(ImageViewTest, AViewGoneBeforeItsFileArrivesIsLeftAlone) {
-    servePng("/mag/image/late_lod1.jpg", 40, 30);
-    auto v = view(
-        placeholder(R"(<PH type="2" width="40" height="30" zoom="true"><IMAGE fileName="late.jpg"/></PH>)"));
+    servePng("late_lod1.jpg", 40, 30);
+    auto v = view(readPlaceholder(
+        R"(<PH type="2" width="40" height="30" zoom="true"><IMAGE fileName="late.jpg"/></PH>)"));
     stage().removeChild(v);
     v->dispose();
     v.reset();
     settle();
-    EXPECT_EQ(article->loaded, 0);
+    EXPECT_EQ(article->numImagesLoaded(), 0);
     EXPECT_EQ(server.requestCount(), 1u);
 }
 
 TEST_F(ImageViewTest, TheZoomPanelSlidesUpInThePopUpAndClosesOnATap) {
-    servePng("/mag/image/photo_lod1.jpg", 800, 500);
-    auto v = view(placeholder(ZOOMABLE));
+    servePng("photo_lod1.jpg", 800, 500);
+    auto v = view(readPlaceholder(ZOOMABLE));
     // Above the page, as the viewer's navigation layer is.
     auto layer = std::make_shared<Sprite>();
     stage().addChild(layer);
@@ -315,8 +296,8 @@ TEST_F(ImageViewTest, ZoomPanelSizesFollowThePlaceholdersShape) {
         StageReference::setOrientation(StageReference::ORIENTATION_FORMAT_DEFAULT);
         StageReference::setContainerWidth(c.containerW);
         StageReference::setContainerHeight(c.containerH);
-        auto ph = placeholder("<PH type=\"2\" width=\"" + std::to_string(c.phW) + "\" height=\"" +
-                              std::to_string(c.phH) + "\"><IMAGE fileName=\"none.jpg\"/></PH>");
+        auto ph = readPlaceholder("<PH type=\"2\" width=\"" + std::to_string(c.phW) + "\" height=\"" +
+                                  std::to_string(c.phH) + "\"><IMAGE fileName=\"none.jpg\"/></PH>");
         auto v = view(ph);
         auto panel = std::make_shared<ImageInfoPanel>(v->imgModel(), ph);
         stage().addChild(panel);
@@ -343,23 +324,23 @@ TEST_F(ImageViewTest, TheFlowingViewTakesTheArticlesNextImageOfItsShape) {
         m->setLinkUrl(link);
         return m;
     };
-    article->square.push_back(image("sq.png", 10, 10));
-    article->landscape.push_back(image("wide.png", 30, 10, "http://example.com/w"));
-    article->portrait.push_back(image("tall.png", 10, 30));
-    servePng("/mag/image/wide.png", 60, 20);
+    article->squareImages.push_back(image("sq.png", 10, 10));
+    article->landscapeImages.push_back(image("wide.png", 30, 10, "http://example.com/w"));
+    article->portraitImages.push_back(image("tall.png", 10, 30));
+    servePng("wide.png", 60, 20);
 
     auto wide = view<LayoutComponentImage>(
-        placeholder(R"(<PH type="2" width="300" height="100" zoom="true" linkedID="7"/>)"));
+        readPlaceholder(R"(<PH type="2" width="300" height="100" zoom="true" linkedID="7"/>)"));
     auto none =
-        view<LayoutComponentImage>(placeholder(R"(<PH type="2" width="300" height="100"/>)"), 100, 600);
+        view<LayoutComponentImage>(readPlaceholder(R"(<PH type="2" width="300" height="100"/>)"), 100, 600);
     EXPECT_EQ(wide->imgCom()->color(), 0x00FFFFu);
     ASSERT_TRUE(wide->imageModel());
     EXPECT_EQ(wide->imageModel()->fileItem()->fileName, "wide.png");
     EXPECT_TRUE(wide->imageModel()->canZoom());
     EXPECT_EQ(article->getLinkedImage(7), wide->imageModel());
     EXPECT_FALSE(none->imageModel());
-    EXPECT_EQ(article->square.size(), 1u);
-    EXPECT_EQ(article->portrait.size(), 1u);
+    EXPECT_EQ(article->squareImages.size(), 1u);
+    EXPECT_EQ(article->portraitImages.size(), 1u);
 
     // A link is live at once, before the picture.
     touch.tap(100 + 150, 200 + 50);

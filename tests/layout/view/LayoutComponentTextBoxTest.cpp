@@ -7,8 +7,8 @@
 #include "base/utils/HTMLParser.h"
 #include "base/utils/platform/Platform.h"
 #include "base/utils/platform/StageReference.h"
-#include "layout/view/FakePageModel.h"
 #include "layout/view/LayoutComponentTextBox.h"
+#include "layout/view/TextViewScene.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/ui/Theme.h"
 #include "support/TraceCapture.h"
@@ -17,7 +17,6 @@
 namespace tarsel {
 namespace {
 
-using test::FakePageController;
 using test::FakePageModel;
 using Strings = std::vector<std::string>;
 
@@ -29,39 +28,23 @@ std::string numberedWords(int n) {
 }
 
 // Flowing boxes filled from one article model, the HTML scanner's carry cleared around each test.
-struct FlowingText : ::testing::Test {
-    test::VirtualLoop vl;
-    HeadlessBackend backend{768, 1024, HeadlessDrawing::NONE, 0xFFFFFF};
-    std::shared_ptr<Sprite> page = std::make_shared<Sprite>();
-    std::shared_ptr<FakePageModel> model;
-    std::shared_ptr<FakePageController> controller = std::make_shared<FakePageController>();
+struct FlowingText : test::TextViewScene {
+    FlowingText() : TextViewScene(HeadlessDrawing::NONE) {}
 
     void SetUp() override {
-        StageReference::reset();
-        Platform::reset();
-        Platform::isUsingSimulator = true;
-        StageReference::setStage(backend.nativeStage());
-        StageReference::setGpuStage(backend.stage());
-        StageReference::appScale = 1;
-        backend.attach(vl.loop());
-        backend.stage()->addChild(page);
-        model = std::make_shared<FakePageModel>(backend.nativeStage());
+        TextViewScene::SetUp();
         clearCarry();
     }
     void TearDown() override {
         clearCarry();
-        StageReference::reset();
-        Platform::reset();
+        TextViewScene::TearDown();
     }
     static void clearCarry() {
         HTMLParser::textOverflow.clear();
         HTMLParser::notClosedTags.clear();
     }
     std::shared_ptr<LayoutComponentTextBox> box(int32_t w, int32_t h) {
-        auto b = std::make_shared<LayoutComponentTextBox>(controller,
-                                                          std::make_shared<LayoutPlaceholder>(w, h), model);
-        b->init();
-        return b;
+        return make<LayoutComponentTextBox>(std::make_shared<LayoutPlaceholder>(w, h));
     }
     // The box's text without the closing tags it appended.
     static std::string body(const LayoutComponentTextBox& b) {

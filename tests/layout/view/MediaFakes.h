@@ -1,7 +1,7 @@
-// Doubles for the media views: an article that hands out queued videos and counts loaded thumbnails, an
-// article controller that records what its views ask and can hand pop-up requests to a real pop-up (as
-// the viewer does), and a scene with a local image server behind the content-assets manager and a
-// recorder of the play and stop commands that reach the command manager.
+// A scene for the media views: a local image server behind the content-assets manager, a recorder of the
+// play and stop commands that reach the command manager, a page on the stage, the viewer's pop-up on
+// request, and the page fakes (an article that hands out queued images and videos, a controller that
+// records what its views ask and can open their pop-ups).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,41 +18,14 @@
 #include "assets/contentassets/utils/ContentUrlManager.h"
 #include "base/command/CommandManager.h"
 #include "base/command/CommandType.h"
-#include "layout/page/IPageController.h"
-#include "layout/page/IPageModel.h"
-#include "layout/popup/ComponentPopUpController.h"
-#include "layout/popup/PopUpCommandArgs.h"
+#include "layout/page/PageFakes.h"
 #include "layout/popup/PopUpScene.h"
-#include "layout/view/FakePageModel.h"
 #include "platform/io/ImageCodec.h"
 #include "platform/net/HttpClient.h"
 #include "support/TestHttpServer.h"
 #include "support/TraceCapture.h"
 
 namespace tarsel::test {
-
-// Records every executeCommand; with `popUp` set, opens pop-up requests in it as the viewer does.
-class RecordingPageController : public IPageController {
-  public:
-    struct Call {
-        std::shared_ptr<CommandArgs> args;
-        std::shared_ptr<Sprite> panel;
-    };
-
-    std::vector<Call> calls;
-    std::shared_ptr<ComponentPopUpController> popUp;
-
-    void init() override {}
-    void updateTopBarMaskPosition(double, double) override {}
-    void updateMaskPosition(double, double) override {}
-    bool isScrolling() const override { return false; }
-    void executeCommand(const std::shared_ptr<CommandArgs>& args,
-                        const std::shared_ptr<Sprite>& panel) override {
-        calls.push_back({args, panel});
-        auto request = std::dynamic_pointer_cast<PopUpCommandArgs>(args);
-        if (popUp && request && panel) popUp->show(panel, *request);
-    }
-};
 
 // What reached the command manager's play and stop handlers.
 struct SentCommand {
@@ -70,6 +43,7 @@ inline std::ostream& operator<<(std::ostream& os, const SentCommand& c) {
 class MediaScene : public PopUpScene {
   protected:
     MediaScene() {
+        stage().addChild(page);
         StageReference::setStage(backend.nativeStage());
         TextureManager::purge();
         ContentUrlManager::getInstance().reset();
@@ -97,8 +71,18 @@ class MediaScene : public PopUpScene {
     }
     // Lets the one-at-a-time file queue finish its real transfers.
     void settle() { vl.runUntilIdle(); }
+    // The viewer's pop-up on a layer above the page.
+    void withPopUp() {
+        popUpLayer = std::make_shared<Sprite>();
+        stage().addChild(popUpLayer);
+        controller->popUp = std::make_shared<ComponentPopUpController>();
+        controller->popUp->init(popUpLayer);
+    }
 
     TestHttpServer server;
+    // The article's page on the stage, where the tests put their views.
+    std::shared_ptr<Sprite> page = std::make_shared<Sprite>();
+    std::shared_ptr<Sprite> popUpLayer;
     std::shared_ptr<FakePageModel> article = std::make_shared<FakePageModel>();
     std::shared_ptr<RecordingPageController> controller = std::make_shared<RecordingPageController>();
     std::vector<SentCommand> sent;

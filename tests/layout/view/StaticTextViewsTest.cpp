@@ -11,12 +11,13 @@
 #include "layout/model/LayoutConstants.h"
 #include "layout/model/PHDataText.h"
 #include "layout/model/PHDataTitle.h"
-#include "layout/view/FakePageModel.h"
+#include "layout/model/ReadModel.h"
 #include "layout/view/LayoutComponentImageCaption.h"
 #include "layout/view/LayoutComponentImageCredits.h"
 #include "layout/view/LayoutComponentSubTitle.h"
 #include "layout/view/LayoutComponentTextBoxStatic.h"
 #include "layout/view/LayoutComponentTitle.h"
+#include "layout/view/TextViewScene.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/ui/Theme.h"
@@ -26,9 +27,6 @@
 
 namespace tarsel {
 namespace {
-
-using test::FakePageController;
-using test::FakePageModel;
 
 constexpr double PI = 3.14159265358979323846;
 
@@ -55,14 +53,7 @@ std::shared_ptr<LayoutPlaceholder> titlePlaceholder(int32_t w, int32_t h, const 
     return ph;
 }
 
-// A placeholder read from template XML, as the article screen gets them.
-std::shared_ptr<LayoutPlaceholder> readPlaceholder(const char* xml) {
-    pugi::xml_document doc;
-    EXPECT_TRUE(doc.load_string(xml));
-    auto ph = std::make_shared<LayoutPlaceholder>();
-    ph->setDataXML(doc.first_child());
-    return ph;
-}
+using test::readPlaceholder;
 
 std::string styleValue(const ScrollTextExt& view, const char* selector, const char* key) {
     if (!view.styleSheet()) return "<no sheet>";
@@ -72,36 +63,10 @@ std::string styleValue(const ScrollTextExt& view, const char* selector, const ch
     return it == style->end() ? "<unset>" : it->second;
 }
 
-// The simulator at scale 1 with the native stage, the views' models handing out masks on it.
-struct TextViews : ::testing::Test {
-    test::VirtualLoop vl;
-    HeadlessBackend backend{768, 1024, HeadlessDrawing::SOFTWARE, 0xFFFFFF};
-    std::shared_ptr<Sprite> page = std::make_shared<Sprite>();
-    std::shared_ptr<FakePageModel> model;
-    std::shared_ptr<FakePageController> controller = std::make_shared<FakePageController>();
+// Drawn in software, so the tests can look at pixels.
+struct TextViews : test::TextViewScene {
+    TextViews() : TextViewScene(HeadlessDrawing::SOFTWARE) {}
 
-    void SetUp() override {
-        StageReference::reset();
-        Platform::reset();
-        Platform::isUsingSimulator = true;
-        StageReference::setStage(backend.nativeStage());
-        StageReference::setGpuStage(backend.stage());
-        StageReference::appScale = 1;
-        backend.attach(vl.loop());
-        backend.stage()->addChild(page);
-        model = std::make_shared<FakePageModel>(backend.nativeStage());
-    }
-    void TearDown() override {
-        StageReference::reset();
-        Platform::reset();
-    }
-
-    template <class View>
-    std::shared_ptr<View> make(std::shared_ptr<LayoutPlaceholder> ph) {
-        auto view = std::make_shared<View>(controller, std::move(ph), model);
-        view->init();
-        return view;
-    }
     void frame() { vl.advance(20); }
     bool shows(uint32_t colour, int x0, int x1, int y0, int y1, int tolerance = 60) {
         for (int y = y0; y < y1; ++y)

@@ -10,6 +10,7 @@
 #include "base/utils/TextureUtil.h"
 #include "layout/content/VideoModel.h"
 #include "layout/model/LayoutPlaceholder.h"
+#include "layout/model/ReadModel.h"
 #include "layout/view/LayoutComponentVideo.h"
 #include "layout/view/LayoutComponentVideoStatic.h"
 #include "layout/view/VideoCommandArgs.h"
@@ -20,28 +21,17 @@ namespace {
 
 using test::SentCommand;
 
-std::shared_ptr<LayoutPlaceholder> placeholder(const std::string& xml) {
-    pugi::xml_document doc;
-    doc.load_string(xml.c_str());
-    auto ph = std::make_shared<LayoutPlaceholder>();
-    ph->setDataXML(doc.first_child());
-    return ph;
-}
+using test::readPlaceholder;
 
 std::shared_ptr<LayoutPlaceholder> videoPlaceholder(int w, int h, const std::string& thumb = "thumb.png",
                                                     const std::string& refId = "abc123") {
-    return placeholder("<PH type=\"7\" width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
-                       "\"><VIDEO thumbFileName=\"" + thumb + "\" videoRefId=\"" + refId +
-                       "\" title=\"Clip\"/></PH>");
+    return readPlaceholder("<PH type=\"7\" width=\"" + std::to_string(w) + "\" height=\"" +
+                           std::to_string(h) + "\"><VIDEO thumbFileName=\"" + thumb + "\" videoRefId=\"" +
+                           refId + "\" title=\"Clip\"/></PH>");
 }
 
 class VideoViewTest : public test::MediaScene {
   protected:
-    VideoViewTest() {
-        page = std::make_shared<Sprite>();
-        stage().addChild(page);
-    }
-
     template <class View = LayoutComponentVideoStatic>
     std::shared_ptr<View> makeView(std::shared_ptr<LayoutPlaceholder> ph, double x = 50, double y = 100) {
         auto view = std::make_shared<View>(controller, std::move(ph), article);
@@ -51,17 +41,6 @@ class VideoViewTest : public test::MediaScene {
         view->setY(y);
         return view;
     }
-
-    // The viewer's pop-up on a layer above the page.
-    void withPopUp() {
-        popUpLayer = std::make_shared<Sprite>();
-        stage().addChild(popUpLayer);
-        controller->popUp = std::make_shared<ComponentPopUpController>();
-        controller->popUp->init(popUpLayer);
-    }
-
-    std::shared_ptr<Sprite> page;
-    std::shared_ptr<Sprite> popUpLayer;
 };
 
 TEST_F(VideoViewTest, TheFirstViewRegistersALevelOfDetailAndALaterOneStretchesTheEntrysTexture) {
@@ -113,7 +92,7 @@ TEST_F(VideoViewTest, AnEntryRegisteredBeforeTheDownloadIsUsedUnchanged) {
 }
 
 TEST_F(VideoViewTest, WithoutARecordTheViewIsAGreyBoxThatNeverReacts) {
-    auto view = makeView(placeholder("<PH type=\"7\" width=\"300\" height=\"200\"/>"));
+    auto view = makeView(readPlaceholder("<PH type=\"7\" width=\"300\" height=\"200\"/>"));
     settle();
     EXPECT_EQ(server.requestCount(), 0u);
     EXPECT_EQ(view->imgCom()->color(), 0xDDDDDDu);
@@ -261,7 +240,7 @@ TEST_F(VideoViewTest, TheFlowingViewTakesTheArticlesNextVideoWithoutAPlayIcon) {
     video->setVideoRefId("flow1");
     video->fileItem()->fileName = "flow.png";
     article->videos.push_back(video);
-    auto ph = placeholder("<PH type=\"45\" width=\"300\" height=\"200\"/>");
+    auto ph = readPlaceholder("<PH type=\"45\" width=\"300\" height=\"200\"/>");
     auto view = makeView<LayoutComponentVideo>(ph);
     EXPECT_EQ(view->imgCom()->color(), 0x00FFFFu);
     EXPECT_EQ(view->videoModel(), video);
@@ -275,8 +254,8 @@ TEST_F(VideoViewTest, TheFlowingViewTakesTheArticlesNextVideoWithoutAPlayIcon) {
     EXPECT_EQ(controller->calls[0].args->commandValue, "flow1");
 
     // No video left: a box that does not react.
-    auto empty = makeView<LayoutComponentVideo>(placeholder("<PH type=\"45\" width=\"100\" height=\"100\"/>"),
-                                                500, 600);
+    auto empty = makeView<LayoutComponentVideo>(
+        readPlaceholder("<PH type=\"45\" width=\"100\" height=\"100\"/>"), 500, 600);
     settle();
     EXPECT_FALSE(empty->videoModel());
     touch.tap(550, 650);

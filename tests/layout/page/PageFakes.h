@@ -1,20 +1,25 @@
-// A page model for view tests: an article with one region whose subtitle, body words, images and videos
-// the test sets, native masks made as the viewer makes them (native sprites, put on the native stage when
-// one is given, and kept), and the observers and calls a view makes, recorded.
+// Stand-ins for the viewer's article around the page-layout code: a page model with one region whose
+// subtitle, body words, images and videos the test sets, native masks made as the viewer makes them
+// (native sprites, put on the native stage when one is given, and kept), and the observers and calls a
+// view makes, recorded; and an article controller that records the commands its views send.
 #pragma once
 
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "base/command/CommandArgs.h"
 #include "base/item/ItemObservable.h"
 #include "base/utils/platform/INativeMask.h"
 #include "layout/page/IPageController.h"
 #include "layout/page/IPageModel.h"
+#include "layout/popup/ComponentPopUpController.h"
+#include "layout/popup/PopUpCommandArgs.h"
 #include "platform/native/NativeSprite.h"
 #include "platform/native/NativeStage.h"
 
@@ -156,26 +161,29 @@ class FakePageModel : public IPageModel {
     bool _autoFlow = true;
 };
 
-// A controller that records the commands views send it and says whether the article scrolls.
-class FakePageController : public IPageController {
+// Records the commands views send while the article does not scroll (the article controller drops the
+// others); with `popUp` set, opens pop-up requests in it as the viewer does.
+class RecordingPageController : public IPageController {
   public:
     struct Call {
         std::shared_ptr<CommandArgs> args;
         std::shared_ptr<Sprite> panel;
     };
-    bool scrolling = false;
-    std::vector<Call> commands;
-    std::vector<Point> topBarMoves, selectorMoves;
-    int32_t inits = 0;
 
-    void init() override { ++inits; }
-    void updateTopBarMaskPosition(double x, double y) override { topBarMoves.push_back({x, y}); }
-    void updateMaskPosition(double x, double y) override { selectorMoves.push_back({x, y}); }
+    std::vector<Call> calls;
+    std::shared_ptr<ComponentPopUpController> popUp;
+    bool scrolling = false;
+
+    void init() override {}
+    void updateTopBarMaskPosition(double, double) override {}
+    void updateMaskPosition(double, double) override {}
     bool isScrolling() const override { return scrolling; }
-    // Drops commands while scrolling, as the article controller does.
     void executeCommand(const std::shared_ptr<CommandArgs>& args,
                         const std::shared_ptr<Sprite>& panel) override {
-        if (!scrolling) commands.push_back({args, panel});
+        if (scrolling) return;
+        calls.push_back({args, panel});
+        auto request = std::dynamic_pointer_cast<PopUpCommandArgs>(args);
+        if (popUp && request && panel) popUp->show(panel, *request);
     }
 };
 
