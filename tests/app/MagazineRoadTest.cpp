@@ -9,6 +9,7 @@
 
 #include "app/AppHarness.h"
 #include "assets/screens/LoadingSpinner.h"
+#include "base/render/ClickImage.h"
 #include "base/ui/screens/ScreenBase.h"
 #include "front/pagebase/PageMainController.h"
 #include "front/pagelist/PageListController.h"
@@ -27,6 +28,7 @@
 #include "viewer/controller/PageController.h"
 #include "viewer/controller/PageNavigationLayerOverlays.h"
 #include "viewer/controller/PageSectionScreenArticle.h"
+#include "viewer/navigation/PageSelector.h"
 #include "viewer/navigation/TopBar.h"
 #include "viewer/screen/PageContainerScreen.h"
 
@@ -175,8 +177,29 @@ TEST(MagazineRoadTest, OpenTheSpringIssueReadOnAndGoBackToTheList) {
     ASSERT_TRUE(articleScreen(*viewer, 1));
     EXPECT_FALSE(articleScreen(*viewer, 1)->isSetupCompleted());
 
-    // A fast flick to the left: the next article slides in, with its own texts in place of the cover's.
+    // A tap shows the top bar and the selector; the photo's zoom button closes both at once, darkens the
+    // viewer and opens the enlarged photo in the pop-up above the lightbox.
     test::TouchDriver touch(app.backend().input(), &app.loop().loop());
+    touch.tap(384, 850);
+    app.settle(1500);
+    ASSERT_TRUE(overlays.topBar()->isActive());
+    ASSERT_TRUE(overlays.selector()->isActive());
+    // Its left part: the right 40 px of the stage belong to the next-article strip.
+    touch.tap(721, 613);
+    app.settle(1500);
+    EXPECT_FALSE(overlays.topBar()->isActive());
+    EXPECT_FALSE(overlays.selector()->isActive());
+    EXPECT_TRUE(overlays.lightbox()->visible());
+    EXPECT_TRUE(viewer->popUpController()->isOpen());
+    screenshot(app, "magazine-image-popup.png");
+    // A tap on the dark sheet closes the pop-up; the overlays stay closed.
+    touch.tap(384, 60);
+    app.settle(1500);
+    EXPECT_FALSE(viewer->popUpController()->isOpen());
+    EXPECT_FALSE(overlays.lightbox()->visible());
+    EXPECT_FALSE(overlays.topBar()->isActive());
+
+    // A fast flick to the left: the next article slides in, with its own texts in place of the cover's.
     touch.swipe(600, 500, 150, 500, 120, 5);
     app.settle(1500);
     EXPECT_EQ(viewer->navigatorView()->activeScreenID(), "2");
