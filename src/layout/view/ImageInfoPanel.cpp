@@ -66,10 +66,7 @@ void ImageInfoPanel::makePicture() {
     // An entry that holds nothing yet: the look-up's fallback picture rather than an image without one.
     if (!texture) texture = assets.getTexture(_texName);
     _imgInfo = std::make_shared<ClickImage>(texture);
-    if (_imgInfo->width() != _imgWidth || _imgInfo->height() != _imgHeight)
-        ImageUtil::resizeClickImageAndKeepAspect(*_imgInfo, _imgWidth, _imgHeight);
-    _imgInfo->setX((_imgWidth - _imgInfo->width()) / 2);
-    _imgInfo->setY(0);
+    fitPicture();
     _layoutGroup->addChild(_imgInfo);
     auto self = std::static_pointer_cast<ImageInfoPanel>(shared_from_this());
     _imgInfoSub = _imgInfo->addEventListener(
@@ -95,8 +92,20 @@ void ImageInfoPanel::onFileLoaded(const std::string& fileName, const std::shared
         makePicture();
         return;
     }
-    if (std::shared_ptr<Texture> texture = assets.getTextureLOD(_texName, _imgWidth, _imgHeight))
+    if (std::shared_ptr<Texture> texture = assets.getTextureLOD(_texName, _imgWidth, _imgHeight)) {
         _imgInfo->setTexture(texture);
+        // The picture was fitted to what it showed first (often the whole preloaded image); the level of
+        // detail cut to the panel has other proportions and would be drawn squeezed into that box.
+        _imgInfo->readjustSize();
+        fitPicture();
+    }
+}
+
+void ImageInfoPanel::fitPicture() {
+    if (_imgInfo->width() != _imgWidth || _imgInfo->height() != _imgHeight)
+        ImageUtil::resizeClickImageAndKeepAspect(*_imgInfo, _imgWidth, _imgHeight);
+    _imgInfo->setX((_imgWidth - _imgInfo->width()) / 2);
+    _imgInfo->setY(0);
 }
 
 void ImageInfoPanel::onLoadFailed() {

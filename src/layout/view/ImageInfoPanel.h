@@ -47,6 +47,8 @@ class ImageInfoPanel : public SpriteBase, public IComponentPopUpPanel {
 
   private:
     void makePicture();
+    // Fits the picture inside the panel, keeping its proportions, centred across.
+    void fitPicture();
     void onFileLoaded(const std::string& fileName, const std::shared_ptr<Bitmap>& bitmap);
     void onLoadFailed();
     void onPictureTriggered();

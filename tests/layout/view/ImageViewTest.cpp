@@ -9,6 +9,7 @@
 #include "assets/contentassets/StorageManager.h"
 #include "assets/contentassets/TextureManager.h"
 #include "assets/contentassets/utils/ContentUrlManager.h"
+#include "base/render/Bitmap.h"
 #include "base/utils/TextureUtil.h"
 #include "layout/model/ReadModel.h"
 #include "layout/popup/ComponentPopUpController.h"
@@ -276,6 +277,33 @@ TEST_F(ImageViewTest, TheZoomPanelSlidesUpInThePopUpAndClosesOnATap) {
     settle();
     EXPECT_EQ(server.requestCount(), 2u);
     EXPECT_EQ(panel->imgWidth(), 668);
+}
+
+TEST_F(ImageViewTest, TheZoomPictureTakesTheShapeOfItsOwnLevelWhenThatArrives) {
+    // The magazine's preload left the whole 4:3 picture in the entry first; the panel's own level is cut to
+    // the placeholder's 8:5 and must not be drawn squeezed into the box fitted to the whole picture.
+    servePng("wide_lod1.jpg", 800, 600);
+    Rectangle whole{0, 0, 800, 600};
+    ContentAssetsManager::getInstance().addBitmapFromFileNameScaled(
+        "wide_lod1.jpg", std::make_shared<Bitmap>(BitmapData::create(800, 600)), whole);
+    auto ph = readPlaceholder(
+        R"(<PH type="2" width="400" height="250" zoom="true"><IMAGE fileName="wide.jpg"/></PH>)");
+    auto v = view(ph);
+    settle();
+    auto layer = std::make_shared<Sprite>();
+    stage().addChild(layer);
+    auto popUp = std::make_shared<ComponentPopUpController>();
+    popUp->init(layer);
+    auto panel = std::make_shared<ImageInfoPanel>(v->imgModel(), ph);
+    popUp->show(panel, PopUpCommandArgs());
+    ASSERT_EQ(panel->imgWidth(), 668);
+    ASSERT_EQ(panel->imgHeight(), 417);
+    ASSERT_TRUE(panel->imgInfo());
+    settle();
+    EXPECT_EQ(panel->imgInfo()->texture(), TextureManager::getTextureLOD("wide_lod1", 668, 417));
+    EXPECT_EQ(panel->imgInfo()->width(), 668);
+    EXPECT_EQ(panel->imgInfo()->height(), 417);
+    EXPECT_EQ(panel->imgInfo()->x(), 0);
 }
 
 TEST_F(ImageViewTest, ZoomPanelSizesFollowThePlaceholdersShape) {
