@@ -45,8 +45,9 @@ double bareStart() {
     });
 }
 
-// What no start-up in the specified order can skip before its first frame: decoding the skin atlas, the
-// icon atlas and the two start-up pictures. Returns a negative time when one of them does not decode.
+// What a start-up that loads its pictures before the log-in screen cannot skip before its first frame:
+// decoding the skin atlas, the icon atlas and the two start-up pictures. Returns a negative time when one of
+// them does not decode.
 double decodeFloor() {
     std::vector<std::string> pictures{
         std::string(reinterpret_cast<const char*>(skinatlas::PNG_BYTES), skinatlas::PNG_SIZE)};
