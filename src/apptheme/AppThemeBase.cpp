@@ -9,10 +9,13 @@
 #include "platform/native/NativeStage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DefaultListItemRenderer.h"
+#include "platform/ui/DeviceCapabilities.h"
 #include "platform/ui/FontRegistry.h"
 #include "platform/ui/Header.h"
+#include "platform/ui/HorizontalLayout.h"
 #include "platform/ui/ImageSkin.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/List.h"
 #include "platform/ui/PageIndicator.h"
 #include "platform/ui/PanelScreen.h"
@@ -20,9 +23,11 @@
 #include "platform/ui/ScrollContainer.h"
 #include "platform/ui/ScrollText.h"
 #include "platform/ui/SimpleScrollBar.h"
+#include "platform/ui/StyleNames.h"
 #include "platform/ui/TextEditor.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/TextRenderer.h"
+#include "platform/ui/VerticalLayout.h"
 
 namespace tarsel {
 
@@ -298,6 +303,8 @@ void AppThemeBase::initializeStyleProviders() {
                           [this](Button& b) { setHorizontalSimpleScrollBarThumbStyles(b); });
     setNamedStyle<Button>(THEME_STYLE_NAME_VERTICAL_SIMPLE_SCROLL_BAR_THUMB,
                           [this](Button& b) { setVerticalSimpleScrollBarThumbStyles(b); });
+
+    initializeOtherStyleProviders();
 }
 
 // ---- Styles
@@ -346,28 +353,20 @@ void AppThemeBase::setScrollContainerStyles(ScrollContainer& container) {
     setScrollerStyles(container);
 }
 
-void AppThemeBase::setButtonStyles(Button& button) {
-    auto skin = std::make_shared<ImageSkin>(skinTexture("button-up-skin0000"));
-    skin->setTextureForState(ControlState::DOWN, skinTexture("button-down-skin0000"));
-    skin->setTextureForState(ControlState::DISABLED, skinTexture("button-disabled-skin0000"));
-    skin->setScale9Grid(BUTTON_SCALE9_GRID);
-    skin->setWidth(controlSize);
-    skin->setHeight(controlSize);
-    button.setDefaultSkin(skin);
+void AppThemeBase::setButtonStyles(Control& button) {
+    setControlSkin(button, defaultButtonSkin(button));
     setBaseButtonStyles(button);
 }
 
-void AppThemeBase::setBaseButtonStyles(Button& button) {
+void AppThemeBase::setBaseButtonStyles(Control& button) {
     button.setPaddingTop(smallControlGutterSize);
     button.setPaddingBottom(smallControlGutterSize);
     button.setPaddingLeft(gutterSize);
     button.setPaddingRight(gutterSize);
-    button.setGap(smallControlGutterSize);
-    button.setMinGap(smallControlGutterSize);
+    setControlGap(button, smallControlGutterSize, smallControlGutterSize);
     button.setMinWidth(controlSize);
     button.setMinHeight(controlSize);
-    button.setMinTouchWidth(gridSize);
-    button.setMinTouchHeight(gridSize);
+    setMinSizes(button, NAN, gridSize);
 }
 
 void AppThemeBase::setButtonLabelStyles(TextRenderer& label) {
@@ -417,11 +416,7 @@ void AppThemeBase::setHeaderStyles(Header& header) {
     header.setPadding(smallGutterSize);
     header.setGap(smallGutterSize);
     header.setTitleGap(smallGutterSize);
-    auto background = std::make_shared<Image>(skinTexture("header-background-skin0000"));
-    background->setTileGrid(Rectangle{});
-    background->setWidth(gridSize);
-    background->setHeight(gridSize);
-    header.setBackgroundSkin(background);
+    header.setBackgroundSkin(tiledHeaderSkin("header-background-skin0000"));
 }
 
 void AppThemeBase::setPanelScreenHeaderStyles(Header& header) {
@@ -478,16 +473,12 @@ void AppThemeBase::setListStyles(List& list) {
     list.setBackgroundSkin(background);
 }
 
-void AppThemeBase::setItemRendererStyles(DefaultListItemRenderer& renderer) {
-    auto skin = std::make_shared<ImageSkin>(skinTexture("item-renderer-up-skin0000"));
-    auto selected = skinTexture("item-renderer-selected-up-skin0000");
-    skin->setSelectedTexture(selected);
-    skin->setTextureForState(ControlState::DOWN, selected);
-    skin->setScale9Grid(ITEM_RENDERER_SCALE9_GRID);
-    skin->setWidth(gridSize);
-    skin->setHeight(gridSize);
-    renderer.setDefaultSkin(skin);
-    renderer.setHorizontalAlign(HorizontalAlign::LEFT);
+void AppThemeBase::setItemRendererStyles(Control& renderer) {
+    setControlSkin(
+        renderer,
+        stateSkin("item-renderer-up-skin0000", {{ControlState::DOWN, "item-renderer-selected-up-skin0000"}},
+                  ITEM_RENDERER_SCALE9_GRID, gridSize, gridSize, "item-renderer-selected-up-skin0000"));
+    setControlHorizontalAlign(renderer, "left");
 }
 
 void AppThemeBase::setItemRendererLabelStyles(TextRenderer& label) {
@@ -503,6 +494,1072 @@ void AppThemeBase::setScrollTextStyles(ScrollText& text) {
     text.setDisabledTextFormat(scrollTextDisabledTextFormat);
     text.setPadding(gutterSize);
     text.setPaddingRight(gutterSize + smallGutterSize);
+}
+
+// ---- Building blocks
+// ------------------------------------------------------------------------------------------------------
+
+void AppThemeBase::setDefaultStyleFor(const char* kind, std::function<void(Control&)> fn) {
+    styles().setDefault(kind, StyleFunction(std::move(fn)));
+}
+
+void AppThemeBase::setNamedStyleFor(const char* kind, const std::string& name,
+                                    std::function<void(Control&)> fn) {
+    styles().setForName(kind, name, StyleFunction(std::move(fn)));
+}
+
+std::shared_ptr<ImageSkin> AppThemeBase::stateSkin(const char* up, const StateTextures& states,
+                                                   const Rectangle& grid, double width, double height,
+                                                   const char* selected) const {
+    auto skin = std::make_shared<ImageSkin>(skinTexture(up));
+    for (const auto& [state, texture] : states)
+        skin->setTextureForState(state, skinTexture(texture));
+    if (selected) skin->setSelectedTexture(skinTexture(selected));
+    skin->setScale9Grid(grid);
+    skin->setWidth(width);
+    skin->setHeight(height);
+    return skin;
+}
+
+std::shared_ptr<Image> AppThemeBase::gridImage(const char* texture, const Rectangle& grid, double width,
+                                               double height) const {
+    auto image = plainImage(skinTexture(texture), grid);
+    if (!std::isnan(width)) image->setWidth(width);
+    if (!std::isnan(height)) image->setHeight(height);
+    return image;
+}
+
+std::shared_ptr<Image> AppThemeBase::tiledHeaderSkin(const char* texture) const {
+    auto background = std::make_shared<Image>(skinTexture(texture));
+    background->setTileGrid(Rectangle{});
+    background->setWidth(gridSize);
+    background->setHeight(gridSize);
+    return background;
+}
+
+std::shared_ptr<Quad> AppThemeBase::invisibleQuad(double width, double height) {
+    return colorQuad(width, height, 0xFF00FF, 0);
+}
+
+std::shared_ptr<Quad> AppThemeBase::colorQuad(double width, double height, uint32_t color, double alpha) {
+    auto quad = std::make_shared<Quad>(width, height, color);
+    quad->setAlpha(alpha);
+    return quad;
+}
+
+std::shared_ptr<ImageSkin> AppThemeBase::defaultButtonSkin(const Control& button) const {
+    StateTextures states{{ControlState::DOWN, "button-down-skin0000"},
+                         {ControlState::DISABLED, "button-disabled-skin0000"}};
+    const char* selected = nullptr;
+    if (isToggle(button)) {
+        selected = "toggle-button-selected-up-skin0000";
+        states.push_back({ControlState::DISABLED_AND_SELECTED, "toggle-button-selected-disabled-skin0000"});
+    }
+    return stateSkin("button-up-skin0000", states, BUTTON_SCALE9_GRID, controlSize, controlSize, selected);
+}
+
+bool AppThemeBase::isToggle(const Control& control) {
+    return control.styleKind() == ControlKind::TOGGLE_BUTTON;
+}
+
+void AppThemeBase::setControlSkin(Control& c, std::shared_ptr<DisplayObject> skin) {
+    if (auto* b = dynamic_cast<Button*>(&c)) return b->setDefaultSkin(std::move(skin));
+    c.setStyleValue(StyleKey::DEFAULT_SKIN, std::move(skin));
+}
+
+void AppThemeBase::setControlDownSkin(Control& c, std::shared_ptr<DisplayObject> skin) {
+    if (auto* b = dynamic_cast<Button*>(&c)) return b->setDownSkin(std::move(skin));
+    c.setStyleValue(StyleKey::DOWN_SKIN, std::move(skin));
+}
+
+void AppThemeBase::setControlDisabledSkin(Control& c, std::shared_ptr<DisplayObject> skin) {
+    if (auto* b = dynamic_cast<Button*>(&c)) return b->setDisabledSkin(std::move(skin));
+    c.setStyleValue(StyleKey::DISABLED_SKIN, std::move(skin));
+}
+
+void AppThemeBase::setControlIcon(Control& c, std::shared_ptr<DisplayObject> icon) {
+    if (auto* b = dynamic_cast<Button*>(&c)) return b->setDefaultIcon(std::move(icon));
+    c.setStyleValue(StyleKey::DEFAULT_ICON, std::move(icon));
+}
+
+void AppThemeBase::setControlGap(Control& c, double gap, std::optional<double> minGap) {
+    if (auto* b = dynamic_cast<Button*>(&c)) {
+        b->setGap(std::isinf(gap) ? minGap.value_or(0) : gap);
+        if (minGap) b->setMinGap(*minGap);
+        if (!std::isinf(gap)) return;
+    }
+    c.setStyleValue(StyleKey::GAP, gap);
+    if (minGap) c.setStyleValue(StyleKey::MIN_GAP, *minGap);
+}
+
+void AppThemeBase::setControlHorizontalAlign(Control& c, const char* align) {
+    if (auto* b = dynamic_cast<Button*>(&c)) {
+        std::string a = align;
+        b->setHorizontalAlign(a == "left"    ? HorizontalAlign::LEFT
+                              : a == "right" ? HorizontalAlign::RIGHT
+                                             : HorizontalAlign::CENTER);
+        return;
+    }
+    c.setStyleValue(StyleKey::HORIZONTAL_ALIGN, align);
+}
+
+void AppThemeBase::setControlIconPosition(Control& c, const char* position) {
+    if (auto* b = dynamic_cast<Button*>(&c)) {
+        std::string p = position;
+        b->setIconPosition(p == "right"    ? IconPosition::RIGHT
+                           : p == "top"    ? IconPosition::TOP
+                           : p == "bottom" ? IconPosition::BOTTOM
+                                           : IconPosition::LEFT);
+        return;
+    }
+    c.setStyleValue(StyleKey::ICON_POSITION, position);
+}
+
+void AppThemeBase::setNoLabel(Control& c) {
+    if (auto* b = dynamic_cast<Button*>(&c)) b->setLabel("");
+    c.setStyleValue(StyleKey::HAS_LABEL_TEXT_RENDERER, false);
+}
+
+void AppThemeBase::setMinSizes(Control& c, double min, double touch) {
+    if (!std::isnan(min)) {
+        c.setMinWidth(min);
+        c.setMinHeight(min);
+    }
+    if (!std::isnan(touch)) {
+        c.setMinTouchWidth(touch);
+        c.setMinTouchHeight(touch);
+    }
+}
+
+void AppThemeBase::setScrollerStyles(Control& scroller) {
+    if (auto* s = dynamic_cast<Scroller*>(&scroller)) return setScrollerStyles(*s);
+    StyleRecord::Factory bar = [] { return std::make_shared<SimpleScrollBar>(); };
+    scroller.setStyleValue(StyleKey::HORIZONTAL_SCROLL_BAR_FACTORY, bar);
+    scroller.setStyleValue(StyleKey::VERTICAL_SCROLL_BAR_FACTORY, bar);
+}
+
+// ---- Registrations of the other styles
+// ------------------------------------------------------------------------------------------------------
+
+void AppThemeBase::initializeOtherStyleProviders() {
+    namespace K = ControlKind;
+    namespace N = StyleName;
+    using Fn = void (AppThemeBase::*)(Control&);
+    auto bind = [this](Fn fn) { return [this, fn](Control& c) { (this->*fn)(c); }; };
+    auto button = [&](const char* name, Fn fn) {
+        setNamedStyle<Button>(name, [this, fn](Button& b) { (this->*fn)(b); });
+    };
+    auto both = [&](const char* name, Fn fn) {
+        button(name, fn);
+        setNamedStyleFor(K::TOGGLE_BUTTON, name, bind(fn));
+    };
+
+    // Buttons and toggle buttons
+    setDefaultStyleFor(K::TOGGLE_BUTTON, bind(&AppThemeBase::setButtonStyles));
+    button(N::CALL_TO_ACTION_BUTTON, &AppThemeBase::setCallToActionButtonStyles);
+    button(N::DANGER_BUTTON, &AppThemeBase::setDangerButtonStyles);
+    both(N::QUIET_BUTTON, &AppThemeBase::setQuietButtonStyles);
+    button(N::BACK_BUTTON, &AppThemeBase::setBackButtonStyles);
+    button(N::FORWARD_BUTTON, &AppThemeBase::setForwardButtonStyles);
+    both(N::BUTTON_GROUP_BUTTON, &AppThemeBase::setButtonGroupButtonStyles);
+    button(N::ALERT_BUTTON_GROUP_BUTTON, &AppThemeBase::setAlertButtonGroupButtonStyles);
+    button(N::NUMERIC_STEPPER_DECREMENT_BUTTON, &AppThemeBase::setNumericStepperButtonStyles);
+    button(N::NUMERIC_STEPPER_INCREMENT_BUTTON, &AppThemeBase::setNumericStepperButtonStyles);
+    both(N::PICKER_LIST_BUTTON, &AppThemeBase::setPickerListButtonStyles);
+    both(N::SLIDER_THUMB, &AppThemeBase::setSimpleButtonStyles);
+    both(N::TOGGLE_SWITCH_THUMB, &AppThemeBase::setSimpleButtonStyles);
+    button(N::HORIZONTAL_SLIDER_MINIMUM_TRACK, &AppThemeBase::setHorizontalSliderMinimumTrackStyles);
+    button(N::HORIZONTAL_SLIDER_MAXIMUM_TRACK, &AppThemeBase::setHorizontalSliderMaximumTrackStyles);
+    button(N::VERTICAL_SLIDER_MINIMUM_TRACK, &AppThemeBase::setVerticalSliderMinimumTrackStyles);
+    button(N::VERTICAL_SLIDER_MAXIMUM_TRACK, &AppThemeBase::setVerticalSliderMaximumTrackStyles);
+    button(N::TOGGLE_SWITCH_TRACK, &AppThemeBase::setToggleSwitchTrackStyles);
+    button(N::SEEK_SLIDER_THUMB, &AppThemeBase::setSeekSliderThumbStyles);
+    button(N::SEEK_SLIDER_MINIMUM_TRACK, &AppThemeBase::setSeekSliderMinimumTrackStyles);
+    button(N::SEEK_SLIDER_MAXIMUM_TRACK, &AppThemeBase::setSeekSliderMaximumTrackStyles);
+    button(N::VOLUME_SLIDER_THUMB, &AppThemeBase::setVolumeSliderThumbStyles);
+    button(N::VOLUME_SLIDER_MINIMUM_TRACK, &AppThemeBase::setVolumeSliderMinimumTrackStyles);
+    button(N::VOLUME_SLIDER_MAXIMUM_TRACK, &AppThemeBase::setVolumeSliderMaximumTrackStyles);
+    setNamedStyleFor(K::TOGGLE_BUTTON, N::TAB, bind(&AppThemeBase::setTabStyles));
+
+    // Headers, lists, item renderers, labels, groups, inputs
+    for (const char* name : {N::ALERT_HEADER, N::PANEL_HEADER})
+        setNamedStyle<Header>(name, [this](Header& h) { setPopUpHeaderStyles(h); });
+    setNamedStyle<List>(N::PICKER_LIST_POP_UP_LIST, [this](List& l) { setPickerListPopUpListStyles(l); });
+    auto renderer = [&](const char* kind, const char* name, Fn fn) {
+        if (kind == K::GROUPED_LIST_ITEM_RENDERER) return setNamedStyleFor(kind, name, bind(fn));
+        setNamedStyle<DefaultListItemRenderer>(name,
+                                               [this, fn](DefaultListItemRenderer& r) { (this->*fn)(r); });
+    };
+    for (const char* kind : {DefaultListItemRenderer::STYLE_KIND, K::GROUPED_LIST_ITEM_RENDERER}) {
+        renderer(kind, N::DRILL_DOWN_ITEM_RENDERER, &AppThemeBase::setDrillDownItemRendererStyles);
+        renderer(kind, N::CHECK_ITEM_RENDERER, &AppThemeBase::setCheckItemRendererStyles);
+    }
+    const char* list = DefaultListItemRenderer::STYLE_KIND;
+    renderer(list, N::SPINNER_LIST_ITEM_RENDERER, &AppThemeBase::setSpinnerListItemRendererStyles);
+    renderer(list, N::DATE_TIME_SPINNER_LIST_ITEM_RENDERER,
+             &AppThemeBase::setDateTimeSpinnerListItemRendererStyles);
+    const char* grouped = K::GROUPED_LIST_ITEM_RENDERER;
+    setDefaultStyleFor(grouped, bind(&AppThemeBase::setItemRendererStyles));
+    renderer(grouped, N::INSET_GROUPED_LIST_ITEM_RENDERER,
+             &AppThemeBase::setInsetGroupedListMiddleItemRendererStyles);
+    renderer(grouped, N::INSET_GROUPED_LIST_FIRST_ITEM_RENDERER,
+             &AppThemeBase::setInsetGroupedListFirstItemRendererStyles);
+    renderer(grouped, N::INSET_GROUPED_LIST_LAST_ITEM_RENDERER,
+             &AppThemeBase::setInsetGroupedListLastItemRendererStyles);
+    renderer(grouped, N::INSET_GROUPED_LIST_SINGLE_ITEM_RENDERER,
+             &AppThemeBase::setInsetGroupedListSingleItemRendererStyles);
+    setNamedStyle<Label>(N::HEADING_LABEL, [this](Label& l) { setHeadingLabelStyles(l); });
+    setNamedStyle<Label>(N::DETAIL_LABEL, [this](Label& l) { setDetailLabelStyles(l); });
+    setNamedStyle<LayoutGroup>(N::TOOLBAR, [this](LayoutGroup& g) { setToolbarLayoutGroupStyles(g); });
+    setNamedStyle<ScrollContainer>(N::TOOLBAR,
+                                   [this](ScrollContainer& c) { setToolbarScrollContainerStyles(c); });
+    setNamedStyle<TextInput>(N::SEARCH_TEXT_INPUT, [this](TextInput& i) { setSearchTextInputStyles(i); });
+    setNamedStyle<TextInput>(N::NUMERIC_STEPPER_TEXT_INPUT,
+                             [this](TextInput& i) { setNumericStepperTextInputStyles(i); });
+
+    // Text of the parts: format, disabled format (or none), and the selected and down formats where given.
+    struct TextStyle {
+        const char* name;
+        const TextFormat* format;
+        const TextFormat* disabled;
+        const TextFormat* selected = nullptr;
+        const TextFormat* down = nullptr;
+        const TextFormat* disabledAndSelected = nullptr;
+        bool wordWrap = false;
+    };
+    const TextStyle textStyles[] = {
+        {N::ALERT_MESSAGE, &lightElementFormat, nullptr, nullptr, nullptr, nullptr, true},
+        {N::QUIET_BUTTON_LABEL, &lightUIElementFormat, &lightUIDisabledElementFormat, &darkUIElementFormat,
+         &darkUIElementFormat, &darkUIDisabledElementFormat},
+        {N::BUTTON_GROUP_BUTTON_LABEL, &largeUIDarkElementFormat, &largeUIDarkDisabledElementFormat},
+        {N::CHECK_LABEL, &lightUIElementFormat, &lightUIDisabledElementFormat},
+        {N::RADIO_LABEL, &lightUIElementFormat, &lightUIDisabledElementFormat},
+        {N::GROUPED_LIST_HEADER_CONTENT, &lightUIElementFormat, &lightUIDisabledElementFormat},
+        {N::GROUPED_LIST_FOOTER_CONTENT, &lightElementFormat, &disabledElementFormat},
+        {N::HEADING_TEXT, &largeLightElementFormat, &largeDisabledElementFormat},
+        {N::DETAIL_TEXT, &smallLightElementFormat, &smallDisabledElementFormat},
+        {N::ITEM_RENDERER_ICON_LABEL, &lightElementFormat, &disabledElementFormat, &darkElementFormat,
+         &darkElementFormat},
+        {N::ITEM_RENDERER_ACCESSORY_LABEL, &lightElementFormat, &disabledElementFormat, &darkElementFormat,
+         &darkElementFormat},
+        {N::CHECK_ITEM_RENDERER_LABEL, &largeLightElementFormat, &largeDisabledElementFormat, nullptr,
+         &largeDarkElementFormat},
+        {N::CHECK_ITEM_RENDERER_ICON_LABEL, &lightElementFormat, &disabledElementFormat},
+        {N::CHECK_ITEM_RENDERER_ACCESSORY_LABEL, &lightElementFormat, &disabledElementFormat},
+        {N::SPINNER_LIST_ITEM_RENDERER_LABEL, &largeLightElementFormat, &largeDisabledElementFormat},
+        {N::SPINNER_LIST_ITEM_RENDERER_ICON_LABEL, &lightElementFormat, &disabledElementFormat},
+        {N::SPINNER_LIST_ITEM_RENDERER_ACCESSORY_LABEL, &lightElementFormat, &disabledElementFormat},
+        {N::TAB_LABEL, &lightUIElementFormat, &lightUIDisabledElementFormat, &darkUIElementFormat},
+        {N::TEXT_CALLOUT_TEXT, &lightElementFormat, nullptr},
+        {N::TOGGLE_SWITCH_OFF_LABEL, &lightUIElementFormat, &lightUIDisabledElementFormat},
+        {N::TOGGLE_SWITCH_ON_LABEL, &selectedUIElementFormat, &lightUIDisabledElementFormat},
+    };
+    for (const TextStyle& t : textStyles) {
+        // The formats are fields of the theme, fixed since construction: the pointers stay good.
+        setNamedStyle<TextRenderer>(t.name, [t](TextRenderer& r) {
+            r.setTextFormat(*t.format);
+            if (t.disabled) r.setDisabledTextFormat(*t.disabled);
+            if (t.selected) r.setSelectedTextFormat(*t.selected);
+            if (t.down) r.setTextFormatForState(ControlState::DOWN, *t.down);
+            if (t.disabledAndSelected)
+                r.setTextFormatForState(ControlState::DISABLED_AND_SELECTED, *t.disabledAndSelected);
+            if (t.wordWrap) r.setWordWrap(true);
+        });
+    }
+    setNamedStyleFor(K::TEXT_BLOCK_TEXT_EDITOR, N::NUMERIC_STEPPER_TEXT_EDITOR,
+                     bind(&AppThemeBase::setNumericStepperTextEditorStyles));
+    setNamedStyleFor(K::TEXT_FIELD_TEXT_EDITOR_VIEW_PORT, N::TEXT_AREA_TEXT_EDITOR,
+                     bind(&AppThemeBase::setTextAreaTextEditorStyles));
+
+    // Kinds the kit does not make yet
+    setDefaultStyleFor(K::ALERT, bind(&AppThemeBase::setAlertStyles));
+    setDefaultStyleFor(K::BUTTON_GROUP, bind(&AppThemeBase::setButtonGroupStyles));
+    setNamedStyleFor(K::BUTTON_GROUP, N::ALERT_BUTTON_GROUP, bind(&AppThemeBase::setAlertButtonGroupStyles));
+    setDefaultStyleFor(K::CALLOUT, bind(&AppThemeBase::setCalloutStyles));
+    setDefaultStyleFor(K::TEXT_CALLOUT, bind(&AppThemeBase::setTextCalloutStyles));
+    setNamedStyleFor(K::TEXT_CALLOUT, N::TEXT_INPUT_ERROR_CALLOUT,
+                     bind(&AppThemeBase::setTextInputErrorCalloutStyles));
+    setNamedStyleFor(K::TEXT_CALLOUT, N::TEXT_AREA_ERROR_CALLOUT,
+                     bind(&AppThemeBase::setTextAreaErrorCalloutStyles));
+    setDefaultStyleFor(K::CHECK, bind(&AppThemeBase::setCheckStyles));
+    setDefaultStyleFor(K::RADIO, bind(&AppThemeBase::setRadioStyles));
+    setDefaultStyleFor(K::DRAWERS, bind(&AppThemeBase::setDrawersStyles));
+    setDefaultStyleFor(K::GROUPED_LIST, bind(&AppThemeBase::setGroupedListStyles));
+    setNamedStyleFor(K::GROUPED_LIST, N::INSET_GROUPED_LIST, bind(&AppThemeBase::setInsetGroupedListStyles));
+    const char* headerOrFooter = K::GROUPED_LIST_HEADER_OR_FOOTER_RENDERER;
+    setDefaultStyleFor(headerOrFooter, bind(&AppThemeBase::setGroupedListHeaderRendererStyles));
+    setNamedStyleFor(headerOrFooter, N::GROUPED_LIST_FOOTER_RENDERER,
+                     bind(&AppThemeBase::setGroupedListFooterRendererStyles));
+    setNamedStyleFor(headerOrFooter, N::INSET_GROUPED_LIST_HEADER_RENDERER,
+                     bind(&AppThemeBase::setInsetGroupedListHeaderRendererStyles));
+    setNamedStyleFor(headerOrFooter, N::INSET_GROUPED_LIST_FOOTER_RENDERER,
+                     bind(&AppThemeBase::setInsetGroupedListFooterRendererStyles));
+    setDefaultStyleFor(K::NUMERIC_STEPPER, bind(&AppThemeBase::setNumericStepperStyles));
+    setDefaultStyleFor(K::PANEL, bind(&AppThemeBase::setPanelStyles));
+    setDefaultStyleFor(K::PICKER_LIST, bind(&AppThemeBase::setPickerListStyles));
+    setDefaultStyleFor(K::SCROLL_SCREEN, bind(&AppThemeBase::setScrollScreenStyles));
+    setDefaultStyleFor(K::SLIDER, bind(&AppThemeBase::setSliderStyles));
+    setDefaultStyleFor(K::SPINNER_LIST, bind(&AppThemeBase::setSpinnerListStyles));
+    setNamedStyleFor(K::SPINNER_LIST, N::DATE_TIME_SPINNER_LIST,
+                     bind(&AppThemeBase::setDateTimeSpinnerListStyles));
+    setDefaultStyleFor(K::TAB_BAR, bind(&AppThemeBase::setTabBarStyles));
+    setDefaultStyleFor(K::TEXT_AREA, bind(&AppThemeBase::setTextAreaStyles));
+    setDefaultStyleFor(K::TOGGLE_SWITCH, bind(&AppThemeBase::setToggleSwitchStyles));
+    setDefaultStyleFor(K::PLAY_PAUSE_TOGGLE_BUTTON, bind(&AppThemeBase::setPlayPauseToggleButtonStyles));
+    setNamedStyleFor(K::PLAY_PAUSE_TOGGLE_BUTTON, N::OVERLAY_PLAY_PAUSE_TOGGLE_BUTTON,
+                     bind(&AppThemeBase::setOverlayPlayPauseToggleButtonStyles));
+    setDefaultStyleFor(K::FULL_SCREEN_TOGGLE_BUTTON, bind(&AppThemeBase::setFullScreenToggleButtonStyles));
+    setDefaultStyleFor(K::MUTE_TOGGLE_BUTTON, bind(&AppThemeBase::setMuteToggleButtonStyles));
+    setDefaultStyleFor(K::SEEK_SLIDER, bind(&AppThemeBase::setSeekSliderStyles));
+    setDefaultStyleFor(K::VOLUME_SLIDER, bind(&AppThemeBase::setVolumeSliderStyles));
+}
+
+// ---- Named styles of the kit's kinds
+// ------------------------------------------------------------------------------------------------------
+
+void AppThemeBase::setCallToActionButtonStyles(Control& button) {
+    setControlSkin(button, stateSkin("call-to-action-button-up-skin0000",
+                                     {{ControlState::DOWN, "call-to-action-button-down-skin0000"},
+                                      {ControlState::DISABLED, "button-disabled-skin0000"}},
+                                     BUTTON_SCALE9_GRID, controlSize, controlSize));
+    setBaseButtonStyles(button);
+}
+
+void AppThemeBase::setDangerButtonStyles(Control& button) {
+    setControlSkin(button, stateSkin("danger-button-up-skin0000",
+                                     {{ControlState::DOWN, "danger-button-down-skin0000"},
+                                      {ControlState::DISABLED, "button-disabled-skin0000"}},
+                                     BUTTON_SCALE9_GRID, controlSize, controlSize));
+    setBaseButtonStyles(button);
+}
+
+void AppThemeBase::setQuietButtonStyles(Control& button) {
+    setControlSkin(button, invisibleQuad(controlSize, controlSize));
+    setControlDownSkin(button,
+                       gridImage("button-down-skin0000", BUTTON_SCALE9_GRID, controlSize, controlSize));
+    setControlDisabledSkin(
+        button, gridImage("button-disabled-skin0000", BUTTON_SCALE9_GRID, controlSize, controlSize));
+    if (isToggle(button)) {
+        button.setStyleValue(
+            StyleKey::SELECTED_SKIN,
+            gridImage("toggle-button-selected-up-skin0000", BUTTON_SCALE9_GRID, controlSize, controlSize));
+    }
+    button.setStyleValue(StyleKey::LABEL_STYLE_NAME, StyleName::QUIET_BUTTON_LABEL);
+    button.setPaddingTop(smallControlGutterSize);
+    button.setPaddingBottom(smallControlGutterSize);
+    button.setPaddingLeft(smallGutterSize);
+    button.setPaddingRight(smallGutterSize);
+    setControlGap(button, smallControlGutterSize);
+    setMinSizes(button, controlSize, gridSize);
+}
+
+void AppThemeBase::setBackButtonStyles(Control& button) {
+    setControlSkin(button, stateSkin("back-button-up-skin0000",
+                                     {{ControlState::DOWN, "back-button-down-skin0000"},
+                                      {ControlState::DISABLED, "back-button-disabled-skin0000"}},
+                                     BACK_BUTTON_SCALE9_GRID, controlSize, controlSize));
+    setBaseButtonStyles(button);
+    button.setPaddingLeft(gutterSize + smallGutterSize);
+}
+
+void AppThemeBase::setForwardButtonStyles(Control& button) {
+    setControlSkin(button, stateSkin("forward-button-up-skin0000",
+                                     {{ControlState::DOWN, "forward-button-down-skin0000"},
+                                      {ControlState::DISABLED, "forward-button-disabled-skin0000"}},
+                                     FORWARD_BUTTON_SCALE9_GRID, controlSize, controlSize));
+    setBaseButtonStyles(button);
+    button.setPaddingRight(gutterSize + smallGutterSize);
+}
+
+void AppThemeBase::setButtonGroupButtonStyles(Control& button) {
+    auto skin = defaultButtonSkin(button);
+    skin->setWidth(gridSize);
+    skin->setHeight(gridSize);
+    setControlSkin(button, skin);
+    button.setStyleValue(StyleKey::LABEL_STYLE_NAME, StyleName::BUTTON_GROUP_BUTTON_LABEL);
+    button.setPaddingTop(smallGutterSize);
+    button.setPaddingBottom(smallGutterSize);
+    button.setPaddingLeft(gutterSize);
+    button.setPaddingRight(gutterSize);
+    setControlGap(button, smallGutterSize);
+    setMinSizes(button, gridSize, gridSize);
+}
+
+void AppThemeBase::setAlertButtonGroupButtonStyles(Control& button) {
+    setButtonStyles(button);
+    button.setMinWidth(gridSize + gutterSize);
+}
+
+void AppThemeBase::setNumericStepperButtonStyles(Control& button) {
+    setButtonStyles(button);
+    button.setStyleValue(StyleKey::KEEP_DOWN_STATE_ON_ROLL_OUT, true);
+}
+
+void AppThemeBase::setPickerListButtonStyles(Control& button) {
+    setButtonStyles(button);
+    auto icon = std::make_shared<ImageSkin>(skinTexture("picker-list-button-icon0000"));
+    icon->setSelectedTexture(skinTexture("picker-list-button-selected-icon0000"));
+    icon->setTextureForState(ControlState::DISABLED, skinTexture("picker-list-button-disabled-icon0000"));
+    setControlIcon(button, icon);
+    setControlIconPosition(button, "right");
+    setControlGap(button, std::numeric_limits<double>::infinity(), gutterSize);
+}
+
+void AppThemeBase::setSimpleButtonStyles(Control& button) {
+    setControlSkin(button, defaultButtonSkin(button));
+    setNoLabel(button);
+    setMinSizes(button, controlSize, gridSize);
+}
+
+void AppThemeBase::setHorizontalSliderMinimumTrackStyles(Control& track) {
+    setControlSkin(track, trackSkin(wideControlSize, controlSize));
+    setNoLabel(track);
+}
+
+void AppThemeBase::setHorizontalSliderMaximumTrackStyles(Control& track) {
+    setHorizontalSliderMinimumTrackStyles(track);
+}
+
+void AppThemeBase::setVerticalSliderMinimumTrackStyles(Control& track) {
+    setControlSkin(track, trackSkin(controlSize, wideControlSize));
+    setNoLabel(track);
+}
+
+void AppThemeBase::setVerticalSliderMaximumTrackStyles(Control& track) {
+    setVerticalSliderMinimumTrackStyles(track);
+}
+
+void AppThemeBase::setToggleSwitchTrackStyles(Control& track) {
+    setControlSkin(track, trackSkin(controlSize * 2.5, controlSize));
+    setNoLabel(track);
+}
+
+void AppThemeBase::setSeekSliderThumbStyles(Control& thumb) {
+    setControlSkin(thumb, std::make_shared<Quad>(6, 6));
+    setNoLabel(thumb);
+    setMinSizes(thumb, NAN, gridSize);
+}
+
+void AppThemeBase::setSeekSliderMinimumTrackStyles(Control& track) {
+    setControlSkin(
+        track, stateSkin("button-up-skin0000", {}, BUTTON_SCALE9_GRID, wideControlSize, smallControlSize));
+    setNoLabel(track);
+    track.setMinTouchHeight(gridSize);
+}
+
+void AppThemeBase::setSeekSliderMaximumTrackStyles(Control& track) {
+    setControlSkin(track, stateSkin("background-skin0000", {}, DEFAULT_BACKGROUND_SCALE9_GRID,
+                                    wideControlSize, smallControlSize));
+    setNoLabel(track);
+    track.setMinTouchHeight(gridSize);
+}
+
+void AppThemeBase::setVolumeSliderThumbStyles(Control& thumb) {
+    // The thumb is never shown and takes no room.
+    auto skin = std::make_shared<Quad>(6, 6);
+    skin->setWidth(0);
+    skin->setHeight(0);
+    setControlSkin(thumb, skin);
+    setNoLabel(thumb);
+}
+
+void AppThemeBase::setVolumeSliderMinimumTrackStyles(Control& track) {
+    setControlSkin(track, std::make_shared<Image>(skinTexture("volume-slider-minimum-track-skin0000")));
+    track.setStyleValue(StyleKey::SKIN_SCALES_CONTENT, false);
+    setNoLabel(track);
+    track.setMinTouchHeight(gridSize);
+}
+
+void AppThemeBase::setVolumeSliderMaximumTrackStyles(Control& track) {
+    setControlSkin(track, std::make_shared<Image>(skinTexture("volume-slider-maximum-track-skin0000")));
+    track.setStyleValue(StyleKey::SKIN_SCALES_CONTENT, false);
+    track.setStyleValue(StyleKey::SKIN_HORIZONTAL_ALIGN, "right");
+    setNoLabel(track);
+    track.setMinTouchHeight(gridSize);
+}
+
+void AppThemeBase::setTabStyles(Control& tab) {
+    setControlSkin(tab, stateSkin("tab-up-skin0000",
+                                  {{ControlState::DOWN, "tab-down-skin0000"},
+                                   {ControlState::DISABLED, "tab-disabled-skin0000"},
+                                   {ControlState::DISABLED_AND_SELECTED, "tab-selected-disabled-skin0000"}},
+                                  TAB_SCALE9_GRID, gridSize, gridSize, "tab-selected-up-skin0000"));
+    tab.setStyleValue(StyleKey::LABEL_STYLE_NAME, StyleName::TAB_LABEL);
+    tab.setPaddingTop(smallGutterSize);
+    tab.setPaddingBottom(smallGutterSize);
+    tab.setPaddingLeft(gutterSize);
+    tab.setPaddingRight(gutterSize);
+    setControlGap(tab, smallGutterSize);
+    setMinSizes(tab, gridSize, gridSize);
+}
+
+void AppThemeBase::setPopUpHeaderStyles(Header& header) {
+    header.setMinWidth(gridSize);
+    header.setMinHeight(gridSize);
+    header.setPadding(smallGutterSize);
+    header.setGap(smallGutterSize);
+    header.setTitleGap(smallGutterSize);
+    header.setBackgroundSkin(tiledHeaderSkin("header-popup-background-skin0000"));
+}
+
+void AppThemeBase::setPickerListPopUpListStyles(List& list) {
+    auto stage = StageReference::getStage();
+    if (stage && DeviceCapabilities::isTablet(*stage)) {
+        list.setMinWidth(popUpFillSize);
+        list.setMaxHeight(popUpFillSize);
+    } else {
+        list.setBackgroundSkin(
+            gridImage("background-skin0000", DEFAULT_BACKGROUND_SCALE9_GRID, gridSize, gridSize));
+        list.setPadding(smallGutterSize);
+        auto layout = std::make_shared<VerticalLayout>();
+        layout->setHorizontalAlign(HorizontalAlign::JUSTIFY);
+        list.setLayout(layout);
+        list.setStyleValue(StyleKey::REQUESTED_ROW_COUNT, 4);
+    }
+    list.setStyleValue(StyleKey::ITEM_RENDERER_STYLE_NAME, StyleName::CHECK_ITEM_RENDERER);
+}
+
+void AppThemeBase::setDrillDownItemRendererStyles(Control& renderer) {
+    setItemRendererStyles(renderer);
+    renderer.setStyleValue(StyleKey::ITEM_HAS_ACCESSORY, false);
+    auto accessory = std::make_shared<ImageSkin>(skinTexture("item-renderer-drill-down-accessory-icon0000"));
+    auto selected = skinTexture("item-renderer-drill-down-accessory-selected-icon0000");
+    accessory->setSelectedTexture(selected);
+    accessory->setTextureForState(ControlState::DOWN, selected);
+    renderer.setStyleValue(StyleKey::ACCESSORY, std::shared_ptr<DisplayObject>(accessory));
+}
+
+void AppThemeBase::setCheckItemRendererStyles(Control& renderer) {
+    setControlSkin(renderer, stateSkin("item-renderer-up-skin0000",
+                                       {{ControlState::DOWN, "item-renderer-selected-up-skin0000"}},
+                                       ITEM_RENDERER_SCALE9_GRID, gridSize, gridSize));
+    auto mark = skinTexture("picker-list-item-renderer-selected-icon0000");
+    renderer.setStyleValue(StyleKey::SELECTED_ICON,
+                           std::shared_ptr<DisplayObject>(std::make_shared<Image>(mark)));
+    setControlIcon(renderer, invisibleQuad(mark ? mark->width() : 0, mark ? mark->height() : 0));
+    renderer.setStyleValue(StyleKey::ITEM_HAS_ICON, false);
+    setControlIconPosition(renderer, "right");
+    renderer.setStyleValue(StyleKey::ACCESSORY_POSITION, "bottom");
+    renderer.setStyleValue(StyleKey::LAYOUT_ORDER, "labelAccessoryIcon");
+    renderer.setPaddingTop(smallGutterSize);
+    renderer.setPaddingBottom(smallGutterSize);
+    renderer.setPaddingLeft(gutterSize);
+    renderer.setPaddingRight(gutterSize);
+    setControlGap(renderer, std::numeric_limits<double>::infinity(), gutterSize);
+    renderer.setStyleValue(StyleKey::ACCESSORY_GAP, smallGutterSize);
+    setMinSizes(renderer, gridSize, gridSize);
+    renderer.setStyleValue(StyleKey::LABEL_STYLE_NAME, StyleName::CHECK_ITEM_RENDERER_LABEL);
+    renderer.setStyleValue(StyleKey::ICON_LABEL_STYLE_NAME, StyleName::CHECK_ITEM_RENDERER_ICON_LABEL);
+    renderer.setStyleValue(StyleKey::ACCESSORY_LABEL_STYLE_NAME,
+                           StyleName::CHECK_ITEM_RENDERER_ACCESSORY_LABEL);
+}
+
+void AppThemeBase::setSpinnerListItemRendererStyles(Control& renderer) {
+    setControlSkin(renderer, invisibleQuad(1, 1));
+    renderer.setStyleValue(StyleKey::LABEL_STYLE_NAME, StyleName::SPINNER_LIST_ITEM_RENDERER_LABEL);
+    renderer.setStyleValue(StyleKey::ICON_LABEL_STYLE_NAME, StyleName::SPINNER_LIST_ITEM_RENDERER_ICON_LABEL);
+    renderer.setStyleValue(StyleKey::ACCESSORY_LABEL_STYLE_NAME,
+                           StyleName::SPINNER_LIST_ITEM_RENDERER_ACCESSORY_LABEL);
+    setControlHorizontalAlign(renderer, "left");
+    renderer.setPaddingTop(smallGutterSize);
+    renderer.setPaddingBottom(smallGutterSize);
+    renderer.setPaddingLeft(gutterSize);
+    renderer.setPaddingRight(gutterSize);
+    setControlGap(renderer, gutterSize);
+    setControlIconPosition(renderer, "left");
+    renderer.setStyleValue(StyleKey::ACCESSORY_POSITION, "right");
+    renderer.setStyleValue(StyleKey::ACCESSORY_GAP, std::numeric_limits<double>::infinity());
+    renderer.setStyleValue(StyleKey::MIN_ACCESSORY_GAP, gutterSize);
+    setMinSizes(renderer, gridSize, gridSize);
+}
+
+void AppThemeBase::setDateTimeSpinnerListItemRendererStyles(Control& renderer) {
+    setSpinnerListItemRendererStyles(renderer);
+    renderer.setStyleValue(StyleKey::ACCESSORY_POSITION, "left");
+    setControlGap(renderer, smallGutterSize);
+    renderer.setStyleValue(StyleKey::ACCESSORY_GAP, smallGutterSize);
+    renderer.setStyleValue(StyleKey::MIN_ACCESSORY_GAP, smallGutterSize);
+}
+
+std::shared_ptr<ImageSkin> AppThemeBase::trackSkin(double width, double height) const {
+    return stateSkin("background-skin0000", {{ControlState::DISABLED, "background-disabled-skin0000"}},
+                     DEFAULT_BACKGROUND_SCALE9_GRID, width, height);
+}
+
+void AppThemeBase::setInsetGroupedListItemRendererStyles(Control& renderer, const char* up,
+                                                         const char* selected, const Rectangle& grid) {
+    setControlSkin(renderer,
+                   stateSkin(up, {{ControlState::DOWN, selected}}, grid, gridSize, gridSize, selected));
+    setControlHorizontalAlign(renderer, "left");
+    renderer.setPaddingTop(smallGutterSize);
+    renderer.setPaddingBottom(smallGutterSize);
+    renderer.setPaddingLeft(gutterSize + smallGutterSize);
+    renderer.setPaddingRight(gutterSize);
+    setControlGap(renderer, gutterSize);
+    setControlIconPosition(renderer, "left");
+    renderer.setStyleValue(StyleKey::ACCESSORY_POSITION, "right");
+    renderer.setStyleValue(StyleKey::ACCESSORY_GAP, std::numeric_limits<double>::infinity());
+    renderer.setStyleValue(StyleKey::MIN_ACCESSORY_GAP, gutterSize);
+    setMinSizes(renderer, gridSize, gridSize);
+}
+
+void AppThemeBase::setInsetGroupedListMiddleItemRendererStyles(Control& renderer) {
+    setInsetGroupedListItemRendererStyles(renderer, "inset-item-renderer-up-skin0000",
+                                          "inset-item-renderer-selected-up-skin0000",
+                                          INSET_ITEM_RENDERER_MIDDLE_SCALE9_GRID);
+}
+
+void AppThemeBase::setInsetGroupedListFirstItemRendererStyles(Control& renderer) {
+    setInsetGroupedListItemRendererStyles(renderer, "first-inset-item-renderer-up-skin0000",
+                                          "first-inset-item-renderer-selected-up-skin0000",
+                                          INSET_ITEM_RENDERER_FIRST_SCALE9_GRID);
+}
+
+void AppThemeBase::setInsetGroupedListLastItemRendererStyles(Control& renderer) {
+    setInsetGroupedListItemRendererStyles(renderer, "last-inset-item-renderer-up-skin0000",
+                                          "last-inset-item-renderer-selected-up-skin0000",
+                                          INSET_ITEM_RENDERER_LAST_SCALE9_GRID);
+}
+
+void AppThemeBase::setInsetGroupedListSingleItemRendererStyles(Control& renderer) {
+    setInsetGroupedListItemRendererStyles(renderer, "single-inset-item-renderer-up-skin0000",
+                                          "single-inset-item-renderer-selected-up-skin0000",
+                                          INSET_ITEM_RENDERER_SINGLE_SCALE9_GRID);
+}
+
+// The kit's label makes its text renderer under its own child name; the name stays in the record.
+void AppThemeBase::setHeadingLabelStyles(Label& label) {
+    label.setStyleValue(StyleKey::TEXT_RENDERER_STYLE_NAME, StyleName::HEADING_TEXT);
+}
+
+void AppThemeBase::setDetailLabelStyles(Label& label) {
+    label.setStyleValue(StyleKey::TEXT_RENDERER_STYLE_NAME, StyleName::DETAIL_TEXT);
+}
+
+namespace {
+
+std::shared_ptr<HorizontalLayout> toolbarLayout(double padding, double gap) {
+    auto layout = std::make_shared<HorizontalLayout>();
+    layout->setPadding(padding);
+    layout->setGap(gap);
+    layout->setVerticalAlign(VerticalAlign::MIDDLE);
+    return layout;
+}
+
+}  // namespace
+
+void AppThemeBase::setToolbarLayoutGroupStyles(LayoutGroup& group) {
+    if (!group.layout()) group.setLayout(toolbarLayout(smallGutterSize, smallGutterSize));
+    group.setMinWidth(gridSize);
+    group.setMinHeight(gridSize);
+    group.setBackgroundSkin(tiledHeaderSkin("header-background-skin0000"));
+}
+
+void AppThemeBase::setToolbarScrollContainerStyles(ScrollContainer& container) {
+    setScrollerStyles(container);
+    if (!container.layout()) container.setLayout(toolbarLayout(smallGutterSize, smallGutterSize));
+    container.setMinWidth(gridSize);
+    container.setMinHeight(gridSize);
+    container.setBackgroundSkin(tiledHeaderSkin("header-background-skin0000"));
+}
+
+void AppThemeBase::setSearchTextInputStyles(TextInput& input) {
+    setTextInputStyles(input);
+    auto icon = std::make_shared<ImageSkin>(skinTexture("search-icon0000"));
+    icon->setTextureForState(ControlState::DISABLED, skinTexture("search-disabled-icon0000"));
+    input.setStyleValue(StyleKey::DEFAULT_ICON, std::shared_ptr<DisplayObject>(icon));
+}
+
+void AppThemeBase::setNumericStepperTextInputStyles(TextInput& input) {
+    input.setBackgroundSkin(stateSkin("background-skin0000",
+                                      {{ControlState::DISABLED, "background-disabled-skin0000"},
+                                       {ControlState::FOCUSED, "background-focused-light-skin0000"}},
+                                      DEFAULT_BACKGROUND_SCALE9_GRID, controlSize, controlSize));
+    input.setStyleValue(StyleKey::TEXT_EDITOR_KIND, ControlKind::TEXT_BLOCK_TEXT_EDITOR);
+    input.setStyleValue(StyleKey::TEXT_EDITOR_STYLE_NAME, StyleName::NUMERIC_STEPPER_TEXT_EDITOR);
+    setMinSizes(input, controlSize, gridSize);
+    input.setGap(smallControlGutterSize);
+    input.setPaddingTop(smallControlGutterSize);
+    input.setPaddingBottom(smallControlGutterSize);
+    input.setPaddingLeft(smallGutterSize);
+    input.setPaddingRight(smallGutterSize);
+    input.setIsEditable(false);
+    input.setStyleValue(StyleKey::IS_EDITABLE, false);
+    input.setStyleValue(StyleKey::IS_SELECTABLE, false);
+}
+
+// ---- Kinds the kit does not make yet
+// ------------------------------------------------------------------------------------------------------
+
+void AppThemeBase::setAlertStyles(Control& alert) {
+    setScrollerStyles(alert);
+    alert.setStyleValue(StyleKey::BACKGROUND_SKIN,
+                        gridImage("background-light-border-skin0000", SMALL_BACKGROUND_SCALE9_GRID));
+    alert.setPaddingTop(gutterSize);
+    alert.setPaddingRight(gutterSize);
+    alert.setPaddingBottom(smallGutterSize);
+    alert.setPaddingLeft(gutterSize);
+    alert.setStyleValue(StyleKey::OUTER_PADDING, borderSize);
+    alert.setStyleValue(StyleKey::GAP, smallGutterSize);
+    alert.setMaxWidth(popUpFillSize);
+    alert.setMaxHeight(popUpFillSize);
+    alert.setStyleValue(StyleKey::HEADER_STYLE_NAME, StyleName::ALERT_HEADER);
+    alert.setStyleValue(StyleKey::MESSAGE_STYLE_NAME, StyleName::ALERT_MESSAGE);
+    alert.setStyleValue(StyleKey::BUTTON_GROUP_STYLE_NAME, StyleName::ALERT_BUTTON_GROUP);
+}
+
+void AppThemeBase::setButtonGroupStyles(Control& group) {
+    group.setMinWidth(popUpFillSize);
+    group.setStyleValue(StyleKey::GAP, smallGutterSize);
+    group.setStyleValue(StyleKey::BUTTON_STYLE_NAME, StyleName::BUTTON_GROUP_BUTTON);
+}
+
+void AppThemeBase::setAlertButtonGroupStyles(Control& group) {
+    group.setStyleValue(StyleKey::DIRECTION, StyleDirection::HORIZONTAL);
+    group.setStyleValue(StyleKey::HORIZONTAL_ALIGN, "center");
+    group.setStyleValue(StyleKey::VERTICAL_ALIGN, "justify");
+    group.setStyleValue(StyleKey::DISTRIBUTE_BUTTON_SIZES, false);
+    group.setStyleValue(StyleKey::GAP, smallGutterSize);
+    group.setPadding(smallGutterSize);
+    group.setStyleValue(StyleKey::BUTTON_STYLE_NAME, StyleName::ALERT_BUTTON_GROUP_BUTTON);
+}
+
+void AppThemeBase::setCalloutLook(Control& callout, CalloutTone tone) {
+    bool danger = tone == CalloutTone::DANGER;
+    callout.setStyleValue(
+        StyleKey::BACKGROUND_SKIN,
+        gridImage(danger ? "background-danger-border-skin0000" : "background-light-border-skin0000",
+                  SMALL_BACKGROUND_SCALE9_GRID, calloutBackgroundMinSize, calloutBackgroundMinSize));
+    struct Arrow {
+        const char* skinKey;
+        const char* gapKey;
+        const char* texture;
+        const char* dangerTexture;
+    };
+    const Arrow arrows[] = {
+        {StyleKey::TOP_ARROW_SKIN, StyleKey::TOP_ARROW_GAP, "callout-arrow-top-skin0000",
+         "danger-callout-arrow-top-skin0000"},
+        {StyleKey::RIGHT_ARROW_SKIN, StyleKey::RIGHT_ARROW_GAP, "callout-arrow-right-skin0000",
+         "danger-callout-arrow-right-skin0000"},
+        {StyleKey::BOTTOM_ARROW_SKIN, StyleKey::BOTTOM_ARROW_GAP, "callout-arrow-bottom-skin0000",
+         "danger-callout-arrow-bottom-skin0000"},
+        {StyleKey::LEFT_ARROW_SKIN, StyleKey::LEFT_ARROW_GAP, "callout-arrow-left-skin0000",
+         "danger-callout-arrow-left-skin0000"},
+    };
+    for (const Arrow& a : arrows) {
+        auto skin = std::make_shared<Image>(skinTexture(danger ? a.dangerTexture : a.texture));
+        callout.setStyleValue(a.skinKey, std::shared_ptr<DisplayObject>(skin));
+        callout.setStyleValue(a.gapKey, calloutArrowOverlapGap);
+    }
+    callout.setPadding(smallGutterSize);
+}
+
+void AppThemeBase::setCalloutStyles(Control& callout) {
+    setCalloutLook(callout, CalloutTone::NORMAL);
+}
+
+void AppThemeBase::setTextCalloutStyles(Control& callout) {
+    setCalloutStyles(callout);
+    callout.setStyleValue(StyleKey::TEXT_RENDERER_STYLE_NAME, StyleName::TEXT_CALLOUT_TEXT);
+}
+
+void AppThemeBase::setTextInputErrorCalloutStyles(Control& callout) {
+    setCalloutLook(callout, CalloutTone::DANGER);
+    callout.setStyleValue(StyleKey::TEXT_RENDERER_STYLE_NAME, StyleName::TEXT_CALLOUT_TEXT);
+    callout.setStyleValue(StyleKey::HORIZONTAL_ALIGN, "left");
+    callout.setStyleValue(StyleKey::VERTICAL_ALIGN, "top");
+}
+
+void AppThemeBase::setTextAreaErrorCalloutStyles(Control& callout) {
+    setTextInputErrorCalloutStyles(callout);
+}
+
+void AppThemeBase::setCheckStyles(Control& check) {
+    auto icon = std::make_shared<ImageSkin>(skinTexture("check-up-icon0000"));
+    icon->setTextureForState(ControlState::DOWN, skinTexture("check-down-icon0000"));
+    icon->setTextureForState(ControlState::DISABLED, skinTexture("check-disabled-icon0000"));
+    icon->setTextureForState(ControlState::UP_AND_SELECTED, skinTexture("check-selected-up-icon0000"));
+    icon->setTextureForState(ControlState::DOWN_AND_SELECTED, skinTexture("check-selected-down-icon0000"));
+    icon->setTextureForState(ControlState::DISABLED_AND_SELECTED,
+                             skinTexture("check-selected-disabled-icon0000"));
+    check.setStyleValue(StyleKey::DEFAULT_ICON, std::shared_ptr<DisplayObject>(icon));
+    check.setStyleValue(StyleKey::LABEL_STYLE_NAME, StyleName::CHECK_LABEL);
+    check.setStyleValue(StyleKey::HORIZONTAL_ALIGN, "left");
+    check.setStyleValue(StyleKey::GAP, smallControlGutterSize);
+    setMinSizes(check, controlSize, gridSize);
+}
+
+void AppThemeBase::setRadioStyles(Control& radio) {
+    auto icon = std::make_shared<ImageSkin>(radioUpIconTexture);
+    icon->setTextureForState(ControlState::DOWN, radioDownIconTexture);
+    icon->setTextureForState(ControlState::DISABLED, radioDisabledIconTexture);
+    icon->setTextureForState(ControlState::UP_AND_SELECTED, skinTexture("radio-selected-up-icon0000"));
+    icon->setTextureForState(ControlState::DOWN_AND_SELECTED, skinTexture("radio-selected-down-icon0000"));
+    icon->setTextureForState(ControlState::DISABLED_AND_SELECTED,
+                             skinTexture("radio-selected-disabled-icon0000"));
+    radio.setStyleValue(StyleKey::DEFAULT_ICON, std::shared_ptr<DisplayObject>(icon));
+    radio.setStyleValue(StyleKey::LABEL_STYLE_NAME, StyleName::RADIO_LABEL);
+    radio.setStyleValue(StyleKey::HORIZONTAL_ALIGN, "left");
+    radio.setStyleValue(StyleKey::GAP, smallControlGutterSize);
+    setMinSizes(radio, controlSize, gridSize);
+}
+
+void AppThemeBase::setDrawersStyles(Control& drawers) {
+    drawers.setStyleValue(StyleKey::OVERLAY_SKIN,
+                          colorQuad(10, 10, DRAWER_OVERLAY_COLOR, DRAWER_OVERLAY_ALPHA));
+    for (const char* key : {StyleKey::TOP_DRAWER_DIVIDER, StyleKey::RIGHT_DRAWER_DIVIDER,
+                            StyleKey::BOTTOM_DRAWER_DIVIDER, StyleKey::LEFT_DRAWER_DIVIDER})
+        drawers.setStyleValue(key, colorQuad(borderSize, borderSize, DRAWER_OVERLAY_COLOR));
+}
+
+void AppThemeBase::setGroupedListStyles(Control& list) {
+    setScrollerStyles(list);
+    list.setStyleValue(StyleKey::BACKGROUND_SKIN, colorQuad(gridSize, gridSize, LIST_BACKGROUND_COLOR));
+}
+
+void AppThemeBase::setInsetGroupedListStyles(Control& list) {
+    setScrollerStyles(list);
+    namespace N = StyleName;
+    list.setStyleValue(StyleKey::ITEM_RENDERER_STYLE_NAME, N::INSET_GROUPED_LIST_ITEM_RENDERER);
+    list.setStyleValue(StyleKey::FIRST_ITEM_RENDERER_STYLE_NAME, N::INSET_GROUPED_LIST_FIRST_ITEM_RENDERER);
+    list.setStyleValue(StyleKey::LAST_ITEM_RENDERER_STYLE_NAME, N::INSET_GROUPED_LIST_LAST_ITEM_RENDERER);
+    list.setStyleValue(StyleKey::SINGLE_ITEM_RENDERER_STYLE_NAME, N::INSET_GROUPED_LIST_SINGLE_ITEM_RENDERER);
+    list.setStyleValue(StyleKey::HEADER_RENDERER_STYLE_NAME, N::INSET_GROUPED_LIST_HEADER_RENDERER);
+    list.setStyleValue(StyleKey::FOOTER_RENDERER_STYLE_NAME, N::INSET_GROUPED_LIST_FOOTER_RENDERER);
+    auto layout = std::make_shared<VerticalLayout>();
+    layout->setPadding(smallGutterSize);
+    layout->setGap(0);
+    layout->setHorizontalAlign(HorizontalAlign::JUSTIFY);
+    layout->setVerticalAlign(VerticalAlign::TOP);
+    list.setStyleValue(StyleKey::LAYOUT, std::shared_ptr<Layout>(layout));
+    list.setStyleValue(StyleKey::USE_VIRTUAL_LAYOUT, true);
+}
+
+namespace {
+
+void headerOrFooterPaddings(Control& renderer, double vertical, double left, double right) {
+    renderer.setPaddingTop(vertical);
+    renderer.setPaddingBottom(vertical);
+    renderer.setPaddingLeft(left);
+    renderer.setPaddingRight(right);
+}
+
+}  // namespace
+
+void AppThemeBase::setGroupedListHeaderRendererStyles(Control& renderer) {
+    renderer.setStyleValue(StyleKey::BACKGROUND_SKIN, colorQuad(1, 1, GROUPED_LIST_HEADER_BACKGROUND_COLOR));
+    renderer.setStyleValue(StyleKey::HORIZONTAL_ALIGN, "left");
+    renderer.setStyleValue(StyleKey::CONTENT_LABEL_STYLE_NAME, StyleName::GROUPED_LIST_HEADER_CONTENT);
+    headerOrFooterPaddings(renderer, smallGutterSize, gutterSize + smallGutterSize, gutterSize);
+}
+
+void AppThemeBase::setGroupedListFooterRendererStyles(Control& renderer) {
+    setGroupedListHeaderRendererStyles(renderer);
+    renderer.setStyleValue(StyleKey::HORIZONTAL_ALIGN, "center");
+    renderer.setStyleValue(StyleKey::CONTENT_LABEL_STYLE_NAME, StyleName::GROUPED_LIST_FOOTER_CONTENT);
+}
+
+void AppThemeBase::setInsetGroupedListHeaderRendererStyles(Control& renderer) {
+    renderer.setStyleValue(StyleKey::BACKGROUND_SKIN, invisibleQuad(1, 1));
+    renderer.setStyleValue(StyleKey::HORIZONTAL_ALIGN, "left");
+    headerOrFooterPaddings(renderer, smallGutterSize, gutterSize + smallGutterSize, gutterSize);
+    setMinSizes(renderer, controlSize, NAN);
+}
+
+void AppThemeBase::setInsetGroupedListFooterRendererStyles(Control& renderer) {
+    setInsetGroupedListHeaderRendererStyles(renderer);
+    renderer.setStyleValue(StyleKey::HORIZONTAL_ALIGN, "center");
+}
+
+void AppThemeBase::setNumericStepperStyles(Control& stepper) {
+    stepper.setStyleValue(StyleKey::BUTTON_LAYOUT_MODE, "splitHorizontal");
+    stepper.setStyleValue(StyleKey::DECREMENT_BUTTON_LABEL, "-");
+    stepper.setStyleValue(StyleKey::INCREMENT_BUTTON_LABEL, "+");
+    stepper.setStyleValue(StyleKey::DECREMENT_BUTTON_STYLE_NAME, StyleName::NUMERIC_STEPPER_DECREMENT_BUTTON);
+    stepper.setStyleValue(StyleKey::INCREMENT_BUTTON_STYLE_NAME, StyleName::NUMERIC_STEPPER_INCREMENT_BUTTON);
+    stepper.setStyleValue(StyleKey::TEXT_INPUT_STYLE_NAME, StyleName::NUMERIC_STEPPER_TEXT_INPUT);
+}
+
+void AppThemeBase::setNumericStepperTextEditorStyles(Control& editor) {
+    editor.setStyleValue(StyleKey::TEXT_FORMAT, lightUIElementFormat);
+    editor.setStyleValue(StyleKey::DISABLED_TEXT_FORMAT, lightUIDisabledElementFormat);
+    editor.setStyleValue(StyleKey::TEXT_ALIGN, "center");
+}
+
+void AppThemeBase::setPanelStyles(Control& panel) {
+    setScrollerStyles(panel);
+    panel.setStyleValue(StyleKey::BACKGROUND_SKIN,
+                        gridImage("background-light-border-skin0000", SMALL_BACKGROUND_SCALE9_GRID));
+    panel.setPadding(smallGutterSize);
+    panel.setStyleValue(StyleKey::OUTER_PADDING, borderSize);
+    panel.setStyleValue(StyleKey::HEADER_STYLE_NAME, StyleName::PANEL_HEADER);
+}
+
+void AppThemeBase::setPickerListStyles(Control& picker) {
+    auto stage = StageReference::getStage();
+    if (stage && DeviceCapabilities::isTablet(*stage)) {
+        picker.setStyleValue(StyleKey::POP_UP_CONTENT_MANAGER, "callout");
+    } else {
+        picker.setStyleValue(StyleKey::POP_UP_CONTENT_MANAGER, "bottomDrawer");
+        picker.setStyleValue(StyleKey::POP_UP_LIST_KIND, ControlKind::SPINNER_LIST);
+    }
+    picker.setStyleValue(StyleKey::BUTTON_STYLE_NAME, StyleName::PICKER_LIST_BUTTON);
+}
+
+void AppThemeBase::setScrollScreenStyles(Control& screen) {
+    setScrollerStyles(screen);
+}
+
+void AppThemeBase::setSliderStyles(Control& slider) {
+    slider.setStyleValue(StyleKey::TRACK_LAYOUT_MODE, "split");
+    slider.setStyleValue(StyleKey::THUMB_STYLE_NAME, StyleName::SLIDER_THUMB);
+    if (slider.styleRecord().text(StyleKey::DIRECTION) == StyleDirection::VERTICAL) {
+        slider.setStyleValue(StyleKey::MINIMUM_TRACK_STYLE_NAME, StyleName::VERTICAL_SLIDER_MINIMUM_TRACK);
+        slider.setStyleValue(StyleKey::MAXIMUM_TRACK_STYLE_NAME, StyleName::VERTICAL_SLIDER_MAXIMUM_TRACK);
+        slider.setMinWidth(controlSize);
+    } else {
+        slider.setStyleValue(StyleKey::MINIMUM_TRACK_STYLE_NAME, StyleName::HORIZONTAL_SLIDER_MINIMUM_TRACK);
+        slider.setStyleValue(StyleKey::MAXIMUM_TRACK_STYLE_NAME, StyleName::HORIZONTAL_SLIDER_MAXIMUM_TRACK);
+        slider.setMinHeight(controlSize);
+    }
+}
+
+void AppThemeBase::setSpinnerListStyles(Control& list) {
+    setScrollerStyles(list);
+    list.setStyleValue(StyleKey::BACKGROUND_SKIN,
+                       gridImage("background-dark-border-skin0000", SMALL_BACKGROUND_SCALE9_GRID));
+    list.setStyleValue(
+        StyleKey::SELECTION_OVERLAY_SKIN,
+        gridImage("spinner-list-selection-overlay-skin0000", SPINNER_LIST_SELECTION_OVERLAY_SCALE9_GRID));
+    list.setStyleValue(StyleKey::ITEM_RENDERER_STYLE_NAME, StyleName::SPINNER_LIST_ITEM_RENDERER);
+    list.setPaddingTop(borderSize);
+    list.setPaddingBottom(borderSize);
+}
+
+void AppThemeBase::setDateTimeSpinnerListStyles(Control& list) {
+    setSpinnerListStyles(list);
+    list.setStyleValue(StyleKey::ITEM_RENDERER_STYLE_NAME, StyleName::DATE_TIME_SPINNER_LIST_ITEM_RENDERER);
+}
+
+void AppThemeBase::setTabBarStyles(Control& bar) {
+    bar.setStyleValue(StyleKey::DISTRIBUTE_TAB_SIZES, true);
+    bar.setStyleValue(StyleKey::TAB_STYLE_NAME, StyleName::TAB);
+}
+
+void AppThemeBase::setTextAreaStyles(Control& area) {
+    setScrollerStyles(area);
+    area.setStyleValue(StyleKey::BACKGROUND_SKIN,
+                       stateSkin("background-inset-light-skin0000",
+                                 {{ControlState::DISABLED, "background-disabled-skin0000"},
+                                  {ControlState::FOCUSED, "background-focused-light-skin0000"},
+                                  {ControlState::ERROR, "background-inset-danger-skin0000"}},
+                                 DEFAULT_BACKGROUND_SCALE9_GRID, wideControlSize, wideControlSize));
+    area.setStyleValue(StyleKey::TEXT_EDITOR_KIND, ControlKind::TEXT_FIELD_TEXT_EDITOR_VIEW_PORT);
+    area.setStyleValue(StyleKey::TEXT_EDITOR_STYLE_NAME, StyleName::TEXT_AREA_TEXT_EDITOR);
+}
+
+void AppThemeBase::setTextAreaTextEditorStyles(Control& editor) {
+    editor.setStyleValue(StyleKey::TEXT_FORMAT, scrollTextTextFormat);
+    editor.setStyleValue(StyleKey::DISABLED_TEXT_FORMAT, scrollTextDisabledTextFormat);
+    editor.setPadding(smallGutterSize);
+}
+
+void AppThemeBase::setToggleSwitchStyles(Control& toggle) {
+    toggle.setStyleValue(StyleKey::TRACK_LAYOUT_MODE, "single");
+    toggle.setStyleValue(StyleKey::THUMB_STYLE_NAME, StyleName::TOGGLE_SWITCH_THUMB);
+    toggle.setStyleValue(StyleKey::ON_TRACK_STYLE_NAME, StyleName::TOGGLE_SWITCH_TRACK);
+    toggle.setStyleValue(StyleKey::OFF_LABEL_STYLE_NAME, StyleName::TOGGLE_SWITCH_OFF_LABEL);
+    toggle.setStyleValue(StyleKey::ON_LABEL_STYLE_NAME, StyleName::TOGGLE_SWITCH_ON_LABEL);
+}
+
+namespace {
+
+// An icon that shows one texture while off and another while on (selected), each with its down form.
+struct OnOffIcons {
+    const char* offUp;
+    const char* onUp;
+    const char* offDown;
+    const char* onDown;
+};
+
+std::shared_ptr<DisplayObject> onOffIcon(const AppThemeBase& theme, const OnOffIcons& names) {
+    auto icon = std::make_shared<ImageSkin>(theme.skinTexture(names.offUp));
+    icon->setSelectedTexture(theme.skinTexture(names.onUp));
+    icon->setTextureForState(ControlState::DOWN, theme.skinTexture(names.offDown));
+    icon->setTextureForState(ControlState::DOWN_AND_SELECTED, theme.skinTexture(names.onDown));
+    return icon;
+}
+
+}  // namespace
+
+void AppThemeBase::setPlayPauseToggleButtonStyles(Control& button) {
+    button.setStyleValue(StyleKey::DEFAULT_ICON,
+                         onOffIcon(*this, {"play-pause-toggle-button-play-up-icon0000",
+                                           "play-pause-toggle-button-pause-up-icon0000",
+                                           "play-pause-toggle-button-play-down-icon0000",
+                                           "play-pause-toggle-button-pause-down-icon0000"}));
+    setNoLabel(button);
+    setMinSizes(button, controlSize, gridSize);
+}
+
+void AppThemeBase::setOverlayPlayPauseToggleButtonStyles(Control& button) {
+    auto icon = std::make_shared<ImageSkin>(skinTexture("overlay-play-pause-toggle-button-play-up-icon0000"));
+    icon->setTextureForState(ControlState::HOVER,
+                             skinTexture("overlay-play-pause-toggle-button-play-up-icon0000"));
+    icon->setTextureForState(ControlState::DOWN,
+                             skinTexture("overlay-play-pause-toggle-button-play-down-icon0000"));
+    button.setStyleValue(StyleKey::DEFAULT_ICON, std::shared_ptr<DisplayObject>(icon));
+    button.setStyleValue(StyleKey::UP_SKIN, colorQuad(1, 1, VIDEO_OVERLAY_COLOR, VIDEO_OVERLAY_ALPHA));
+    button.setStyleValue(StyleKey::HOVER_SKIN, colorQuad(1, 1, VIDEO_OVERLAY_COLOR, VIDEO_OVERLAY_ALPHA));
+    setNoLabel(button);
+}
+
+void AppThemeBase::setFullScreenToggleButtonStyles(Control& button) {
+    button.setStyleValue(StyleKey::DEFAULT_ICON,
+                         onOffIcon(*this, {"full-screen-toggle-button-enter-up-icon0000",
+                                           "full-screen-toggle-button-exit-up-icon0000",
+                                           "full-screen-toggle-button-enter-down-icon0000",
+                                           "full-screen-toggle-button-exit-down-icon0000"}));
+    setNoLabel(button);
+    setMinSizes(button, controlSize, gridSize);
+}
+
+void AppThemeBase::setMuteToggleButtonStyles(Control& button) {
+    button.setStyleValue(
+        StyleKey::DEFAULT_ICON,
+        onOffIcon(*this,
+                  {"mute-toggle-button-loud-up-icon0000", "mute-toggle-button-muted-up-icon0000",
+                   "mute-toggle-button-loud-down-icon0000", "mute-toggle-button-muted-down-icon0000"}));
+    setNoLabel(button);
+    button.setStyleValue(StyleKey::SHOW_VOLUME_SLIDER_ON_HOVER, false);
+    setMinSizes(button, controlSize, gridSize);
+}
+
+void AppThemeBase::setSeekSliderStyles(Control& slider) {
+    slider.setStyleValue(StyleKey::TRACK_LAYOUT_MODE, "split");
+    slider.setStyleValue(StyleKey::SHOW_THUMB, false);
+    slider.setStyleValue(StyleKey::THUMB_STYLE_NAME, StyleName::SEEK_SLIDER_THUMB);
+    slider.setStyleValue(StyleKey::MINIMUM_TRACK_STYLE_NAME, StyleName::SEEK_SLIDER_MINIMUM_TRACK);
+    slider.setStyleValue(StyleKey::MAXIMUM_TRACK_STYLE_NAME, StyleName::SEEK_SLIDER_MAXIMUM_TRACK);
+    bool vertical = slider.styleRecord().text(StyleKey::DIRECTION) == StyleDirection::VERTICAL;
+    slider.setMinWidth(vertical ? smallControlSize : controlSize);
+    slider.setMinHeight(vertical ? controlSize : smallControlSize);
+    slider.setStyleValue(StyleKey::PROGRESS_SKIN,
+                         gridImage("seek-slider-progress-skin0000", DEFAULT_BACKGROUND_SCALE9_GRID,
+                                   smallControlSize, smallControlSize));
+}
+
+void AppThemeBase::setVolumeSliderStyles(Control& slider) {
+    slider.setStyleValue(StyleKey::DIRECTION, StyleDirection::HORIZONTAL);
+    slider.setStyleValue(StyleKey::TRACK_LAYOUT_MODE, "split");
+    slider.setStyleValue(StyleKey::SHOW_THUMB, false);
+    slider.setStyleValue(StyleKey::THUMB_STYLE_NAME, StyleName::VOLUME_SLIDER_THUMB);
+    slider.setStyleValue(StyleKey::MINIMUM_TRACK_STYLE_NAME, StyleName::VOLUME_SLIDER_MINIMUM_TRACK);
+    slider.setStyleValue(StyleKey::MAXIMUM_TRACK_STYLE_NAME, StyleName::VOLUME_SLIDER_MAXIMUM_TRACK);
+    if (auto track = skinTexture("volume-slider-minimum-track-skin0000")) {
+        slider.setMinWidth(track->width());
+        slider.setMinHeight(track->height());
+    }
 }
 
 }  // namespace tarsel

@@ -7,10 +7,15 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/display/Geometry.h"
 #include "platform/ui/TextFormat.h"
@@ -19,7 +24,13 @@
 namespace tarsel {
 
 class Button;
+class Control;
 class DefaultListItemRenderer;
+class DisplayObject;
+class Image;
+class ImageSkin;
+class LayoutGroup;
+class Quad;
 class List;
 class PageIndicator;
 class ScrollText;
@@ -170,16 +181,59 @@ class AppThemeBase : public Theme {
         styles().setForName<T>(T::STYLE_KIND, name, std::function<void(T&)>(fn));
     }
 
+    // Registers a styling function for a kind the kit does not make yet, by its kind text.
+    void setDefaultStyleFor(const char* kind, std::function<void(Control&)> fn);
+    void setNamedStyleFor(const char* kind, const std::string& name, std::function<void(Control&)> fn);
+    // The named styles of the kit's kinds that no screen reaches, and every style of the other kinds.
+    void initializeOtherStyleProviders();
+
+    // ---- Building blocks
+    using StateTextures = std::vector<std::pair<const char*, const char*>>;
+    // An image skin of atlas textures: `up`, then a texture per state; `selected` (optional) serves the
+    // selected states without one of their own.
+    std::shared_ptr<ImageSkin> stateSkin(const char* up, const StateTextures& states, const Rectangle& grid,
+                                         double width, double height, const char* selected = nullptr) const;
+    // A plain image of an atlas texture with a nine-slice grid, at the given starting size (NaN: the
+    // texture's).
+    std::shared_ptr<Image> gridImage(const char* texture, const Rectangle& grid, double width = NAN,
+                                     double height = NAN) const;
+    // A header-region texture repeated at its own size, starting at the touch grid's size.
+    std::shared_ptr<Image> tiledHeaderSkin(const char* texture) const;
+    // Takes space, shows nothing.
+    static std::shared_ptr<Quad> invisibleQuad(double width, double height);
+    static std::shared_ptr<Quad> colorQuad(double width, double height, uint32_t color, double alpha = 1);
+    // The default button's skin; a toggle button's adds the selected skins.
+    std::shared_ptr<ImageSkin> defaultButtonSkin(const Control& button) const;
+    static bool isToggle(const Control& control);
+
+    // A button-like look on any control: the kit's Button takes it in its own properties, a control of a
+    // kind the kit does not make yet in its style record.
+    static void setControlSkin(Control& c, std::shared_ptr<DisplayObject> skin);
+    static void setControlDownSkin(Control& c, std::shared_ptr<DisplayObject> skin);
+    static void setControlDisabledSkin(Control& c, std::shared_ptr<DisplayObject> skin);
+    static void setControlIcon(Control& c, std::shared_ptr<DisplayObject> icon);
+    // An infinite gap (as far apart as the size allows) is kept in the record; the kit's Button lays out
+    // a fixed gap, so it takes the minimum there.
+    static void setControlGap(Control& c, double gap, std::optional<double> minGap = std::nullopt);
+    static void setControlHorizontalAlign(Control& c, const char* align);
+    static void setControlIconPosition(Control& c, const char* position);
+    static void setNoLabel(Control& c);
+    static void setMinSizes(Control& c, double min, double touch);
+    // The plain background with its disabled texture, as slider and toggle-switch tracks show it.
+    std::shared_ptr<ImageSkin> trackSkin(double width, double height) const;
+
     // ---- Styling functions
     // Part of every scrolling style: a new simple scroll bar for each axis of each scroller.
     void setScrollerStyles(Scroller& scroller);
+    // The same for a scrolling kind the kit does not make yet (the factories go to its record).
+    void setScrollerStyles(Control& scroller);
     void setSimpleScrollBarStyles(SimpleScrollBar& bar);
     void setHorizontalSimpleScrollBarThumbStyles(Button& thumb);
     void setVerticalSimpleScrollBarThumbStyles(Button& thumb);
     void setPanelScreenStyles(PanelScreen& screen);
     void setScrollContainerStyles(ScrollContainer& container);
-    virtual void setButtonStyles(Button& button);
-    void setBaseButtonStyles(Button& button);
+    virtual void setButtonStyles(Control& button);
+    void setBaseButtonStyles(Control& button);
     virtual void setButtonLabelStyles(TextRenderer& label);
     virtual void setTextInputStyles(TextInput& input);
     void setBaseTextInputStyles(TextInput& input);
@@ -192,9 +246,90 @@ class AppThemeBase : public Theme {
     void setProgressBarStyles(ProgressBar& bar);
     void setPageIndicatorStyles(PageIndicator& indicator);
     virtual void setListStyles(List& list);
-    virtual void setItemRendererStyles(DefaultListItemRenderer& renderer);
+    virtual void setItemRendererStyles(Control& renderer);
     void setItemRendererLabelStyles(TextRenderer& label);
     void setScrollTextStyles(ScrollText& text);
+
+    // ---- Named styles of the kit's kinds
+    void setCallToActionButtonStyles(Control& button);
+    void setDangerButtonStyles(Control& button);
+    void setQuietButtonStyles(Control& button);
+    void setBackButtonStyles(Control& button);
+    void setForwardButtonStyles(Control& button);
+    void setButtonGroupButtonStyles(Control& button);
+    void setAlertButtonGroupButtonStyles(Control& button);
+    void setNumericStepperButtonStyles(Control& button);
+    void setPickerListButtonStyles(Control& button);
+    void setSimpleButtonStyles(Control& button);
+    void setHorizontalSliderMinimumTrackStyles(Control& track);
+    void setHorizontalSliderMaximumTrackStyles(Control& track);
+    void setVerticalSliderMinimumTrackStyles(Control& track);
+    void setVerticalSliderMaximumTrackStyles(Control& track);
+    void setToggleSwitchTrackStyles(Control& track);
+    void setSeekSliderThumbStyles(Control& thumb);
+    void setSeekSliderMinimumTrackStyles(Control& track);
+    void setSeekSliderMaximumTrackStyles(Control& track);
+    void setVolumeSliderThumbStyles(Control& thumb);
+    void setVolumeSliderMinimumTrackStyles(Control& track);
+    void setVolumeSliderMaximumTrackStyles(Control& track);
+    void setTabStyles(Control& tab);
+    void setPopUpHeaderStyles(Header& header);
+    void setPickerListPopUpListStyles(List& list);
+    void setDrillDownItemRendererStyles(Control& renderer);
+    void setCheckItemRendererStyles(Control& renderer);
+    void setSpinnerListItemRendererStyles(Control& renderer);
+    void setDateTimeSpinnerListItemRendererStyles(Control& renderer);
+    void setInsetGroupedListItemRendererStyles(Control& renderer, const char* up, const char* selected,
+                                               const Rectangle& grid);
+    void setInsetGroupedListMiddleItemRendererStyles(Control& renderer);
+    void setInsetGroupedListFirstItemRendererStyles(Control& renderer);
+    void setInsetGroupedListLastItemRendererStyles(Control& renderer);
+    void setInsetGroupedListSingleItemRendererStyles(Control& renderer);
+    void setHeadingLabelStyles(Label& label);
+    void setDetailLabelStyles(Label& label);
+    void setToolbarLayoutGroupStyles(LayoutGroup& group);
+    void setToolbarScrollContainerStyles(ScrollContainer& container);
+    void setSearchTextInputStyles(TextInput& input);
+    void setNumericStepperTextInputStyles(TextInput& input);
+
+    // ---- Default and named styles of the kinds the kit does not make yet
+    void setAlertStyles(Control& alert);
+    void setButtonGroupStyles(Control& group);
+    void setAlertButtonGroupStyles(Control& group);
+    // The callout look, light-bordered or in the danger colours.
+    enum class CalloutTone { NORMAL, DANGER };
+    void setCalloutLook(Control& callout, CalloutTone tone);
+    void setCalloutStyles(Control& callout);
+    void setTextCalloutStyles(Control& callout);
+    void setTextInputErrorCalloutStyles(Control& callout);
+    void setTextAreaErrorCalloutStyles(Control& callout);
+    void setCheckStyles(Control& check);
+    void setRadioStyles(Control& radio);
+    void setDrawersStyles(Control& drawers);
+    void setGroupedListStyles(Control& list);
+    void setInsetGroupedListStyles(Control& list);
+    void setGroupedListHeaderRendererStyles(Control& renderer);
+    void setGroupedListFooterRendererStyles(Control& renderer);
+    void setInsetGroupedListHeaderRendererStyles(Control& renderer);
+    void setInsetGroupedListFooterRendererStyles(Control& renderer);
+    void setNumericStepperStyles(Control& stepper);
+    void setNumericStepperTextEditorStyles(Control& editor);
+    void setPanelStyles(Control& panel);
+    void setPickerListStyles(Control& picker);
+    void setScrollScreenStyles(Control& screen);
+    void setSliderStyles(Control& slider);
+    void setSpinnerListStyles(Control& list);
+    void setDateTimeSpinnerListStyles(Control& list);
+    void setTabBarStyles(Control& bar);
+    void setTextAreaStyles(Control& area);
+    void setTextAreaTextEditorStyles(Control& editor);
+    void setToggleSwitchStyles(Control& toggle);
+    void setPlayPauseToggleButtonStyles(Control& button);
+    void setOverlayPlayPauseToggleButtonStyles(Control& button);
+    void setFullScreenToggleButtonStyles(Control& button);
+    void setMuteToggleButtonStyles(Control& button);
+    void setSeekSliderStyles(Control& slider);
+    void setVolumeSliderStyles(Control& slider);
 
     std::shared_ptr<TextureAtlas> _atlas;
     std::map<std::string, std::shared_ptr<Texture>> _skins;

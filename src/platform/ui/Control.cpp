@@ -32,6 +32,13 @@ bool Control::hasStyleName(const std::string& name) const {
     return std::find(_styleNames.begin(), _styleNames.end(), name) != _styleNames.end();
 }
 
+void Control::storeStyleValue(const std::string& key, StyleRecord::Value value) {
+    auto& slot = _styleRecord.slot(key);
+    if (!claim(&slot)) return;
+    slot = std::move(value);
+    invalidate(Invalidation::STYLES);
+}
+
 bool Control::claim(const void* field) {
     if (_applyingStyles) return _userSet.count(field) == 0;
     _userSet.insert(field);

@@ -18,6 +18,7 @@
 
 #include "platform/display/Sprite.h"
 #include "platform/ui/LayoutData.h"
+#include "platform/ui/StyleRecord.h"
 #include "platform/ui/StyleRegistry.h"
 
 namespace tarsel {
@@ -55,6 +56,17 @@ class Control : public Sprite {
     void setStyleProvider(StyleFunction provider) { _styleProvider = std::move(provider); }
     // True while a styling function runs on this control.
     bool isApplyingStyles() const { return _applyingStyles; }
+    // Look values the control has no property of its own for (see StyleRecord); the user's win.
+    const StyleRecord& styleRecord() const { return _styleRecord; }
+    void setStyleValue(const std::string& key, StyleRecord::Value value) {
+        storeStyleValue(key, std::move(value));
+    }
+    // Spelled out so that numbers, flags and texts land in their own alternative.
+    void setStyleValue(const std::string& key, bool flag) { storeStyleValue(key, flag); }
+    void setStyleValue(const std::string& key, double number) { storeStyleValue(key, number); }
+    void setStyleValue(const std::string& key, int number) { storeStyleValue(key, double(number)); }
+    void setStyleValue(const std::string& key, const char* text) { storeStyleValue(key, std::string(text)); }
+    void setStyleValue(const std::string& key, std::string text) { storeStyleValue(key, std::move(text)); }
 
     // ---- Life cycle
     bool isInitialized() const { return _initialized; }
@@ -153,6 +165,7 @@ class Control : public Sprite {
         }
     }
     void applyStyles();
+    void storeStyleValue(const std::string& key, StyleRecord::Value value);
     void scheduleFrame();
     void unscheduleFrame();
 
@@ -160,6 +173,7 @@ class Control : public Sprite {
     StyleFunction _styleProvider;
     bool _applyingStyles = false;
     std::set<const void*> _userSet;
+    StyleRecord _styleRecord;
 
     bool _initialized = false;
     bool _initializing = false;
