@@ -144,40 +144,25 @@ TextBitmap TextRasterizer::render(const TextLayout& layout, const TextFormat& fo
     bmp.height = int(std::ceil(layout.height));
     if (bmp.width <= 0 || bmp.height <= 0) return bmp;
     bmp.rgba.assign(size_t(bmp.width) * bmp.height * 4, 0);
-    TTF_Font* font = openFont(format);
-    if (!font) return bmp;
-    SDL_Color color{Uint8((format.color >> 16) & 0xFF), Uint8((format.color >> 8) & 0xFF),
-                    Uint8(format.color & 0xFF), 255};
     double y = 0;
     for (size_t i = 0; i < layout.lines.size(); ++i) {
-        const std::string& line = layout.lines[i];
-        if (!line.empty()) {
-            SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.c_str(), color);
-            if (s) {
-                SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);  // RGBA bytes
-                SDL_FreeSurface(s);
-                if (conv) {
-                    double lw = layout.lineWidths[i];
-                    int x0 = format.align == TextAlign::CENTER  ? int(std::lround((bmp.width - lw) / 2))
-                             : format.align == TextAlign::RIGHT ? int(std::lround(bmp.width - lw))
-                                                                : 0;
-                    int y0 = int(std::lround(y));
-                    SDL_LockSurface(conv);
-                    for (int row = 0; row < conv->h; ++row) {
-                        int ty = y0 + row;
-                        if (ty < 0 || ty >= bmp.height) continue;
-                        const uint8_t* src = static_cast<const uint8_t*>(conv->pixels) + row * conv->pitch;
-                        for (int col = 0; col < conv->w; ++col) {
-                            int tx = x0 + col;
-                            if (tx < 0 || tx >= bmp.width) continue;
-                            const uint8_t* p = src + col * 4;
-                            uint8_t* d = &bmp.rgba[(size_t(ty) * bmp.width + tx) * 4];
-                            // Lines never overlap much; keep the stronger coverage where they do.
-                            if (p[3] >= d[3]) std::copy(p, p + 4, d);
-                        }
-                    }
-                    SDL_UnlockSurface(conv);
-                    SDL_FreeSurface(conv);
+        TextBitmap run = renderRun(layout.lines[i], format);
+        if (run.width > 0) {
+            double lw = layout.lineWidths[i];
+            int x0 = format.align == TextAlign::CENTER  ? int(std::lround((bmp.width - lw) / 2))
+                     : format.align == TextAlign::RIGHT ? int(std::lround(bmp.width - lw))
+                                                        : 0;
+            int y0 = int(std::lround(y));
+            for (int row = 0; row < run.height; ++row) {
+                int ty = y0 + row;
+                if (ty < 0 || ty >= bmp.height) continue;
+                for (int col = 0; col < run.width; ++col) {
+                    int tx = x0 + col;
+                    if (tx < 0 || tx >= bmp.width) continue;
+                    const uint8_t* p = &run.rgba[(size_t(row) * run.width + col) * 4];
+                    uint8_t* d = &bmp.rgba[(size_t(ty) * bmp.width + tx) * 4];
+                    // Lines never overlap much; keep the stronger coverage where they do.
+                    if (p[3] >= d[3]) std::copy(p, p + 4, d);
                 }
             }
         }
