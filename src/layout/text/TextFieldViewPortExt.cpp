@@ -70,9 +70,10 @@ void TextFieldViewPortExt::setTextPaddings(double top, double right, double bott
 }
 
 void TextFieldViewPortExt::setScrollPosition(double h, double v) {
+    if (h == horizontalScrollPosition() && v == verticalScrollPosition()) return;
     ViewPort::setScrollPosition(h, v);
-    setHorizontalScrollPosition(h);
-    setVerticalScrollPosition(v);
+    // The text is not redrawn on scroll, but the container's scroll rectangle moves.
+    invalidate(Invalidation::SCROLL);
 }
 
 // ---- Sizes
@@ -253,7 +254,9 @@ void TextFieldViewPortExt::draw() {
     _actualVisibleHeight = height;
     _actualMinVisibleWidth = width;
     _actualMinVisibleHeight = height;
-    if (sizeChanged || scrollInvalid) _container->setScrollRect(Rectangle{_hsp, _vsp, width, height});
+    if (sizeChanged || scrollInvalid)
+        _container->setScrollRect(
+            Rectangle{horizontalScrollPosition(), verticalScrollPosition(), width, height});
 }
 
 // ---- Stage and frames

@@ -76,10 +76,8 @@ class TextFieldViewPortExt : public TextViewPort {
     double paddingLeftText() const { return _paddingLeft; }
 
     // ---- Scrolling
-    double horizontalScrollPosition() const { return _hsp; }
-    void setHorizontalScrollPosition(double v) { set(_hsp, v, Invalidation::SCROLL); }
-    double verticalScrollPosition() const { return _vsp; }
-    void setVerticalScrollPosition(double v) { set(_vsp, v, Invalidation::SCROLL); }
+    void setHorizontalScrollPosition(double v) { setScrollPosition(v, verticalScrollPosition()); }
+    void setVerticalScrollPosition(double v) { setScrollPosition(horizontalScrollPosition(), v); }
     void setScrollPosition(double h, double v) override;
     double contentX() const { return 0; }
     double contentY() const { return 0; }
@@ -144,7 +142,6 @@ class TextFieldViewPortExt : public TextViewPort {
     std::string _gridFitType = "pixel";
     double _sharpness = 0, _thickness = 0;
     double _paddingTop = 0, _paddingRight = 0, _paddingBottom = 0, _paddingLeft = 0;
-    double _hsp = 0, _vsp = 0;
     double _scrollStep = 0;
 
     double _explicitVisibleWidth = UNSET, _explicitVisibleHeight = UNSET;

@@ -133,6 +133,24 @@ TEST_F(TextScene, FollowsTheControlOnTheScreenAndClipsToTheVisibleArea) {
     EXPECT_NEAR(c.scaleY(), 2, 1e-9);
 }
 
+TEST_F(TextScene, ViewPortScrollPositionIsOneValueWhicheverSetterMovesIt) {
+    auto t = text(lines(10), 200, 100);
+    page->addChild(t);
+    frame();
+    auto& vp = *t->textViewPortExt();
+    const ViewPort& asViewPort = vp;
+
+    vp.setVerticalScrollPosition(30);
+    frame();
+    EXPECT_EQ(asViewPort.verticalScrollPosition(), 30);
+    EXPECT_EQ(container(*t).scrollRect()->y, 30);
+
+    vp.setScrollPosition(0, 12);
+    frame();
+    EXPECT_EQ(vp.verticalScrollPosition(), 12);
+    EXPECT_EQ(container(*t).scrollRect()->y, 12);
+}
+
 TEST_F(TextScene, HiddenControlsOrAncestorsHideTheTextInTheNextFrame) {
     auto screen = std::make_shared<Sprite>();
     page->addChild(screen);
