@@ -4,6 +4,7 @@
 #include "base/utils/platform/StageReference.h"
 #include "layout/content/VideoAdapter.h"
 #include "layout/model/PHDataVideo.h"
+#include "layout/view/PlaceholderBox.h"
 
 namespace tarsel {
 
@@ -33,12 +34,7 @@ void LayoutComponentVideoStatic::onThumbnailShown() {
 }
 
 void LayoutComponentVideoStatic::cleanUp() {
-    if (_imgPlay) {
-        _imgPlay->removeEventListener(_imgPlaySub);
-        _imgPlaySub = {};
-        _imgPlay->dispose();
-        _imgPlay.reset();
-    }
+    PlaceholderBox::release(_imgPlay, _imgPlaySub);
     LayoutComponentVideoBase::cleanUp();
 }
 
