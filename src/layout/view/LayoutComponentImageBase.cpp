@@ -43,6 +43,8 @@ void LayoutComponentImageBase::requestFile(std::shared_ptr<FileItem> file, bool 
 
 void LayoutComponentImageBase::onFileLoaded(const std::string& fileName,
                                             const std::shared_ptr<Bitmap>& bitmap) {
+    // A view cleaned up while its download was queued shows nothing more.
+    if (!_imgCom) return;
     auto& assets = ContentAssetsManager::getInstance();
     const int32_t w = numberToInt(_scaleRect.width);
     const int32_t h = numberToInt(_scaleRect.height);
@@ -111,14 +113,8 @@ void LayoutComponentImageBase::openLink(const std::string& url) {
 }
 
 void LayoutComponentImageBase::cleanUp() {
-    if (_imgCom) {
-        _imgCom->removeEventListener(_imgComSub);
-        _imgCom->dispose();
-    }
-    if (_imgZoom) {
-        _imgZoom->removeEventListener(_imgZoomSub);
-        _imgZoom->dispose();
-    }
+    PlaceholderBox::release(_imgCom, _imgComSub);
+    PlaceholderBox::release(_imgZoom, _imgZoomSub);
     SpriteBase::cleanUp();
 }
 

@@ -3,6 +3,7 @@
 #include "base/render/effect/RenderEffectConstants.h"
 #include "base/utils/platform/StageReference.h"
 #include "layout/content/ImageAdapter.h"
+#include "layout/view/PlaceholderBox.h"
 #include "platform/core/Callback.h"
 
 namespace tarsel {
@@ -38,10 +39,7 @@ void LayoutComponentImageStatic::onPictureShown() {
 }
 
 void LayoutComponentImageStatic::cleanUp() {
-    if (_imgWeb) {
-        _imgWeb->removeEventListener(_imgWebSub);
-        _imgWeb->dispose();
-    }
+    PlaceholderBox::release(_imgWeb, _imgWebSub);
     LayoutComponentImageBase::cleanUp();
 }
 

@@ -233,6 +233,19 @@ TEST_F(ImageViewTest, AViewGoneBeforeItsFileArrivesIsLeftAlone) {
     EXPECT_EQ(server.requestCount(), 1u);
 }
 
+TEST_F(ImageViewTest, AViewCleanedUpBeforeItsFileArrivesShowsNothingMore) {
+    servePng("tidy_lod1.jpg", 40, 30);
+    auto v = view(readPlaceholder(
+        R"(<PH type="2" width="40" height="30" zoom="true"><IMAGE fileName="tidy.jpg" linkUrl="https://example.com/"/></PH>)"));
+    v->cleanUp();
+    settle();
+    EXPECT_EQ(article->numImagesLoaded(), 0);
+    EXPECT_FALSE(v->imgCom());
+    EXPECT_FALSE(v->imgZoom());
+    EXPECT_FALSE(v->imgWeb());
+    EXPECT_EQ(v->numChildren(), 0);
+}
+
 TEST_F(ImageViewTest, TheZoomPanelSlidesUpInThePopUpAndClosesOnATap) {
     servePng("photo_lod1.jpg", 800, 500);
     auto v = view(readPlaceholder(ZOOMABLE));
