@@ -1,8 +1,5 @@
 #include "front/pagelist/PageListController.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "assets/contentassets/ContentAssetsManager.h"
 #include "assets/screens/ScreenNavigationLayer.h"
 #include "base/item/PropertyItem.h"
@@ -19,6 +16,7 @@
 #include "platform/display/Stage.h"
 #include "shell/corecom/CoreEvent.h"
 #include "shell/preview/IPreviewController.h"
+#include "shell/storage/AppMobileStorageManager.h"
 #include "shell/webservice/WebServiceUrlUtil.h"
 #include "viewer/controller/PageContainerController.h"
 #include "viewer/model/PageContainerModel.h"
@@ -194,9 +192,7 @@ void PageListController::show_OLD(const std::shared_ptr<PageThumbnailModel>& ite
         trace("onLoadFailed magazine itemId: " + id);
         return;
     }
-    std::string fileName = id + ".xml";
-    std::transform(fileName.begin(), fileName.end(), fileName.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string fileName = AppMobileStorageManager::lowerCaseName(id + ".xml");
     std::weak_ptr<PageListController> weak = weak_from_this();
     ContentAssetsManager::getInstance().loadXMLFromUserFiles(
         fileName, {}, {},

@@ -6,6 +6,7 @@
 #include "base/item/ItemXml.h"
 #include "base/utils/FileUtil.h"
 #include "base/utils/ValueConvert.h"
+#include "shell/storage/AppMobileStorageManager.h"
 #include "viewer/model/PageConstants.h"
 
 namespace tarsel {
@@ -73,10 +74,8 @@ std::vector<std::string> PageContainerModel::getArticleXMLList() const {
 }
 
 std::string PageContainerModel::indexBaseName(const std::string& fileName) {
-    std::string base = FileUtil::getNameFromFileName(fileName);
-    for (char& c : base)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return base;
+    // Storage keeps user files under lower-cased names; the document is registered under the same.
+    return AppMobileStorageManager::lowerCaseName(FileUtil::getNameFromFileName(fileName));
 }
 
 void PageContainerModel::addPage(const std::string& key, std::shared_ptr<PageModel> page) {

@@ -1,6 +1,5 @@
 #include "viewer/screen/LayoutComponentFactory.h"
 
-#include "base/utils/TextureUtil.h"
 #include "base/utils/platform/StageReference.h"
 #include "layout/model/LayoutConstants.h"
 #include "layout/view/LayoutComponentCanvas.h"
@@ -15,7 +14,6 @@
 #include "layout/view/LayoutComponentTitle.h"
 #include "layout/view/LayoutComponentVideo.h"
 #include "layout/view/LayoutComponentVideoStatic.h"
-#include "platform/display/Image.h"
 #include "platform/ui/HorizontalLayout.h"
 #include "platform/ui/LayoutData.h"
 #include "platform/ui/VerticalLayout.h"
@@ -44,14 +42,6 @@ VerticalAlign verticalAlignOf(const std::string& word) {
     if (word == LC::VERTICAL_ALIGN_BOTTOM) return VerticalAlign::BOTTOM;
     if (word == LC::VERTICAL_ALIGN_JUSTIFY) return VerticalAlign::JUSTIFY;
     return VerticalAlign::TOP;
-}
-
-// A transparent image `width` wide and 1 px high: it gives a column or a vertical group its width.
-std::shared_ptr<Image> hairline(double width) {
-    auto img = std::make_shared<Image>(TextureUtil::transparentTexture());
-    img->setWidth(width);
-    img->setHeight(1);
-    return img;
 }
 
 }  // namespace
@@ -152,7 +142,7 @@ std::shared_ptr<LayoutGroupExt> LayoutComponentFactory::createGroup2(double widt
         out->setLayout(layout);
         out->setLayoutData(
             std::make_shared<PercentLayoutData>(percentWidth, PercentLayoutData().percentHeight));
-        out->addChild(hairline(out->explicitWidth()));
+        out->addChild(LayoutGroupExt::hairline(out->explicitWidth()));
     }
     return out;
 }

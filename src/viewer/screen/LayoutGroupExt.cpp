@@ -22,11 +22,15 @@ void LayoutGroupExt::createColumns2(const LayoutGroupModel& group) {
         column->setLayoutData(std::make_shared<PercentLayoutData>(100.0 / n, 100.0));
         column->setWidth(columnWidth);
         addChild(column);
-        auto line = std::make_shared<Image>(TextureUtil::transparentTexture());
-        line->setWidth(columnWidth);
-        line->setHeight(1);
-        column->addChild(line);
+        column->addChild(hairline(columnWidth));
     }
+}
+
+std::shared_ptr<Image> LayoutGroupExt::hairline(double width) {
+    auto img = std::make_shared<Image>(TextureUtil::transparentTexture());
+    img->setWidth(width);
+    img->setHeight(1);
+    return img;
 }
 
 std::shared_ptr<DisplayObject> LayoutGroupExt::getColumn(int idx) const {

@@ -9,6 +9,8 @@
 
 namespace tarsel {
 
+class Image;
+
 class LayoutGroupExt : public LayoutGroup {
   public:
     // Gap between the blocks of a column, in pixels (not scaled).
@@ -18,6 +20,8 @@ class LayoutGroupExt : public LayoutGroup {
     void createColumns2(const LayoutGroupModel& group);
     // The child at `idx`, or none.
     std::shared_ptr<DisplayObject> getColumn(int idx) const;
+    // A transparent image `width` wide and 1 px high: it gives a column or a vertical group its width.
+    static std::shared_ptr<Image> hairline(double width);
 };
 
 }  // namespace tarsel

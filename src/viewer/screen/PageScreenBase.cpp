@@ -199,9 +199,8 @@ void PageScreenBase::requestLayout() {
     if (!_model || _requestOutstanding) return;
     trace("requestLayout: " + intToString(_requestCounter));
     ++_requestCounter;
-    // The model skips regions without content itself; the bound only guards against one that does not.
-    for (int32_t i = 0; i <= _model->numRegions() && !_model->hasContentLeft() && _model->hasMoreRegions();
-         ++i)
+    // nextRegion always moves on while regions remain, so this ends.
+    while (!_model->hasContentLeft() && _model->hasMoreRegions())
         advanceRegionIfUsedUp("requestLayout");
     if (!_model->hasContentLeft()) {
         setSetupCompleted();
