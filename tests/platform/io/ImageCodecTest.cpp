@@ -210,6 +210,25 @@ TEST(ImageCodecEnd, AJpegMissingOnlyItsEndMarkerIsShownOneCutInsideItsDataIsNot)
     EXPECT_TRUE(traces.contains("ImageCodec - refused a JPEG: cut off inside its data."));
 }
 
+// The devices show pictures as stored: an EXIF orientation that says "turn a quarter" is not applied.
+TEST(ImageCodecExif, OrientationIsNotApplied) {
+    std::vector<uint8_t> px(40 * 20 * 3);
+    for (size_t i = 0; i < px.size(); i += 3)
+        px[i] = (i / 3) % 40 < 20 ? 250 : 5;  // red on the left half
+    const std::string jpeg = writeJpeg(40, 20, px);
+    // APP1 "Exif": a little-endian TIFF header and one entry, orientation (0x0112) = 6.
+    const std::string tiff("II*\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0\x06\0\0\0\0\0\0\0", 26);
+    const std::string payload = std::string("Exif\0\0", 6) + tiff;
+    const size_t length = payload.size() + 2;
+    const std::string app1 = std::string("\xFF\xE1", 2) + char(length >> 8) + char(length & 0xFF) + payload;
+    auto image = ImageCodec::decode(jpeg.substr(0, 2) + app1 + jpeg.substr(2));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 40);
+    EXPECT_EQ(image->height, 20);
+    EXPECT_GT(image->pixels[(10 * 40 + 2) * 4], 200);  // still red on the left
+    EXPECT_LT(image->pixels[(10 * 40 + 37) * 4], 60);
+}
+
 // ---- Other kinds
 
 TEST(ImageCodecKinds, GifWebpAndBmpDecodeAsTheyAreStored) {
