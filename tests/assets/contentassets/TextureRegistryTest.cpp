@@ -5,6 +5,7 @@
 #include "base/utils/platform/StageReference.h"
 #include "platform/display/SubTexture.h"
 #include "platform/display/TextureAtlas.h"
+#include "support/CoordinateBitmap.h"
 #include "support/TraceCapture.h"
 
 namespace tarsel {
@@ -107,21 +108,6 @@ TEST_F(TextureRegistryTest, FitAndCutIsOpaqueWithBlackWhereTheImageDoesNotReach)
     EXPECT_EQ(pixelOf(tex, 200, 290), 0x000000FFu);  // bottom band
 }
 
-// Red and the low half of green tell the column, blue and the high half of green the row.
-uint32_t coordinate(int x, int y) {
-    return 0xFF000000u | uint32_t(x & 0xFF) << 16 | uint32_t((x >> 8) | (y >> 8) << 4) << 8 |
-           uint32_t(y & 0xFF);
-}
-
-std::shared_ptr<Bitmap> coordinates(int w, int h) {
-    auto data = BitmapData::create(w, h, true, 0);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x)
-            data->setPixel32(x, y, coordinate(x, y));
-    }
-    return std::make_shared<Bitmap>(data);
-}
-
 // Wide and narrow strips scale far beyond the caps when fitted to a box's long side; only the cut is made,
 // and each of its pixels is the strip's pixel under it, or black where the strip does not reach.
 TEST_F(TextureRegistryTest, StripsFitAndCutIntoEveryBox) {
@@ -139,7 +125,7 @@ TEST_F(TextureRegistryTest, StripsFitAndCutIntoEveryBox) {
                      std::to_string(int(c.rw)) + "x" + std::to_string(int(c.rh)));
         auto obj = entry("strip");
         Rectangle rect{0, 0, c.rw, c.rh};
-        obj->addBitmap(coordinates(c.bw, c.bh), &rect);
+        obj->addBitmap(test::coordinateBitmap(c.bw, c.bh), &rect);
         auto tex = obj->getTextureLOD("strip", int(c.rw), int(c.rh));
         ASSERT_TRUE(obj->HasLOD(int(c.rw), int(c.rh)));
         ASSERT_EQ(sizeOf(tex), (std::pair<double, double>{c.rw, c.rh}));
@@ -156,7 +142,7 @@ TEST_F(TextureRegistryTest, StripsFitAndCutIntoEveryBox) {
                 const int x = u + cutX, y = v + cutY;
                 const bool inside = x >= 0 && y >= 0 && x < sw && y < sh;
                 const uint32_t argb =
-                    inside ? coordinate(int((x + 0.5) / s), int((y + 0.5) / s)) : 0xFF000000u;
+                    inside ? test::coordinate(int((x + 0.5) / s), int((y + 0.5) / s)) : 0xFF000000u;
                 wrong += pixelOf(tex, u, v) != (argb << 8 | 0xFF);
             }
         }

@@ -14,6 +14,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
+#include "support/CoordinateBitmap.h"
 #include "support/TraceCapture.h"
 
 namespace tarsel {
@@ -153,22 +154,6 @@ TEST(ImageFit, FitProportionallyCutsLikeScalingThenCutting) {
     }
 }
 
-// A picture whose pixels tell where they came from: red and the low half of green the column, blue and
-// the high half of green the row.
-uint32_t coordinate(int x, int y) {
-    return 0xFF000000u | uint32_t(x & 0xFF) << 16 | uint32_t((x >> 8) | (y >> 8) << 4) << 8 |
-           uint32_t(y & 0xFF);
-}
-
-std::shared_ptr<Bitmap> coordinates(int w, int h) {
-    auto data = BitmapData::create(w, h, true, 0);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x)
-            data->setPixel32(x, y, coordinate(x, y));
-    }
-    return std::make_shared<Bitmap>(data);
-}
-
 // Strips whose scaled picture is far beyond the caps fill boxes within them: only the box is made. Each
 // pixel must be the source pixel under it (a cut at whole pixels) or the even blend of the two scaled
 // pixels it falls between (a cut half a pixel off).
@@ -186,7 +171,7 @@ TEST(ImageFit, FitProportionallyScalesStripsOfAnyShapeIntoTheBox) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.bw << " x " << c.bh << " into " << c.width << " x " << c.height);
-        auto got = ImageUtil::fitImageProportionally(coordinates(c.bw, c.bh), c.width, c.height);
+        auto got = ImageUtil::fitImageProportionally(test::coordinateBitmap(c.bw, c.bh), c.width, c.height);
         ASSERT_TRUE(got && got->bitmapData());
         const BitmapData& out = *got->bitmapData();
         ASSERT_EQ(out.width(), int(c.width));
@@ -195,7 +180,7 @@ TEST(ImageFit, FitProportionallyScalesStripsOfAnyShapeIntoTheBox) {
         const double dx = std::fabs(c.width - std::trunc(c.bw * s)) / 2;
         const double dy = std::fabs(c.height - std::trunc(c.bh * s)) / 2;
         // A scaled pixel is the source pixel under its centre.
-        auto scaled = [&](int x, int y) { return coordinate(int((x + 0.5) / s), int((y + 0.5) / s)); };
+        auto scaled = [&](int x, int y) { return test::coordinate(int((x + 0.5) / s), int((y + 0.5) / s)); };
         auto blend = [](uint32_t a, uint32_t b) {
             uint32_t v = 0xFF000000u;
             for (int shift : {16, 8, 0})
