@@ -9,6 +9,7 @@
 #include "base/ui/screens/ScreenBase.h"
 #include "base/ui/screens/ScreenPanelBase.h"
 #include "front/pagebase/PageMainController.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "shell/storage/AppUserManager.h"
 #include "support/TraceCapture.h"
@@ -103,6 +104,66 @@ TEST(ScreenHubTest, APanelReplacedDuringATransitionIsTheOneShown) {
     hub.showViewFromID("y");
     f.app.settle();
     EXPECT_EQ(hub.navigator()->activeScreen(), third);
+}
+
+TEST(ScreenHubTest, ACompleteGoesToTheTargetOnlyAndTheHubKeepsItsState) {
+    HubFixture f;
+    auto& hub = f.hub();
+    struct Case {
+        const char* id;
+        const char* target;
+        const char* shownAfter;
+    };
+    const Case cases[] = {{"noTarget", "", "noTarget"},
+                          {"withTarget", "contentListScreen", "contentListScreen"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto screen = std::make_shared<ScreenBase>();
+        auto inside = std::make_shared<Sprite>();
+        screen->addChild(inside);
+        hub.addScreen(c.id, screen, c.target);
+        hub.showViewFromID(c.id);
+        f.app.settle();
+        ASSERT_EQ(f.active(), c.id);
+        const auto parents = hub.parentScreenList();
+        const auto screens = hub.screens();
+
+        inside->dispatchEventWith(Event::COMPLETE, true);
+        f.app.settle();
+        EXPECT_EQ(f.active(), c.shownAfter);
+        EXPECT_FALSE(hub.navigator()->isTransitionActive());
+        // The navigator's own road: the hub's id and records stay as they were.
+        EXPECT_EQ(hub.currentScreenID(), c.id);
+        EXPECT_EQ(hub.parentScreenList(), parents);
+        EXPECT_EQ(hub.screens(), screens);
+    }
+}
+
+TEST(ScreenHubTest, AddScreenReplacesAScreenEvenDuringATransition) {
+    HubFixture f;
+    auto& hub = f.hub();
+    test::TraceCapture traces;
+    auto stale = std::make_shared<ScreenBase>();
+    auto fresh = std::make_shared<ScreenBase>();
+    hub.addScreen("viewer", stale);
+    hub.addScreen("other", std::make_shared<ScreenBase>());
+    hub.showViewFromID("other");
+    ASSERT_TRUE(hub.navigator()->isTransitionActive());
+
+    hub.addScreen("viewer", fresh, "contentListScreen");
+    EXPECT_FALSE(traces.contains("is in transtion..."));
+    const auto* item = hub.navigator()->screenItem("viewer");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->screen, fresh);
+    EXPECT_EQ(item->events.at(Event::COMPLETE), "contentListScreen");
+    EXPECT_TRUE(hub.navigator()->isTransitionActive());
+    f.app.settle();
+    EXPECT_EQ(f.active(), "other");
+
+    hub.showViewFromID("viewer");
+    f.app.settle();
+    EXPECT_EQ(hub.navigator()->activeScreen(), fresh);
+    EXPECT_EQ(std::count(hub.screens().begin(), hub.screens().end(), "viewer"), 2);
 }
 
 TEST(ScreenHubTest, LogOutForgetsTheCompanyAndShowsLogIn) {

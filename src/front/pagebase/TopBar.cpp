@@ -1,0 +1,107 @@
+#include "front/pagebase/TopBar.h"
+
+#include <cmath>
+
+#include "assets/contentassets/ContentAssetsManager.h"
+#include "base/theme/ThemeManager.h"
+#include "base/ui/screens/PageEvent.h"
+#include "base/utils/TextureUtil.h"
+#include "base/utils/platform/StageReference.h"
+#include "platform/display/Image.h"
+#include "platform/native/NativeStage.h"
+
+namespace tarsel::front {
+
+namespace {
+
+constexpr double BACK_SIZE = 64;
+constexpr double SIGN_OUT_SIZE = 56;
+
+}  // namespace
+
+TopBar::~TopBar() {
+    // The hit areas live on the native stage, outside this view: without the bar they must not stay there
+    // as invisible buttons.
+    releaseHitArea(_btnBack);
+    releaseHitArea(_btnSignOut);
+}
+
+void TopBar::onSetup() {
+    _appScale = StageReference::appScaleMobile();
+    _topBarHeight = static_cast<int32_t>(std::trunc(100 * _appScale));
+
+    uint32_t tint = 0x000000;
+    double alpha = 1;
+    if (const auto& theme = ThemeManager::getInstance().getCurrentTheme()) {
+        if (const auto& bar = theme->headerBar()) {
+            tint = bar->backgroundColor();
+            alpha = bar->alpha;
+        }
+    }
+    _background = std::make_shared<Image>(TextureUtil::colorableTexture());
+    _background->setColor(tint);
+    _background->setAlpha(alpha);
+    _background->setWidth(StageReference::containerWidth());
+    _background->setHeight(_topBarHeight);
+    addChildAt(_background, 0);
+
+    if (!StageReference::isPreviewMode()) return;
+    _imgBack = addIcon(TEXTURE_BACK, BACK_SIZE * _appScale, Edge::LEFT);
+    makeHitArea(_btnBack, *_imgBack, PageEvent::SCREEN_BACK);
+    _imgSignOut = addIcon(TEXTURE_SIGN_OUT, SIGN_OUT_SIZE * _appScale, Edge::RIGHT);
+    makeHitArea(_btnSignOut, *_imgSignOut, PageEvent::SCREEN_LOGOUT);
+}
+
+std::shared_ptr<Image> TopBar::addIcon(const char* textureName, double size, Edge edge) {
+    // A texture the manager does not hold comes back as its placeholder, drawn at the same size.
+    auto icon = std::make_shared<Image>(ContentAssetsManager::getInstance().getTexture(textureName));
+    icon->setWidth(size);
+    icon->setHeight(size);
+    const double inset = (_topBarHeight - size) / 2;
+    icon->setX(edge == Edge::RIGHT ? StageReference::containerWidth() - size - inset : inset);
+    icon->setY(inset);
+    addChild(icon);
+    return icon;
+}
+
+void TopBar::makeHitArea(HitArea& area, Image& icon, const char* eventType) {
+    releaseHitArea(area);
+    area.sprite = std::make_shared<NativeSprite>();
+    // Fully transparent: it draws nothing and still takes the pointer.
+    area.sprite->graphics().fillRect(0, 0, icon.width(), icon.height(), 0x000000, 0);
+    const Point at = icon.localToGlobal({0, 0});
+    area.sprite->setX(at.x);
+    area.sprite->setY(at.y);
+    area.sprite->setVisible(visible());
+    std::weak_ptr<DisplayObject> weak = weak_from_this();
+    area.clickSub = area.sprite->addEventListener(NativeDisplayObject::CLICK, [weak, eventType](Event&) {
+        // Held for the dispatch: a listener may drop the screen that holds the bar.
+        if (auto self = weak.lock()) {
+            PageEvent event(eventType, true);
+            self->dispatchEvent(event);
+        }
+    });
+    if (auto native = StageReference::getStage()) native->addChild(area.sprite);
+}
+
+void TopBar::releaseHitArea(HitArea& area) {
+    if (!area.sprite) return;
+    area.sprite->removeEventListener(area.clickSub);
+    area.sprite->removeFromParent();
+    area.sprite.reset();
+    area.clickSub = {};
+}
+
+void TopBar::setVisible(bool value) {
+    SpriteBase::setVisible(value);
+    for (HitArea* area : {&_btnBack, &_btnSignOut})
+        if (area->sprite) area->sprite->setVisible(value);
+}
+
+void TopBar::cleanUp() {
+    releaseHitArea(_btnBack);
+    releaseHitArea(_btnSignOut);
+    SpriteBase::cleanUp();
+}
+
+}  // namespace tarsel::front
