@@ -19,28 +19,14 @@ constexpr double SIGN_OUT_SIZE = 56;
 
 }  // namespace
 
-TopBar::~TopBar() {
-    // The hit areas live on the native stage, outside this view: without the bar they must not stay there
-    // as invisible buttons.
-    releaseHitArea(_btnBack);
-    releaseHitArea(_btnSignOut);
-}
-
 void TopBar::onSetup() {
     _appScale = StageReference::appScaleMobile();
     _topBarHeight = static_cast<int32_t>(std::trunc(100 * _appScale));
 
-    uint32_t tint = 0x000000;
-    double alpha = 1;
-    if (const auto& theme = ThemeManager::getInstance().getCurrentTheme()) {
-        if (const auto& bar = theme->headerBar()) {
-            tint = bar->backgroundColor();
-            alpha = bar->alpha;
-        }
-    }
+    const ThemeManager::Tint tint = ThemeManager::getInstance().headerBarTint();
     _background = std::make_shared<Image>(TextureUtil::colorableTexture());
-    _background->setColor(tint);
-    _background->setAlpha(alpha);
+    _background->setColor(tint.color);
+    _background->setAlpha(tint.alpha);
     _background->setWidth(StageReference::containerWidth());
     _background->setHeight(_topBarHeight);
     addChildAt(_background, 0);
@@ -64,43 +50,28 @@ std::shared_ptr<Image> TopBar::addIcon(const char* textureName, double size, Edg
     return icon;
 }
 
-void TopBar::makeHitArea(HitArea& area, Image& icon, const char* eventType) {
-    releaseHitArea(area);
-    area.sprite = std::make_shared<NativeSprite>();
-    // Fully transparent: it draws nothing and still takes the pointer.
-    area.sprite->graphics().fillRect(0, 0, icon.width(), icon.height(), 0x000000, 0);
+void TopBar::makeHitArea(NativeHitArea& area, Image& icon, const char* eventType) {
     const Point at = icon.localToGlobal({0, 0});
-    area.sprite->setX(at.x);
-    area.sprite->setY(at.y);
-    area.sprite->setVisible(visible());
     std::weak_ptr<DisplayObject> weak = weak_from_this();
-    area.clickSub = area.sprite->addEventListener(NativeDisplayObject::CLICK, [weak, eventType](Event&) {
+    area.make(at.x, at.y, icon.width(), icon.height(), [weak, eventType] {
         // Held for the dispatch: a listener may drop the screen that holds the bar.
         if (auto self = weak.lock()) {
             PageEvent event(eventType, true);
             self->dispatchEvent(event);
         }
     });
-    if (auto native = StageReference::getStage()) native->addChild(area.sprite);
-}
-
-void TopBar::releaseHitArea(HitArea& area) {
-    if (!area.sprite) return;
-    area.sprite->removeEventListener(area.clickSub);
-    area.sprite->removeFromParent();
-    area.sprite.reset();
-    area.clickSub = {};
+    area.sprite()->setVisible(visible());
 }
 
 void TopBar::setVisible(bool value) {
     SpriteBase::setVisible(value);
-    for (HitArea* area : {&_btnBack, &_btnSignOut})
-        if (area->sprite) area->sprite->setVisible(value);
+    for (NativeHitArea* area : {&_btnBack, &_btnSignOut})
+        if (area->sprite()) area->sprite()->setVisible(value);
 }
 
 void TopBar::cleanUp() {
-    releaseHitArea(_btnBack);
-    releaseHitArea(_btnSignOut);
+    _btnBack.release();
+    _btnSignOut.release();
     SpriteBase::cleanUp();
 }
 

@@ -9,13 +9,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "base/render/NativeHitArea.h"
 #include "base/render/SpriteBase.h"
-#include "platform/core/EventDispatcher.h"
 
 namespace tarsel {
 
 class Image;
-class NativeSprite;
 
 namespace front {
 
@@ -23,9 +22,6 @@ class TopBar : public SpriteBase {
   public:
     static constexpr const char* TEXTURE_BACK = "backbutton_8";
     static constexpr const char* TEXTURE_SIGN_OUT = "SignOutWhite_96x96";
-
-    TopBar() = default;
-    ~TopBar() override;
 
     // The hit areas follow the bar's visibility.
     void setVisible(bool value) override;
@@ -38,30 +34,26 @@ class TopBar : public SpriteBase {
     // Only in preview mode.
     const std::shared_ptr<Image>& imgBack() const { return _imgBack; }
     const std::shared_ptr<Image>& imgSignOut() const { return _imgSignOut; }
-    const std::shared_ptr<NativeSprite>& btnBack() const { return _btnBack.sprite; }
-    const std::shared_ptr<NativeSprite>& btnSignOut() const { return _btnSignOut.sprite; }
+    const std::shared_ptr<NativeSprite>& btnBack() const { return _btnBack.sprite(); }
+    const std::shared_ptr<NativeSprite>& btnSignOut() const { return _btnSignOut.sprite(); }
 
   protected:
     void onSetup() override;
 
   private:
-    struct HitArea {
-        std::shared_ptr<NativeSprite> sprite;
-        Subscription clickSub;
-    };
     enum class Edge { LEFT, RIGHT };
     // A `size` x `size` image, centred vertically and as far from `edge` as from the top.
     std::shared_ptr<Image> addIcon(const char* textureName, double size, Edge edge);
-    void makeHitArea(HitArea& area, Image& icon, const char* eventType);
-    static void releaseHitArea(HitArea& area);
+    // Over the icon, where it is on the stage now: the bar does not move.
+    void makeHitArea(NativeHitArea& area, Image& icon, const char* eventType);
 
     double _appScale = 1;
     int32_t _topBarHeight = 0;
     std::shared_ptr<Image> _background;
     std::shared_ptr<Image> _imgBack;
     std::shared_ptr<Image> _imgSignOut;
-    HitArea _btnBack;
-    HitArea _btnSignOut;
+    NativeHitArea _btnBack;
+    NativeHitArea _btnSignOut;
 };
 
 }  // namespace front
