@@ -1064,7 +1064,7 @@ void AppThemeBase::setPickerListPopUpListStyles(List& list) {
         list.setLayout(layout);
         list.setStyleValue(StyleKey::REQUESTED_ROW_COUNT, 4);
     }
-    list.setStyleValue(StyleKey::ITEM_RENDERER_STYLE_NAME, StyleName::CHECK_ITEM_RENDERER);
+    list.setCustomItemRendererStyleName(StyleName::CHECK_ITEM_RENDERER);
 }
 
 void AppThemeBase::setDrillDownItemRendererStyles(Control& renderer) {

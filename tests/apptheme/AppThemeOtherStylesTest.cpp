@@ -1,6 +1,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "AppThemeFixture.h"
@@ -286,8 +287,22 @@ TEST_F(AppThemeOtherStyles, PickerListOpensInACalloutOnATabletAndInABottomDrawer
         EXPECT_EQ(r.text(StyleKey::POP_UP_LIST_KIND), c.tablet ? "" : K::SPINNER_LIST);
         EXPECT_EQ(r.text(StyleKey::BUTTON_STYLE_NAME), N::PICKER_LIST_BUTTON);
 
-        auto list = std::static_pointer_cast<List>(styled(List::STYLE_KIND, N::PICKER_LIST_POP_UP_LIST));
-        EXPECT_EQ(list->styleRecord().text(StyleKey::ITEM_RENDERER_STYLE_NAME), N::CHECK_ITEM_RENDERER);
+        // Ten choices: the rows are check rows.
+        auto list = std::static_pointer_cast<List>(
+            styled(List::STYLE_KIND, N::PICKER_LIST_POP_UP_LIST, [](Control& c) {
+                std::vector<std::any> items;
+                for (int i = 0; i < 10; ++i)
+                    items.emplace_back("choice " + std::to_string(i));
+                static_cast<List&>(c).setDataProvider(std::make_shared<ListCollection>(items));
+            }));
+        ASSERT_EQ(list->numItemRenderers(), 10);
+        auto* row = dynamic_cast<DefaultListItemRenderer*>(list->itemRendererControlAt(0));
+        ASSERT_TRUE(row);
+        EXPECT_TRUE(row->hasStyleName(N::CHECK_ITEM_RENDERER));
+        EXPECT_EQ(textureOf(row->selectedIcon()),
+                  t.skinTexture("picker-list-item-renderer-selected-icon0000"));
+        const double rowHeight = row->actualHeight();
+        ASSERT_GT(rowHeight, 27.6);
         if (c.tablet) {
             EXPECT_DOUBLE_EQ(list->minWidth(), 276);
             EXPECT_DOUBLE_EQ(list->maxHeight(), 276);
@@ -302,6 +317,11 @@ TEST_F(AppThemeOtherStyles, PickerListOpensInACalloutOnATabletAndInABottomDrawer
             ASSERT_TRUE(layout);
             EXPECT_EQ(layout->horizontalAlign(), HorizontalAlign::JUSTIFY);
             EXPECT_DOUBLE_EQ(list->styleRecord().number(StyleKey::REQUESTED_ROW_COUNT, 0), 4);
+        }
+        if (c.tablet) {
+            // At most 276 high: the ten rows scroll.
+            EXPECT_DOUBLE_EQ(list->actualHeight(), 276);
+            EXPECT_DOUBLE_EQ(list->maxVerticalScrollPosition(), 10 * rowHeight - 276);
         }
     }
     DeviceInfo::setScreen(DeviceInfo::DEFAULT_WIDTH, DeviceInfo::DEFAULT_HEIGHT, DeviceInfo::DEFAULT_DPI);
