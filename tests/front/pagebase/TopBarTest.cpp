@@ -8,8 +8,6 @@
 
 #include "assets/contentassets/ContentAssetsManager.h"
 #include "assets/contentassets/TextureManager.h"
-#include "base/render/Bitmap.h"
-#include "base/render/BitmapData.h"
 #include "base/ui/screens/PageEvent.h"
 #include "base/utils/TextureUtil.h"
 #include "front/pagelist/FrontScene.h"
@@ -30,8 +28,7 @@ class FrontTopBarTest : public test::FrontScene {
         StageReference::setStage(backend.nativeStage());
         TextureManager::purge();
         for (const char* name : {TopBar::TEXTURE_BACK, TopBar::TEXTURE_SIGN_OUT})
-            ContentAssetsManager::getInstance().addBitmapFromName(
-                name, std::make_shared<Bitmap>(BitmapData::create(8, 8)));
+            registerTexture(name);
     }
     ~FrontTopBarTest() override {
         backend.nativeStage()->removeChildren();

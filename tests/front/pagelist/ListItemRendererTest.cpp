@@ -7,8 +7,6 @@
 #include "FrontScene.h"
 #include "assets/contentassets/ContentAssetsManager.h"
 #include "assets/contentassets/TextureManager.h"
-#include "base/render/Bitmap.h"
-#include "base/render/BitmapData.h"
 #include "front/pagelist/renderer/IconListItemRenderer.h"
 #include "front/pagelist/renderer/ListItemRenderer.h"
 #include "front/pagelist/renderer/ProgramListItemRenderer.h"
@@ -86,9 +84,7 @@ TEST_F(ListItemRendererTest, TheArrowIsTheAtlasPictureOrTheManagersPlaceholder) 
     for (bool inAtlas : {false, true}) {
         SCOPED_TRACE(inAtlas ? "in the atlas" : "missing");
         TextureManager::purge();
-        if (inAtlas)
-            ContentAssetsManager::getInstance().addBitmapFromName(
-                "arrow_right", std::make_shared<Bitmap>(BitmapData::create(8, 8)));
+        if (inAtlas) registerTexture("arrow_right");
         test::TraceCapture traces;
         auto row = show<ListItemRenderer>(entry("Title"));
         auto& arrow = *row->imgIconRight();

@@ -4,8 +4,6 @@
 
 #include "assets/contentassets/ContentAssetsManager.h"
 #include "assets/contentassets/TextureManager.h"
-#include "base/render/Bitmap.h"
-#include "base/render/BitmapData.h"
 #include "front/pagelist/FrontScene.h"
 #include "front/pagelogin/LoginController.h"
 #include "front/pagelogin/LoginScreen.h"
@@ -24,9 +22,7 @@ TEST_F(LoginScreenTest, TheBackgroundIsTheStartUpPictureOrTheManagersPlaceholder
     for (bool registered : {false, true}) {
         SCOPED_TRACE(registered ? "registered" : "missing");
         TextureManager::purge();
-        if (registered)
-            ContentAssetsManager::getInstance().addBitmapFromName(
-                "loginbackground", std::make_shared<Bitmap>(BitmapData::create(8, 8)));
+        if (registered) registerTexture("loginbackground");
         test::TraceCapture traces;
         auto controller =
             std::make_shared<LoginController>(nullptr, std::make_shared<LoginModel>(), nullptr, nullptr);
