@@ -21,16 +21,7 @@ namespace tarsel::test {
 
 class FrontScene : public TabletScene {
   protected:
-    FrontScene() {
-        StageReference::previewMode = StageReference::PREVIEW_MODE_TABLET;
-        ThemeManager::getInstance().reset();
-        MasterPageDataManager::getInstance().reset();
-    }
-    ~FrontScene() override {
-        backend.stage()->removeChildren();
-        ThemeManager::getInstance().reset();
-        MasterPageDataManager::getInstance().reset();
-    }
+    FrontScene() { StageReference::previewMode = StageReference::PREVIEW_MODE_TABLET; }
 
     // A picture registered under `name`, as the icon atlas or a start-up image would give it.
     static std::shared_ptr<Texture> registerTexture(const std::string& name, int w = 8, int h = 8) {
