@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <string_view>
 
 #include "platform/core/Callback.h"
 #include "platform/core/Trace.h"
@@ -21,6 +22,8 @@ struct HttpTransfer {
     uint64_t maxBody = 0;
     bool overflow = false;
     bool ended = false;
+    // A 3xx reply is then a failure like any other failed status.
+    bool followsNoRedirect = false;
     std::string refusal;
     char error[CURL_ERROR_SIZE] = {};
     // Progress as curl last saw it, and as the callbacks last heard it.
@@ -42,12 +45,20 @@ void initCurlOnce() {
     (void)done;
 }
 
+bool startsWithNoCase(const std::string& text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    return true;
+}
+
+bool startsWithHttps(const std::string& url) {
+    return startsWithNoCase(url, "https://");
+}
+
 bool hasHttpScheme(const std::string& url) {
-    auto lower = url.substr(0, 8);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
-    if (lower.rfind("http://", 0) == 0) return url.size() > 7;
-    if (lower.rfind("https://", 0) == 0) return url.size() > 8;
+    if (startsWithNoCase(url, "http://")) return url.size() > 7;
+    if (startsWithHttps(url)) return url.size() > 8;
     return false;
 }
 
@@ -239,9 +250,14 @@ HttpRequestHandle HttpClient::request(HttpRequest req, HttpCallbacks callbacks) 
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->error);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+    if (req.method == HttpMethod::Get) {
+        // Never from https down to http: the reply would travel in the clear.
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, startsWithHttps(req.url) ? "https" : "http,https");
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+    }
+    // A request with a body follows no redirect: it carries credentials, and a Location may name any host.
+    t->followsNoRedirect = req.method != HttpMethod::Get;
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, CONNECT_TIMEOUT_MS);
@@ -341,7 +357,7 @@ void HttpClient::finish(const std::shared_ptr<HttpTransfer>& t, int code) {
     } else if (code != CURLE_OK) {
         std::string detail = t->error[0] ? t->error : curl_easy_strerror(static_cast<CURLcode>(code));
         fail(t, "network error: " + detail);
-    } else if (status >= 400) {
+    } else if (status >= 400 || (t->followsNoRedirect && status >= 300)) {
         fail(t, "HTTP status " + std::to_string(status));
     } else {
         HttpResponse response;

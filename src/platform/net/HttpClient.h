@@ -5,6 +5,9 @@
 // One request ends in exactly one callback: `onCompleted` for a reply with a status below 400, `onFailed`
 // for everything else (HTTP status 400 or more, refused address, network error, oversized body). A cancelled
 // request calls nothing. Only http and https addresses are accepted; TLS verification is always on.
+//
+// Redirects: a GET follows at most MAX_REDIRECTS of them, and never from https to http. A request with a
+// body follows none: a 3xx reply to it fails like a failed status.
 #pragma once
 
 #include <cstdint>
