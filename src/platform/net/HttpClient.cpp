@@ -176,6 +176,9 @@ HttpClient::~HttpClient() {
     for (auto& t : _refused)
         t->ended = true;
     _refused.clear();
+    for (void* easy : _idle)
+        curl_easy_cleanup(static_cast<CURL*>(easy));
+    _idle.clear();
     curl_multi_cleanup(multiOf(_multi));
     if (!_loopLife.expired() && _loop->ioSource() == this) _loop->setIoSource(nullptr);
 }
@@ -243,7 +246,13 @@ HttpRequestHandle HttpClient::request(HttpRequest req, HttpCallbacks callbacks) 
         }
     }
 
-    CURL* easy = curl_easy_init();
+    CURL* easy = nullptr;
+    if (!_idle.empty()) {
+        easy = static_cast<CURL*>(_idle.back());
+        _idle.pop_back();
+    } else {
+        easy = curl_easy_init();
+    }
     t->easy = easy;
     curl_easy_setopt(easy, CURLOPT_URL, req.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, t.get());
@@ -267,9 +276,12 @@ HttpRequestHandle HttpClient::request(HttpRequest req, HttpCallbacks callbacks) 
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_maxBody));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onWrite);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
-    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, onXferInfo);
-    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, t.get());
+    // Only for a caller who listens: curl calls it on every pass over the transfer.
+    if (t->callbacks.onProgress || t->callbacks.onUploadProgress) {
+        curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, onXferInfo);
+        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, t.get());
+    }
 
     bool hasContentType = false;
     for (const auto& [name, value] : req.headers) {
@@ -303,7 +315,14 @@ HttpRequestHandle HttpClient::request(HttpRequest req, HttpCallbacks callbacks) 
 void HttpClient::detach(HttpTransfer& t) {
     if (t.easy) {
         curl_multi_remove_handle(multiOf(_multi), t.easy);
-        curl_easy_cleanup(t.easy);
+        // Kept for the next request: making and freeing a handle is a good part of what a small request
+        // costs. Reset, it keeps nothing of this request but its connection and TLS session caches.
+        if (_idle.size() < MAX_IDLE_HANDLES) {
+            curl_easy_reset(t.easy);
+            _idle.push_back(t.easy);
+        } else {
+            curl_easy_cleanup(t.easy);
+        }
         t.easy = nullptr;
     }
     if (t.headers) {
@@ -417,7 +436,9 @@ void HttpClient::drive() {
     int running = 0;
     curl_multi_perform(multiOf(_multi), &running);
 
-    std::vector<std::pair<std::shared_ptr<HttpTransfer>, int>> done;
+    // Scratch lists kept between calls (moved out, so a nested call would only get fresh ones).
+    auto done = std::move(_done);
+    done.clear();
     int left = 0;
     while (CURLMsg* msg = curl_multi_info_read(multiOf(_multi), &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
@@ -425,8 +446,8 @@ void HttpClient::drive() {
         if (it != _transfers.end()) done.emplace_back(it->second, static_cast<int>(msg->data.result));
     }
 
-    std::vector<std::shared_ptr<HttpTransfer>> live;
-    live.reserve(_transfers.size());
+    auto live = std::move(_live);
+    live.clear();
     for (auto& [easy, t] : _transfers)
         live.push_back(t);
     for (auto& t : live) {
@@ -447,10 +468,14 @@ void HttpClient::drive() {
         }
     }
 
+    live.clear();
     for (auto& [t, code] : done) {
         finish(t, code);
         if (life.expired()) return;
     }
+    done.clear();
+    _live = std::move(live);
+    _done = std::move(done);
 }
 
 }  // namespace tarsel

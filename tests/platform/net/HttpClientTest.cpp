@@ -258,6 +258,21 @@ TEST_F(HttpClientTest, PostsFollowNoRedirectAndFailOnA3xx) {
     EXPECT_EQ(server.requestCount(), 5u);
 }
 
+TEST_F(HttpClientTest, AReusedHandleKeepsNothingOfTheRequestBefore) {
+    server.reply("/x", {200, "ok"});
+    Outcome post, get;
+    client.request(HttpRequest::post(server.url("/x"), "secret=1", {{"X-Token", "t"}}), post.callbacks());
+    vl.runUntilIdle();
+    client.request(HttpRequest::get(server.url("/x")), get.callbacks());
+    vl.runUntilIdle();
+    ASSERT_EQ(get.completed, 1);
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].method, "GET");
+    EXPECT_EQ(requests[1].body, "");
+    EXPECT_EQ(requests[1].header("X-Token"), "");
+}
+
 TEST_F(HttpClientTest, RequestsFromCallbacksAndTimersRunOnTheLoop) {
     server.reply("/a", {200, "a"});
     server.reply("/b", {200, "b"});
