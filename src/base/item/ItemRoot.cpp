@@ -5,8 +5,8 @@
 #include "base/item/ItemArena.h"
 #include "base/item/ItemFactory.h"
 #include "base/item/ItemXml.h"
-#include "platform/core/Trace.h"
 #include "base/utils/ValueConvert.h"
+#include "platform/core/Trace.h"
 
 namespace tarsel {
 

@@ -13,8 +13,15 @@ class ItemXml {
   public:
     ItemXml() = delete;
 
-    // The document element of `text` parsed into `doc`, or a null node when the text is not well-formed.
-    // Readers given a null node do nothing.
+    // Parses `bytes` into `doc` in the encoding that their byte-order mark or, without one, their
+    // declaration gives: UTF-8 when neither says otherwise; UTF-16 and UTF-32 of either byte order and
+    // Latin-1 are converted to UTF-8.
+    static pugi::xml_parse_result load(pugi::xml_document& doc, std::string_view bytes);
+    // True when the bytes' byte-order mark or first character is UTF-16 or UTF-32: such a document must
+    // not be taken for (or mended as) UTF-8 before `load`.
+    static bool isWideEncoded(std::string_view bytes);
+    // The document element of `text` parsed into `doc` (as `load` does), or a null node when the text is
+    // not well-formed. Readers given a null node do nothing.
     static pugi::xml_node parse(pugi::xml_document& doc, std::string_view text);
     // The node written without declaration or indentation.
     static std::string toString(const pugi::xml_node& node);

@@ -261,7 +261,8 @@ HttpRequestHandle HttpClient::request(HttpRequest req, HttpCallbacks callbacks) 
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     if (req.method == HttpMethod::Get) {
         // Never from https down to http: the reply would travel in the clear.
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, startsWithHttps(req.url) ? "https" : "http,https");
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
+                         startsWithHttps(req.url) ? "https" : "http,https");
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
     }

@@ -253,6 +253,53 @@ TEST(ItemRoot, MalformedXmlIsNoElement) {
     }
 }
 
+// `text` as UTF-16 bytes in the given byte order, with a byte-order mark when asked.
+std::string utf16(const std::u16string& text, bool bigEndian, bool mark) {
+    std::string bytes;
+    const auto put = [&](char16_t unit) {
+        const char hi = static_cast<char>(unit >> 8), lo = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? hi : lo;
+        bytes += bigEndian ? lo : hi;
+    };
+    if (mark) put(0xFEFF);
+    for (char16_t unit : text)
+        put(unit);
+    return bytes;
+}
+
+TEST(ItemXml, ReadsTheEncodingFromTheMarkOrTheDeclaration) {
+    const std::u16string declared =
+        u"<?xml version=\"1.0\" encoding=\"UTF-16\"?><X><ITEMROOT><ITEM name=\"Grüße 日本 "
+        u"😀\"/></ITEMROOT></X>";
+    const std::u16string bare = u"<X><ITEMROOT><ITEM name=\"Grüße 日本 😀\"/></ITEMROOT></X>";
+    const std::string expected = "Grüße 日本 😀";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string name;
+    };
+    const Case cases[] = {
+        {"UTF-16 LE with a mark", utf16(bare, false, true), expected},
+        {"UTF-16 BE with a mark", utf16(bare, true, true), expected},
+        {"UTF-16 LE declared", utf16(declared, false, false), expected},
+        {"UTF-16 BE declared", utf16(declared, true, false), expected},
+        {"UTF-8 with a mark", "\xEF\xBB\xBF<X><ITEMROOT><ITEM name=\"" + expected + "\"/></ITEMROOT></X>",
+         expected},
+        {"UTF-8", "<X><ITEMROOT><ITEM name=\"" + expected + "\"/></ITEMROOT></X>", expected},
+        {"Latin-1 declared",
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><X><ITEMROOT><ITEM name=\"Gr\xFC\xDF"
+         "e\"/></ITEMROOT></X>",
+         "Grüße"},
+    };
+    for (const Case& c : cases) {
+        pugi::xml_document doc;
+        ItemRoot root;
+        root.setDataXML(ItemXml::parse(doc, c.bytes));
+        ASSERT_EQ(root.numChildren(), 1) << c.what;
+        EXPECT_EQ(std::dynamic_pointer_cast<ItemBase>(root.getChild(0))->name, c.name) << c.what;
+    }
+}
+
 // `levels` items, each inside the ITEMROOT of the one before.
 std::string nested(int levels) {
     std::string s = "<X>";
@@ -270,9 +317,9 @@ TEST(ItemRoot, NestingDeeperThanTheCapIsSkippedWithATrace) {
         bool traced;
     };
     // The deepest case would overflow the stack without the cap.
-    for (const Case& c : {Case{3, 3, false}, Case{ItemRoot::MAX_DEPTH, ItemRoot::MAX_DEPTH, false},
-                          Case{ItemRoot::MAX_DEPTH + 1, ItemRoot::MAX_DEPTH, true},
-                          Case{20000, ItemRoot::MAX_DEPTH, true}}) {
+    for (const Case& c :
+         {Case{3, 3, false}, Case{ItemRoot::MAX_DEPTH, ItemRoot::MAX_DEPTH, false},
+          Case{ItemRoot::MAX_DEPTH + 1, ItemRoot::MAX_DEPTH, true}, Case{20000, ItemRoot::MAX_DEPTH, true}}) {
         test::TraceCapture traces;
         pugi::xml_document doc;
         ItemRoot root;
