@@ -93,7 +93,8 @@ int main(int argc, char** argv) {
     }
     std::printf("item document of %zu bytes: models %.2f ms, pugixml alone %.2f ms\n", document().size(),
                 a * 1e3, b * 1e3);
-    std::printf("floor: pugixml and a bare walk of its tree %.2f ms (%.2f x pugixml alone)\n", w * 1e3, w / b);
+    std::printf("floor: pugixml and a bare walk of its tree %.2f ms (%.2f x pugixml alone)\n", w * 1e3,
+                w / b);
     bench::reportTarget("models against pugixml alone", a / b, 2.5);
     return 0;
 }
