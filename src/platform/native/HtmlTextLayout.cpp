@@ -328,13 +328,22 @@ class ParagraphLayout {
     bool _first = true;
 };
 
+std::unordered_map<std::string, double>& measureCache() {
+    static std::unordered_map<std::string, double> cache;
+    return cache;
+}
+
 }  // namespace
+
+void HtmlTextLayout::forgetMeasures() {
+    measureCache().clear();
+}
 
 double HtmlTextLayout::measure(const std::string& text, const TextFormat& glyph) {
     if (text.empty()) return 0;
     // Words are remembered, not the lines cut from a long one: memory stays bounded.
     if (text.size() > MAX_REMEMBERED_TEXT) return TextRasterizer::measureWidth(text, glyph);
-    static std::unordered_map<std::string, double> cache;
+    auto& cache = measureCache();
     std::string key = fontKey(glyph) + '\x1e' + text;
     auto it = cache.find(key);
     if (it != cache.end()) return it->second;
