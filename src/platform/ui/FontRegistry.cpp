@@ -39,6 +39,19 @@ std::string deviceFamily(const std::string& family) {
     return family;
 }
 
+// The weight and slant of a matched face as drawn from its file: fontconfig's own rules may mark a
+// regular face bold or italic, meaning that it is to be emboldened or slanted.
+void faceStyle(FcPattern* face, int& weight, int& slant) {
+    FcPatternGetInteger(face, FC_WEIGHT, 0, &weight);
+    FcPatternGetInteger(face, FC_SLANT, 0, &slant);
+    FcBool embolden = FcFalse;
+    if (FcPatternGetBool(face, FC_EMBOLDEN, 0, &embolden) == FcResultMatch && embolden)
+        weight = FC_WEIGHT_REGULAR;
+    FcMatrix* matrix = nullptr;
+    if (FcPatternGetMatrix(face, FC_MATRIX, 0, &matrix) == FcResultMatch && matrix && matrix->xy != 0)
+        slant = FC_SLANT_ROMAN;
+}
+
 }  // namespace
 
 FontRegistry& FontRegistry::getInstance() {
@@ -87,9 +100,7 @@ FontFile FontRegistry::resolve(const std::string& family, FontStyle style) {
                        ? regular
                        : std::find_if(_registered.begin(), _registered.end(),
                                       [&](auto& e) { return e.first.family == key.family; });
-        result.path = any->second;
-        result.syntheticBold = isBold(style) && !isBold(any->first.style);
-        result.syntheticItalic = isItalic(style) && !isItalic(any->first.style);
+        result = cutOf(any->second, style);
     } else {
         // 2. The system's fonts; 3. the device's sans face.
         bool exact = false;
@@ -100,6 +111,62 @@ FontFile FontRegistry::resolve(const std::string& family, FontStyle style) {
     }
     _cache[key] = result;
     return result;
+}
+
+FontFile FontRegistry::cutOf(const std::string& path, FontStyle style) {
+    FontFile out{path, isBold(style), isItalic(style)};
+    if (!FcConfigGetCurrent()) FcInit();
+    int count = 0;
+    FcPattern* file = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(path.c_str()), 0, nullptr, &count);
+    if (!file) return out;
+    FcChar8* family = nullptr;
+    int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN, width = FC_WIDTH_NORMAL;
+    FcPatternGetString(file, FC_FAMILY, 0, &family);
+    FcPatternGetInteger(file, FC_WEIGHT, 0, &weight);
+    FcPatternGetInteger(file, FC_SLANT, 0, &slant);
+    FcPatternGetInteger(file, FC_WIDTH, 0, &width);
+    // The file may already be the cut asked for ("Lato Black" drawn bold stays black).
+    bool needBold = isBold(style) && weight < FC_WEIGHT_DEMIBOLD;
+    bool needItalic = isItalic(style) && slant == FC_SLANT_ROMAN;
+    out.syntheticBold = needBold;
+    out.syntheticItalic = needItalic;
+    if ((needBold || needItalic) && family) {
+        std::string wanted = reinterpret_cast<const char*>(family);
+        FcPattern* pat = FcPatternCreate();
+        FcPatternAddString(pat, FC_FAMILY, family);
+        FcPatternAddInteger(pat, FC_WEIGHT, needBold ? FC_WEIGHT_BOLD : weight);
+        FcPatternAddInteger(pat, FC_SLANT, needItalic ? FC_SLANT_ITALIC : slant);
+        FcPatternAddInteger(pat, FC_WIDTH, width);
+        FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
+        FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+        FcDefaultSubstitute(pat);
+        FcResult res;
+        FcPattern* found = FcFontMatch(nullptr, pat, &res);
+        if (found) {
+            // Only a cut of the same family counts; fontconfig answers with some other face otherwise.
+            bool sameFamily = false;
+            FcChar8* name = nullptr;
+            for (int i = 0; FcPatternGetString(found, FC_FAMILY, i, &name) == FcResultMatch; ++i)
+                sameFamily = sameFamily || squash(reinterpret_cast<const char*>(name)) == squash(wanted);
+            FcChar8* foundFile = nullptr;
+            int w = weight, sl = slant;
+            faceStyle(found, w, sl);
+            bool gainsBold = needBold && w >= FC_WEIGHT_DEMIBOLD;
+            bool gainsItalic = needItalic && sl != FC_SLANT_ROMAN;
+            // A cut that is bolder when only the slant was asked for is no match.
+            bool keepsWeight = needBold || (w >= FC_WEIGHT_DEMIBOLD) == (weight >= FC_WEIGHT_DEMIBOLD);
+            if (sameFamily && keepsWeight && (gainsBold || gainsItalic) &&
+                FcPatternGetString(found, FC_FILE, 0, &foundFile) == FcResultMatch) {
+                out.path = reinterpret_cast<const char*>(foundFile);
+                out.syntheticBold = needBold && !gainsBold;
+                out.syntheticItalic = needItalic && !gainsItalic;
+            }
+            FcPatternDestroy(found);
+        }
+        FcPatternDestroy(pat);
+    }
+    FcPatternDestroy(file);
+    return out;
 }
 
 FontFile FontRegistry::lookUpSystem(const std::string& family, FontStyle style, bool& exact) {
@@ -126,8 +193,7 @@ FontFile FontRegistry::lookUpSystem(const std::string& family, FontStyle style, 
             if (FcPatternGetString(found, FC_FILE, 0, &file) == FcResultMatch) f.path = (const char*)file;
             if (FcPatternGetString(found, FC_FAMILY, 0, &famOut) == FcResultMatch)
                 matchedFamily = (const char*)famOut;
-            FcPatternGetInteger(found, FC_WEIGHT, 0, &weight);
-            FcPatternGetInteger(found, FC_SLANT, 0, &slant);
+            faceStyle(found, weight, slant);
             f.syntheticBold = isBold(style) && weight < FC_WEIGHT_DEMIBOLD;
             f.syntheticItalic = isItalic(style) && slant == FC_SLANT_ROMAN;
             FcPatternDestroy(found);

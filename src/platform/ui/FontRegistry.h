@@ -1,6 +1,8 @@
 // Finds the font file of a family and style. Families registered by the program (embedded fonts) come
-// first, then fontconfig. A family that neither knows falls back to the device's sans face, with one
-// trace line per missing family. "_sans", "_serif" and "_typewriter" are the device faces.
+// first, then fontconfig; the bold and italic cuts of a registered family that registers only its
+// regular file are those of that file's family in fontconfig. A family that neither knows falls back to the
+// device's sans face, with one trace line per missing family. "_sans", "_serif" and "_typewriter" are the
+// device faces.
 #pragma once
 
 #include <map>
@@ -36,6 +38,9 @@ class FontRegistry {
   private:
     FontRegistry() = default;
     FontFile lookUpSystem(const std::string& family, FontStyle style, bool& exact);
+    // `style` of the family of a registered file: its own bold or italic cut where fontconfig knows one,
+    // else the file itself, emboldened or slanted.
+    FontFile cutOf(const std::string& path, FontStyle style);
 
     struct Key {
         std::string family;

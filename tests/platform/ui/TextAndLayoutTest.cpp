@@ -31,12 +31,49 @@ TEST(FontRegistry, FindsFamiliesCaseInsensitivelyAndTracesEachMissingFamilyOnce)
     for (auto& l : traces.lines())
         if (l.find("NoSuchFamilyAnywhere") != std::string::npos) ++lines;
     EXPECT_EQ(lines, 1);
-    // A registered (embedded) family wins; its missing bold is made by emboldening.
+    // A registered (embedded) family wins; a bold file drawn bold is not emboldened once more.
     fonts.registerFont("SourceSansPro", FontStyle::REGULAR, dejavu.path);
     FontFile embedded = fonts.resolve("sourcesanspro", FontStyle::BOLD);
     EXPECT_EQ(embedded.path, dejavu.path);
-    EXPECT_TRUE(embedded.syntheticBold);
+    EXPECT_FALSE(embedded.syntheticBold);
     fonts.unregisterFamily("SourceSansPro");
+    fonts.clearCache();
+}
+
+TEST(FontRegistry, RegisteredFamiliesTakeTheRealCutsOfTheirFilesFamily) {
+    const std::string tt = "/usr/share/fonts/truetype/", ot = "/usr/share/fonts/opentype/";
+    struct Case {
+        std::string registered;  // the family's only file, registered as its regular cut
+        FontStyle style;
+        const char* file;  // the file drawn
+        bool syntheticBold, syntheticItalic;
+    } cases[] = {
+        {tt + "liberation2/LiberationSans-Regular.ttf", FontStyle::BOLD, "LiberationSans-Bold.ttf", false,
+         false},
+        {tt + "liberation2/LiberationSerif-Regular.ttf", FontStyle::ITALIC, "LiberationSerif-Italic.ttf",
+         false, false},
+        {tt + "dejavu/DejaVuSerif.ttf", FontStyle::BOLD_ITALIC, "DejaVuSerif-BoldItalic.ttf", false, false},
+        {tt + "dejavu/DejaVuSans.ttf", FontStyle::BOLD, "DejaVuSans-Bold.ttf", false, false},
+        {tt + "dejavu/DejaVuSans.ttf", FontStyle::REGULAR, "DejaVuSans.ttf", false, false},
+        // The condensed bold file drawn italic: its own width and weight, slanted.
+        {tt + "dejavu/DejaVuSansCondensed-Bold.ttf", FontStyle::ITALIC, "DejaVuSansCondensed-BoldOblique.ttf",
+         false, false},
+        {tt + "lato/Lato-Black.ttf", FontStyle::BOLD, "Lato-Black.ttf", false, false},  // no lighter "bold"
+        {tt + "ancient-scripts/Symbola_hint.ttf", FontStyle::BOLD, "Symbola_hint.ttf", true, false},
+        // No italic cut: the regular slanted, not the bold cut.
+        {ot + "dancingscript/DancingScript-Regular.otf", FontStyle::ITALIC, "DancingScript-Regular.otf",
+         false, true},
+    };
+    auto& fonts = FontRegistry::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.registered);
+        fonts.registerFont("Embedded Test Face", FontStyle::REGULAR, c.registered);
+        FontFile f = fonts.resolve("Embedded Test Face", c.style);
+        EXPECT_EQ(f.path.substr(f.path.rfind('/') + 1), c.file);
+        EXPECT_EQ(f.syntheticBold, c.syntheticBold);
+        EXPECT_EQ(f.syntheticItalic, c.syntheticItalic);
+        fonts.unregisterFamily("Embedded Test Face");
+    }
     fonts.clearCache();
 }
 
