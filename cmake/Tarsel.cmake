@@ -16,7 +16,7 @@ function(tarsel_subsystem name)
     target_link_libraries(tarsel_${name} INTERFACE ${deps})
   endif()
   if(name STREQUAL "platform")
-    target_link_libraries(tarsel_platform PUBLIC PkgConfig::SDL2 PkgConfig::FONTCONFIG PkgConfig::CURL
+    target_link_libraries(tarsel_platform PUBLIC PkgConfig::SDL2 PkgConfig::FONTCONFIG PkgConfig::TEXTSHAPING PkgConfig::CURL
                           PkgConfig::PUGIXML nlohmann_json::nlohmann_json OpenSSL::Crypto Threads::Threads)
     target_compile_definitions(tarsel_platform PUBLIC TARSEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   endif()

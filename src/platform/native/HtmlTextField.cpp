@@ -309,8 +309,7 @@ std::shared_ptr<Texture> HtmlTextField::band(int index) {
                 if (piece.isSpace) continue;
                 TextBitmap bmp = TextRasterizer::renderRun(piece.text, piece.glyph);
                 if (bmp.width == 0) continue;
-                FontMetrics fm = TextRasterizer::metrics(piece.glyph);
-                composite(px, w, h, bmp, int(std::lround(x)), int(std::lround(baseline - fm.ascent)));
+                composite(px, w, h, bmp, int(std::lround(x)), int(std::lround(baseline)) - bmp.ascent);
                 inked = true;
             }
         }

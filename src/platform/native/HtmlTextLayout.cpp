@@ -5,6 +5,7 @@
 #include <limits>
 #include <unordered_map>
 
+#include "platform/ui/Bidi.h"
 #include "platform/ui/TextRasterizer.h"
 
 namespace tarsel {
@@ -182,6 +183,11 @@ class ParagraphLayout {
         _right = f.rightMargin.value_or(0);
         _indent = f.indent.value_or(0);
         _width = width;
+        std::u32string chars;
+        for (const auto& r : p.runs)
+            chars += Bidi::decodeUtf8(r.text);
+        _bidi = Bidi::hasRightToLeft(chars);
+        if (_bidi) _baseLevel = Bidi::paragraphLevel(chars);
     }
 
     void run() {
@@ -269,6 +275,8 @@ class ParagraphLayout {
             if (align == NativeTextAlign::CENTER) offset = free / 2;
             if (align == NativeTextAlign::RIGHT) offset = free;
             if (align == NativeTextAlign::JUSTIFY && !last && spaces > 0) extra = free / spaces;
+            // The last line of a justified paragraph keeps to the side it starts from.
+            if (align == NativeTextAlign::JUSTIFY && last && _baseLevel == 1) offset = free;
         }
         double x = _left + (_first ? _indent : 0) + offset;
         line.x = x;
@@ -283,9 +291,12 @@ class ParagraphLayout {
             }
             bool widen = piece.isSpace && !leadingToken && segIndex == 0;
             if (widen) piece.width += extra;
+            ++segIndex;
+        }
+        if (_bidi) putInVisualOrder(line.pieces);
+        for (auto& piece : line.pieces) {
             piece.x = x;
             x += piece.width;
-            ++segIndex;
         }
         line.width = _lineWidth + (extra > 0 ? extra * spaces : 0);
         line.y = _y;
@@ -297,6 +308,28 @@ class ParagraphLayout {
         _lineWidth = 0;
         _words = 0;
         _first = false;
+    }
+
+    // Words of a line that mixes directions, shown from left to right: each piece at the level of its
+    // first character, spaces at the end of the line at the paragraph's.
+    void putInVisualOrder(std::vector<LaidOutPiece>& pieces) {
+        std::u32string chars;
+        std::vector<size_t> firstChar;
+        for (const auto& piece : pieces) {
+            firstChar.push_back(chars.size());
+            chars += Bidi::decodeUtf8(piece.text);
+        }
+        std::vector<uint8_t> levels = Bidi::levels(chars, _baseLevel);
+        std::vector<uint8_t> pieceLevels;
+        for (size_t k = 0; k < pieces.size(); ++k)
+            pieceLevels.push_back(firstChar[k] < levels.size() ? levels[firstChar[k]] : _baseLevel);
+        for (size_t k = pieces.size(); k-- > 0 && pieces[k].isSpace;)
+            pieceLevels[k] = _baseLevel;
+        std::vector<LaidOutPiece> shown;
+        shown.reserve(pieces.size());
+        for (size_t k : Bidi::visualOrder(pieceLevels))
+            shown.push_back(std::move(pieces[k]));
+        pieces = std::move(shown);
     }
 
     void collectLinks(const LaidOutLine& line) {
@@ -326,6 +359,8 @@ class ParagraphLayout {
     double _lineWidth = 0;
     int _words = 0;
     bool _first = true;
+    bool _bidi = false;      // the paragraph holds text written right to left
+    uint8_t _baseLevel = 0;  // 1 when its first strong character is
 };
 
 std::unordered_map<std::string, double>& measureCache() {

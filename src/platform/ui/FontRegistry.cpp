@@ -81,6 +81,7 @@ bool FontRegistry::isRegistered(const std::string& family) const {
 
 void FontRegistry::clearCache() {
     _cache.clear();
+    _fallbacks.clear();
     _missing.clear();
 }
 
@@ -111,6 +112,45 @@ FontFile FontRegistry::resolve(const std::string& family, FontStyle style) {
     }
     _cache[key] = result;
     return result;
+}
+
+FontFile FontRegistry::fallbackFor(uint32_t codePoint, FontStyle style) {
+    auto key = std::make_pair(codePoint, style);
+    auto cached = _fallbacks.find(key);
+    if (cached != _fallbacks.end()) return cached->second;
+    if (!FcConfigGetCurrent()) FcInit();
+    FontFile out;
+    FcPattern* pat = FcPatternCreate();
+    FcCharSet* chars = FcCharSetCreate();
+    FcCharSetAddChar(chars, codePoint);
+    FcPatternAddCharSet(pat, FC_CHARSET, chars);
+    FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+    FcPatternAddInteger(pat, FC_WEIGHT, isBold(style) ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pat, FC_SLANT, isItalic(style) ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult res;
+    FcPattern* found = FcFontMatch(nullptr, pat, &res);
+    if (found) {
+        // The charset weighs more than the family in matching, but the best face may still lack it.
+        FcCharSet* has = nullptr;
+        FcChar8* file = nullptr;
+        if (FcPatternGetCharSet(found, FC_CHARSET, 0, &has) == FcResultMatch &&
+            FcCharSetHasChar(has, codePoint) &&
+            FcPatternGetString(found, FC_FILE, 0, &file) == FcResultMatch) {
+            int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
+            faceStyle(found, weight, slant);
+            out.path = reinterpret_cast<const char*>(file);
+            out.syntheticBold = isBold(style) && weight < FC_WEIGHT_DEMIBOLD;
+            out.syntheticItalic = isItalic(style) && slant == FC_SLANT_ROMAN;
+        }
+        FcPatternDestroy(found);
+    }
+    FcCharSetDestroy(chars);
+    FcPatternDestroy(pat);
+    _fallbacks[key] = out;
+    return out;
 }
 
 FontFile FontRegistry::cutOf(const std::string& path, FontStyle style) {

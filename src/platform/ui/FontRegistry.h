@@ -5,6 +5,7 @@
 // device faces.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -30,6 +31,9 @@ class FontRegistry {
     bool isRegistered(const std::string& family) const;
     // The file to draw `family` in `style`; empty only when the machine has no font at all.
     FontFile resolve(const std::string& family, FontStyle style);
+    // An installed face that has a glyph for `codePoint` (fontconfig's charset matching), in `style`
+    // where it has that cut; an empty path when no face has it.
+    FontFile fallbackFor(uint32_t codePoint, FontStyle style);
     // Families that were asked for and not found.
     const std::set<std::string>& missingFamilies() const { return _missing; }
     // Forgets the cache and the missing families (tests).
@@ -51,6 +55,7 @@ class FontRegistry {
     };
     std::map<Key, std::string> _registered;
     std::map<Key, FontFile> _cache;
+    std::map<std::pair<uint32_t, FontStyle>, FontFile> _fallbacks;
     std::set<std::string> _missing;
 };
 

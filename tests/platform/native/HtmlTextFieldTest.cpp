@@ -295,6 +295,33 @@ TEST(HtmlTextLayout, BreaksAtSpacesWithinTheWidthAndCutsWordsLongerThanALine) {
     EXPECT_EQ(HtmlTextLayout::layOut(html("abc"), 1, true).lines.size(), 3u);
 }
 
+TEST(HtmlTextLayout, LinesThatMixDirectionsShowTheirWordsInVisualOrder) {
+    const std::string shalom = "\u05E9\u05DC\u05D5\u05DD", olam = "\u05E2\u05D5\u05DC\u05DD";
+    const std::string sana = "\u0633\u0646\u0629", jadida = "\u062C\u062F\u064A\u062F\u0629";
+    struct Case {
+        std::string text;
+        std::vector<std::string> shown;  // the words from left to right
+    } cases[] = {
+        {"abc " + shalom + " " + olam + " xyz", {"abc", olam, shalom, "xyz"}},  // a Latin paragraph
+        {shalom + " " + olam, {olam, shalom}},                                  // a Hebrew one
+        {sana + " 2024 " + jadida, {jadida, "2024", sana}},                     // digits keep their order
+        {shalom + " abc def", {"abc", "def", shalom}},                          // Latin in a Hebrew paragraph
+        {"plain words only", {"plain", "words", "only"}},
+    };
+    for (const auto& c : cases) {
+        HtmlLayout l = HtmlTextLayout::layOut(html(c.text), 1000, true);
+        ASSERT_EQ(l.lines.size(), 1u) << c.text;
+        std::vector<std::string> words;
+        double x = -1;
+        for (const auto& p : l.lines[0].pieces) {
+            EXPECT_GE(p.x, x) << c.text;  // pieces stand in the order they are shown
+            x = p.x;
+            if (!p.isSpace) words.push_back(p.text);
+        }
+        EXPECT_EQ(words, c.shown) << c.text;
+    }
+}
+
 TEST(HtmlTextLayout, JustifyFillsEveryLineButTheLastOfItsParagraph) {
     std::string text = "<p align='justify'>one two three four five six seven eight nine ten</p><p>x</p>";
     double width = 200;

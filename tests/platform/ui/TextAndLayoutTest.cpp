@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/display/Quad.h"
+#include "platform/ui/Bidi.h"
 #include "platform/ui/FontRegistry.h"
 #include "platform/ui/Header.h"
 #include "platform/ui/HorizontalLayout.h"
@@ -75,6 +76,68 @@ TEST(FontRegistry, RegisteredFamiliesTakeTheRealCutsOfTheirFilesFamily) {
         fonts.unregisterFamily("Embedded Test Face");
     }
     fonts.clearCache();
+}
+
+TEST(TextRasterizer, CharactersTheFaceLacksComeFromAFaceThatHasThem) {
+    TextFormat f{"Helvetica", 20};  // Nimbus Sans: no Japanese, Chinese, Thai or Arabic
+    struct Case {
+        const char* name;
+        std::string a, b;  // two different characters of one script
+    } cases[] = {
+        {"Japanese", "\u65E5", "\u672C"}, {"Chinese", "\u4E2D", "\u6587"}, {"Thai", "\u0E01", "\u0E02"},
+        {"Arabic", "\u0633", "\u0645"},   {"Hebrew", "\u05D0", "\u05D1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(FontRegistry::getInstance()
+                         .fallbackFor(Bidi::decodeUtf8(c.a)[0], FontStyle::REGULAR)
+                         .path.empty());
+        TextBitmap a = TextRasterizer::renderRun(c.a, f), b = TextRasterizer::renderRun(c.b, f);
+        ASSERT_GT(a.width, 0);
+        // Glyphs, not one missing-glyph shape for every character.
+        EXPECT_TRUE(a.width != b.width || a.rgba != b.rgba);
+        EXPECT_GT(TextRasterizer::measureWidth(c.a + c.b, f), 0);
+    }
+    // A character no face has still takes the format's face, and nothing breaks.
+    EXPECT_TRUE(FontRegistry::getInstance().fallbackFor(0x10FFFD, FontStyle::REGULAR).path.empty());
+    TextRasterizer::renderRun("a\U0010FFFDb", f);
+}
+
+// The alpha of `part` equals that of the columns of `whole` from `x` on, row by row from the baseline.
+bool drawnAt(const TextBitmap& whole, const TextBitmap& part, int x) {
+    long diff = 0, ink = 0;
+    for (int row = 0; row < part.height; ++row) {
+        int wy = row - part.ascent + whole.ascent;
+        for (int col = 0; col < part.width; ++col) {
+            int pa = part.rgba[(size_t(row) * part.width + col) * 4 + 3];
+            int wa = wy >= 0 && wy < whole.height && x + col < whole.width
+                         ? whole.rgba[(size_t(wy) * whole.width + x + col) * 4 + 3]
+                         : 0;
+            diff += std::abs(pa - wa);
+            ink += pa;
+        }
+    }
+    return ink > 0 && diff < ink / 4;
+}
+
+TEST(TextRasterizer, HebrewAndArabicRunFromTheRight) {
+    TextFormat f{"DejaVu Sans", 24};
+    // Shin then lamed: shin, read first, stands on the right.
+    TextBitmap shin = TextRasterizer::renderRun("\u05E9", f), lamed = TextRasterizer::renderRun("\u05DC", f);
+    TextBitmap both = TextRasterizer::renderRun("\u05E9\u05DC", f);
+    ASSERT_GT(both.width, shin.width);
+    EXPECT_TRUE(drawnAt(both, shin, both.width - shin.width));
+    EXPECT_TRUE(drawnAt(both, lamed, 0));
+    // Latin before Hebrew in one run keeps its place on the left.
+    TextBitmap a = TextRasterizer::renderRun("a", f), mixed = TextRasterizer::renderRun("a\u05E9\u05DC", f);
+    EXPECT_TRUE(drawnAt(mixed, a, 0));
+    EXPECT_TRUE(drawnAt(mixed, shin, mixed.width - shin.width));
+    // Arabic letters join: the word is narrower than its letters standing alone.
+    std::string word = "\u0633\u0644\u0627\u0645";
+    double alone = 0;
+    for (const char* letter : {"\u0633", "\u0644", "\u0627", "\u0645"})
+        alone += TextRasterizer::measureWidth(letter, f);
+    EXPECT_LT(TextRasterizer::measureWidth(word, f), alone);
 }
 
 TEST(TextRasterizer, FractionalSizesWordWrapAndAlignment) {
