@@ -194,7 +194,19 @@ double widthOf(TTF_Font* font, const std::string& text) {
     return w;
 }
 
+// Text that the format's own face draws whole, left to right: most text, measured without cutting.
+bool ownFaceOnly(TTF_Font* primary, const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [&](char c) {
+        auto u = static_cast<unsigned char>(c);
+        return u < 0x80 && (u < 0x20 || provides(primary, u));
+    });
+}
+
 double lineWidth(TTF_Font* primary, const TextFormat& format, const std::string& text) {
+    if (ownFaceOnly(primary, text)) {
+        prepare({primary, {}, "Latn", false});
+        return widthOf(primary, text);
+    }
     double w = 0;
     for (const Piece& p : piecesOf(text, format, primary)) {
         prepare(p);
