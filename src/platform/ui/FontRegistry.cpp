@@ -52,6 +52,45 @@ void faceStyle(FcPattern* face, int& weight, int& slant) {
         slant = FC_SLANT_ROMAN;
 }
 
+// The face fontconfig picks for a family at a weight and slant (and a width, or holding a character,
+// where given); the caller destroys it. Null when nothing matches.
+FcPattern* matchFace(const char* family, int weight, int slant, int width = -1, FcCharSet* chars = nullptr) {
+    if (!FcConfigGetCurrent()) FcInit();
+    FcPattern* pat = FcPatternCreate();
+    FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcPatternAddInteger(pat, FC_WEIGHT, weight);
+    FcPatternAddInteger(pat, FC_SLANT, slant);
+    if (width >= 0) FcPatternAddInteger(pat, FC_WIDTH, width);
+    if (chars) FcPatternAddCharSet(pat, FC_CHARSET, chars);
+    FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult res;
+    FcPattern* found = FcFontMatch(nullptr, pat, &res);
+    FcPatternDestroy(pat);
+    return found;
+}
+
+// The file of a matched face drawn in `style`: emboldened or slanted where the face is not so itself.
+FontFile fileOf(FcPattern* face, FontStyle style) {
+    FontFile f;
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(face, FC_FILE, 0, &file) == FcResultMatch)
+        f.path = reinterpret_cast<const char*>(file);
+    int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
+    faceStyle(face, weight, slant);
+    f.syntheticBold = isBold(style) && weight < FC_WEIGHT_DEMIBOLD;
+    f.syntheticItalic = isItalic(style) && slant == FC_SLANT_ROMAN;
+    return f;
+}
+
+int weightOf(FontStyle style) {
+    return isBold(style) ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR;
+}
+int slantOf(FontStyle style) {
+    return isItalic(style) ? FC_SLANT_ITALIC : FC_SLANT_ROMAN;
+}
+
 }  // namespace
 
 FontRegistry& FontRegistry::getInstance() {
@@ -118,44 +157,24 @@ FontFile FontRegistry::fallbackFor(uint32_t codePoint, FontStyle style) {
     auto key = std::make_pair(codePoint, style);
     auto cached = _fallbacks.find(key);
     if (cached != _fallbacks.end()) return cached->second;
-    if (!FcConfigGetCurrent()) FcInit();
     FontFile out;
-    FcPattern* pat = FcPatternCreate();
     FcCharSet* chars = FcCharSetCreate();
     FcCharSetAddChar(chars, codePoint);
-    FcPatternAddCharSet(pat, FC_CHARSET, chars);
-    FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
-    FcPatternAddInteger(pat, FC_WEIGHT, isBold(style) ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pat, FC_SLANT, isItalic(style) ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-    FcDefaultSubstitute(pat);
-    FcResult res;
-    FcPattern* found = FcFontMatch(nullptr, pat, &res);
-    if (found) {
+    if (FcPattern* found = matchFace("sans-serif", weightOf(style), slantOf(style), -1, chars)) {
         // The charset weighs more than the family in matching, but the best face may still lack it.
         FcCharSet* has = nullptr;
-        FcChar8* file = nullptr;
         if (FcPatternGetCharSet(found, FC_CHARSET, 0, &has) == FcResultMatch &&
-            FcCharSetHasChar(has, codePoint) &&
-            FcPatternGetString(found, FC_FILE, 0, &file) == FcResultMatch) {
-            int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
-            faceStyle(found, weight, slant);
-            out.path = reinterpret_cast<const char*>(file);
-            out.syntheticBold = isBold(style) && weight < FC_WEIGHT_DEMIBOLD;
-            out.syntheticItalic = isItalic(style) && slant == FC_SLANT_ROMAN;
-        }
+            FcCharSetHasChar(has, codePoint))
+            out = fileOf(found, style);
         FcPatternDestroy(found);
     }
     FcCharSetDestroy(chars);
-    FcPatternDestroy(pat);
     _fallbacks[key] = out;
     return out;
 }
 
 FontFile FontRegistry::cutOf(const std::string& path, FontStyle style) {
     FontFile out{path, isBold(style), isItalic(style)};
-    if (!FcConfigGetCurrent()) FcInit();
     int count = 0;
     FcPattern* file = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(path.c_str()), 0, nullptr, &count);
     if (!file) return out;
@@ -172,16 +191,8 @@ FontFile FontRegistry::cutOf(const std::string& path, FontStyle style) {
     out.syntheticItalic = needItalic;
     if ((needBold || needItalic) && family) {
         std::string wanted = reinterpret_cast<const char*>(family);
-        FcPattern* pat = FcPatternCreate();
-        FcPatternAddString(pat, FC_FAMILY, family);
-        FcPatternAddInteger(pat, FC_WEIGHT, needBold ? FC_WEIGHT_BOLD : weight);
-        FcPatternAddInteger(pat, FC_SLANT, needItalic ? FC_SLANT_ITALIC : slant);
-        FcPatternAddInteger(pat, FC_WIDTH, width);
-        FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
-        FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-        FcDefaultSubstitute(pat);
-        FcResult res;
-        FcPattern* found = FcFontMatch(nullptr, pat, &res);
+        FcPattern* found = matchFace(wanted.c_str(), needBold ? FC_WEIGHT_BOLD : weight,
+                                     needItalic ? FC_SLANT_ITALIC : slant, width);
         if (found) {
             // Only a cut of the same family counts; fontconfig answers with some other face otherwise.
             bool sameFamily = false;
@@ -203,7 +214,6 @@ FontFile FontRegistry::cutOf(const std::string& path, FontStyle style) {
             }
             FcPatternDestroy(found);
         }
-        FcPatternDestroy(pat);
     }
     FcPatternDestroy(file);
     return out;
@@ -212,33 +222,15 @@ FontFile FontRegistry::cutOf(const std::string& path, FontStyle style) {
 FontFile FontRegistry::lookUpSystem(const std::string& family, FontStyle style, bool& exact) {
     FontFile out;
     exact = false;
-    FcConfig* config = FcConfigGetCurrent();
-    if (!config) FcInit();
-
     auto match = [&](const std::string& fam, std::string& matchedFamily) -> FontFile {
         FontFile f;
-        FcPattern* pat = FcPatternCreate();
-        FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(fam.c_str()));
-        FcPatternAddInteger(pat, FC_WEIGHT, isBold(style) ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-        FcPatternAddInteger(pat, FC_SLANT, isItalic(style) ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-        FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
-        FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-        FcDefaultSubstitute(pat);
-        FcResult res;
-        FcPattern* found = FcFontMatch(nullptr, pat, &res);
-        if (found) {
-            FcChar8* file = nullptr;
+        if (FcPattern* found = matchFace(fam.c_str(), weightOf(style), slantOf(style))) {
+            f = fileOf(found, style);
             FcChar8* famOut = nullptr;
-            int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
-            if (FcPatternGetString(found, FC_FILE, 0, &file) == FcResultMatch) f.path = (const char*)file;
             if (FcPatternGetString(found, FC_FAMILY, 0, &famOut) == FcResultMatch)
-                matchedFamily = (const char*)famOut;
-            faceStyle(found, weight, slant);
-            f.syntheticBold = isBold(style) && weight < FC_WEIGHT_DEMIBOLD;
-            f.syntheticItalic = isItalic(style) && slant == FC_SLANT_ROMAN;
+                matchedFamily = reinterpret_cast<const char*>(famOut);
             FcPatternDestroy(found);
         }
-        FcPatternDestroy(pat);
         return f;
     };
 
