@@ -80,11 +80,15 @@ struct Piece {
     bool rightToLeft;
 };
 
+// ASCII is asked about in every measurement: remembered per open face, forgotten when faces close.
+std::map<TTF_Font*, std::array<int8_t, 128>>& asciiGlyphs() {
+    static std::map<TTF_Font*, std::array<int8_t, 128>> known;
+    return known;
+}
+
 bool provides(TTF_Font* font, char32_t c) {
-    // ASCII is asked about in every measurement: remember it per face.
-    static std::map<TTF_Font*, std::array<int8_t, 128>> ascii;
     if (c < 128) {
-        auto [it, added] = ascii.try_emplace(font);
+        auto [it, added] = asciiGlyphs().try_emplace(font);
         if (added) it->second.fill(-1);
         int8_t& known = it->second[c];
         if (known < 0) known = TTF_GlyphIsProvided32(font, c) ? 1 : 0;
@@ -396,6 +400,7 @@ TextBitmap TextRasterizer::renderRun(const std::string& text, const TextFormat& 
 }
 
 void TextRasterizer::closeFonts() {
+    asciiGlyphs().clear();
     fontCache().clear();
 }
 
