@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <fstream>
+#include <limits>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -37,6 +39,25 @@ FontStyle styleOf(const TextFormat& format) {
                        : (format.italic ? FontStyle::ITALIC : FontStyle::REGULAR);
 }
 
+// The bytes of each face file opened, kept while its faces are open.
+std::map<std::string, std::vector<char>>& fontFiles() {
+    static std::map<std::string, std::vector<char>> files;
+    return files;
+}
+
+const std::vector<char>* fontBytes(const std::string& path) {
+    auto& files = fontFiles();
+    auto it = files.find(path);
+    if (it != files.end()) return &it->second;
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
+    if (size <= 0 || size > std::numeric_limits<int>::max()) return nullptr;
+    std::vector<char> bytes(static_cast<size_t>(size));
+    in.seekg(0);
+    if (!in.read(bytes.data(), size)) return nullptr;
+    return &files.emplace(path, std::move(bytes)).first->second;
+}
+
 TTF_Font* openFile(const FontFile& file, double size) {
     if (!TTF_WasInit() && TTF_Init() != 0) {
         trace(std::string("TextRasterizer - TTF_Init failed: ") + TTF_GetError());
@@ -50,9 +71,14 @@ TTF_Font* openFile(const FontFile& file, double size) {
     auto it = cache.find(key);
     if (it != cache.end()) return it->second.get();
     // Whole sizes open at 72 dpi, where hinting and kerning behave best; fractions in quarter pixels.
-    TTF_Font* font = quarterPoints % 4 == 0 ? TTF_OpenFontDPI(file.path.c_str(), quarterPoints / 4, 72, 72)
-                                            : TTF_OpenFontDPI(file.path.c_str(), quarterPoints,
-                                                              QUARTER_PIXEL_DPI, QUARTER_PIXEL_DPI);
+    // Faces are read from memory: glyphs of a big face (a CJK one) are loaded often, each a seek and a
+    // read when read from the file.
+    const std::vector<char>* bytes = fontBytes(file.path);
+    SDL_RWops* rw = bytes ? SDL_RWFromConstMem(bytes->data(), int(bytes->size())) : nullptr;
+    TTF_Font* font = !rw ? nullptr
+                     : quarterPoints % 4 == 0
+                         ? TTF_OpenFontDPIRW(rw, 1, quarterPoints / 4, 72, 72)
+                         : TTF_OpenFontDPIRW(rw, 1, quarterPoints, QUARTER_PIXEL_DPI, QUARTER_PIXEL_DPI);
     if (!font) {
         trace("TextRasterizer - cannot open " + file.path + ": " + TTF_GetError());
         cache.emplace(key, nullptr);
@@ -102,12 +128,19 @@ bool isNeutral(hb_script_t script) {
     return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN;
 }
 
-// The face of each character: the format's own where it has the glyph, else one already used for this
-// text, else the one fontconfig finds for it; the format's own (a box) when no face has it.
+// The fallback faces already opened beside each face, asked before fontconfig: a page of kanji has
+// thousands of characters and one face for all of them.
+std::map<TTF_Font*, std::vector<TTF_Font*>>& fallbackFaces() {
+    static std::map<TTF_Font*, std::vector<TTF_Font*>> faces;
+    return faces;
+}
+
+// The face of each character: the format's own where it has the glyph, else one already used beside
+// it, else the one fontconfig finds for it; the format's own (a box) when no face has it.
 class FaceChooser {
   public:
     FaceChooser(const TextFormat& format, TTF_Font* primary)
-        : _format(format), _style(styleOf(format)), _primary(primary) {}
+        : _format(format), _style(styleOf(format)), _primary(primary), _fallbacks(fallbackFaces()[primary]) {}
 
     TTF_Font* faceFor(char32_t c, TTF_Font* current) {
         if (c < 0x20 || provides(_primary, c)) return _primary;
@@ -125,7 +158,7 @@ class FaceChooser {
     const TextFormat& _format;
     FontStyle _style;
     TTF_Font* _primary;
-    std::vector<TTF_Font*> _fallbacks;
+    std::vector<TTF_Font*>& _fallbacks;
 };
 
 std::string scriptTag(hb_script_t script) {
@@ -401,7 +434,9 @@ TextBitmap TextRasterizer::renderRun(const std::string& text, const TextFormat& 
 
 void TextRasterizer::closeFonts() {
     asciiGlyphs().clear();
+    fallbackFaces().clear();
     fontCache().clear();
+    fontFiles().clear();  // after the faces that read them
 }
 
 }  // namespace tarsel

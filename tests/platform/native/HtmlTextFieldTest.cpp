@@ -621,30 +621,48 @@ TEST(HtmlMarkupHostile, MarkupThatOnceTookQuadraticTimeParsesInLinearTime) {
 
 // A paragraph of Japanese or Chinese is one word to the line breaker.
 TEST(HtmlTextLayoutHostile, ALongWordIsCutIntoFullLinesInLinearTime) {
-    std::string word;
-    uint32_t seed = 7;
-    for (int i = 0; i < 30000; ++i) {
-        seed = seed * 1103515245u + 12345u;
-        word += char('a' + (seed >> 16) % 26);
-    }
-    double width = 300;
-    HtmlLayout l;
-    double s = secondsOf([&] { l = HtmlTextLayout::layOut(html(word), width, true); });
-    EXPECT_LT(s, 5.0);
-    ASSERT_GT(l.lines.size(), 50u);
-    std::string all;
-    TextFormat g = BASE.glyphFormat();
-    for (size_t i = 0; i < l.lines.size(); ++i) {
-        std::string t = lineText(l.lines[i]);
-        EXPECT_LE(l.lines[i].width, width) << i;
-        // Greedy: the next character would not have fitted.
-        if (i + 1 < l.lines.size()) {
-            std::string next = lineText(l.lines[i + 1]);
-            EXPECT_GT(HtmlTextLayout::measure(t + next.substr(0, 1), g), width) << i;
+    auto utf8 = [](uint32_t cp) {
+        std::string s;
+        if (cp < 0x80) return std::string(1, char(cp));
+        s += char(0xE0 | (cp >> 12));
+        s += char(0x80 | ((cp >> 6) & 0x3F));
+        s += char(0x80 | (cp & 0x3F));
+        return s;
+    };
+    struct Case {
+        const char* name;
+        uint32_t first, count;  // the characters it is made of
+    } cases[] = {{"Latin letters", 'a', 26}, {"Japanese (kanji from a fallback face)", 0x4E00, 2000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string word;
+        uint32_t seed = 7;
+        for (int i = 0; i < 30000; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            word += utf8(c.first + (seed >> 16) % c.count);
         }
-        all += t;
+        double width = 300;
+        HtmlLayout l;
+        double s = secondsOf([&] { l = HtmlTextLayout::layOut(html(word), width, true); });
+        EXPECT_LT(s, 5.0);
+        ASSERT_GT(l.lines.size(), 50u);
+        std::string all;
+        TextFormat g = BASE.glyphFormat();
+        for (size_t i = 0; i < l.lines.size(); ++i) {
+            std::string t = lineText(l.lines[i]);
+            EXPECT_LE(l.lines[i].width, width) << i;
+            // Greedy: the next character would not have fitted.
+            if (i + 1 < l.lines.size()) {
+                std::string next = lineText(l.lines[i + 1]);
+                size_t end = 1;
+                while (end < next.size() && (static_cast<unsigned char>(next[end]) & 0xC0) == 0x80)
+                    ++end;
+                EXPECT_GT(HtmlTextLayout::measure(t + next.substr(0, end), g), width) << i;
+            }
+            all += t;
+        }
+        EXPECT_EQ(all, word);
     }
-    EXPECT_EQ(all, word);
 }
 
 TEST(HtmlTextFieldHostile, RunsFarOffTheBandAreNotDrawn) {
