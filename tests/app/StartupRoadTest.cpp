@@ -71,6 +71,10 @@ TEST(StartupRoadTest, FirstStartSignsInAndTheSecondStartGoesStraightToTheMainScr
     EXPECT_EQ(hub.navigator()->activeScreenID(), "contentListScreen");
     EXPECT_TRUE(hub.isInitialized());
     EXPECT_FALSE(traces.contains(ServiceFixture::SAMPLE_PASSWORD));
+    // Whoever holds the company id can read its files: traces show only its first eight characters.
+    EXPECT_FALSE(traces.contains(ServiceFixture::COMPANY_ID));
+    EXPECT_TRUE(
+        traces.contains("CDN load url: " + app.service().baseUrl() + "Files/0F5E7A32\u2026/contentlist"));
 
     // The second start reads the stored record.
     LocalStore::forgetAll();
