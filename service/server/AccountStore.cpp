@@ -10,7 +10,8 @@
 
 namespace tarsel::service {
 
-AccountStore::AccountStore(std::string path) : _path(std::move(path)) {
+AccountStore::AccountStore(std::string path, int iterations)
+    : _path(std::move(path)), _iterations(iterations) {
     if (!_path.empty()) _loaded = load();
 }
 
@@ -57,7 +58,6 @@ bool AccountStore::save() const {
 
 bool AccountStore::verify(const std::string& email, const std::string& password) const {
     // Every answer costs one hash, so the time taken does not tell which addresses have an account.
-    static const std::optional<PasswordHash> dummy = PasswordHash::create("no account has this password");
     std::optional<Account> account;
     {
         std::lock_guard<std::mutex> lock(_mutex);
@@ -65,7 +65,8 @@ bool AccountStore::verify(const std::string& email, const std::string& password)
         if (it != _accounts.end()) account = it->second;
     }
     if (!account) {
-        if (dummy) dummy->matches(password);
+        std::call_once(_dummyMade, [this] { _dummy = PasswordHash::create("no account", _iterations); });
+        if (_dummy) _dummy->matches(password);
         return false;
     }
     const bool matches = account->hash.matches(password);
@@ -75,7 +76,7 @@ bool AccountStore::verify(const std::string& email, const std::string& password)
 AccountStore::AddResult AccountStore::add(const std::string& email, const std::string& password,
                                           State state) {
     if (email.empty() || email.find('@') == std::string::npos || password.empty()) return AddResult::Invalid;
-    auto hash = PasswordHash::create(password);
+    auto hash = PasswordHash::create(password, _iterations);
     if (!hash) return AddResult::Failed;
     std::lock_guard<std::mutex> lock(_mutex);
     if (_accounts.count(email)) return AddResult::Exists;

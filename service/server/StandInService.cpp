@@ -131,18 +131,20 @@ struct StandInService::Impl {
     explicit Impl(ServiceOptions opts)
         : options(std::move(opts)),
           accounts(options.accountsPath.empty() ? (fs::path(options.root) / "accounts.json").string()
-                                                : options.accountsPath),
+                                                : options.accountsPath,
+                   options.passwordIterations),
           server(std::chrono::milliseconds(options.requestDeadlineMs)),
+          controlToken(randomHex(32).value_or("")),
           pendingPolls(options.pendingPolls),
           started(std::chrono::steady_clock::now()) {}
 
     ServiceOptions options;
     AccountStore accounts;
     StandInServer server;
+    std::string controlToken;
     std::thread thread;
     int port = 0;
     FaultScript faults;
-    std::string controlToken;
     fs::path controlTokenFile;
 
     mutable std::mutex mutex;
@@ -468,12 +470,7 @@ bool StandInService::start() {
         _impl->port = _impl->options.port;
     }
     s.widenBacklog();
-    auto token = randomHex(32);
-    if (!token) {
-        s.stop();
-        return false;
-    }
-    _impl->controlToken = *token;
+    if (_impl->controlToken.empty()) return false;
     _impl->controlTokenFile = _impl->options.controlTokenFile;
     if (_impl->controlTokenFile.empty()) {
         auto root = fs::absolute(_impl->options.root).lexically_normal();
@@ -481,7 +478,7 @@ bool StandInService::start() {
         _impl->controlTokenFile =
             root.parent_path() / (root.filename().string() + "." + std::to_string(_impl->port) + ".token");
     }
-    if (!writePrivateFile(_impl->controlTokenFile, *token + "\n")) {
+    if (!writePrivateFile(_impl->controlTokenFile, _impl->controlToken + "\n")) {
         std::cerr << "tarsel-service - cannot write the control token to " << _impl->controlTokenFile.string()
                   << "\n";
     }

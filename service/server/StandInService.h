@@ -40,6 +40,8 @@ struct ServiceOptions {
     int requestDeadlineMs = 5000;
     // Where the control token is written; empty means beside the root: "<root>.<port>.token".
     std::string controlTokenFile;
+    // Cost of the hashes of new accounts (and of the stand-in hash for unknown addresses).
+    int passwordIterations = PasswordHash::DEFAULT_ITERATIONS;
 };
 
 struct LoggedRequest {
@@ -77,8 +79,9 @@ class StandInService {
     std::vector<LoggedRequest> requestLog() const;
     void clearRequestLog();
 
-    // The file that holds the control token while the service runs.
+    // The file that holds the control token while the service runs (empty before start).
     std::string controlTokenFile() const;
+    // Made with the service, so in-process callers of answer() can use the control routes.
     std::string controlToken() const;
 
     // One raw HTTP request answered in process, without a connection: the reply's bytes.

@@ -93,7 +93,7 @@ TEST_F(AccountStoreTest, EveryLogInCostsAHashSoTimingTellsNoAccountApart) {
     ASSERT_EQ(store.add("known@tarsel.example", "right", AccountStore::State::Confirmed),
               AccountStore::AddResult::Added);
     ASSERT_EQ(store.add("pending@tarsel.example", "right"), AccountStore::AddResult::Added);
-    store.verify("warm@tarsel.example", "x");
+    store.verify("warm@tarsel.example", "x");  // makes the stand-in hash
     const auto wrongPassword = quickest([&] { EXPECT_FALSE(store.verify("known@tarsel.example", "wrong")); });
     const auto unknown = quickest([&] { EXPECT_FALSE(store.verify("nobody@tarsel.example", "wrong")); });
     const auto pending = quickest([&] { EXPECT_FALSE(store.verify("pending@tarsel.example", "right")); });
