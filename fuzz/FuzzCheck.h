@@ -1,5 +1,6 @@
-// What the fuzz targets share: the input as text, and a check that stops the run (as a crash does, so
-// libFuzzer keeps the input) when a reader breaks a promise of its own.
+// What the fuzz targets share: the input as text, a check that stops the run (as a crash does, so
+// libFuzzer keeps the input) when a reader breaks a promise of its own, and no trace lines (readers of
+// broken input trace a lot; writing them would only slow the run).
 #pragma once
 
 #include <cstdint>
@@ -7,7 +8,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/core/Trace.h"
+
 namespace tarsel::fuzz {
+
+inline const bool TRACES_OFF = [] {
+    setTraceSink([](const std::string&) {});
+    return true;
+}();
 
 inline std::string text(const uint8_t* data, size_t size) {
     return std::string(reinterpret_cast<const char*>(data), size);

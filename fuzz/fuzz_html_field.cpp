@@ -2,7 +2,6 @@
 // long words must neither crash nor take time or memory out of proportion to the text.
 #include "FuzzCheck.h"
 #include "platform/backend/headless/HeadlessBackend.h"
-#include "platform/core/Trace.h"
 #include "platform/native/HtmlTextField.h"
 #include "platform/native/NativeStage.h"
 #include "platform/native/StyleSheet.h"
@@ -30,7 +29,6 @@ const StyleSheet& sheet() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    setTraceSink([](const std::string&) {});
     backend();
     return 0;
 }

@@ -9,7 +9,6 @@
 #include "base/theme/ThemeManager.h"
 #include "front/pagelist/PageListModel.h"
 #include "layout/model/PageTemplate.h"
-#include "platform/core/Trace.h"
 #include "viewer/model/PageContainerModel.h"
 #include "viewer/model/PageModel.h"
 
@@ -44,11 +43,6 @@ void writeReadWrite(const pugi::xml_node& element, ReadBack readBack) {
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    setTraceSink([](const std::string&) {});
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     pugi::xml_document doc;

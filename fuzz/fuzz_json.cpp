@@ -7,7 +7,6 @@
 #include "front/pagelogin/LoginService.h"
 #include "layout/service/LayoutService.h"
 #include "layout/service/PageData.h"
-#include "platform/core/Trace.h"
 #include "platform/io/Json.h"
 #include "shell/api/JsonParser.h"
 #include "shell/preview/PreviewProcessService.h"
@@ -34,11 +33,6 @@ int depthOf(const Json::Value& root) {
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    setTraceSink([](const std::string&) {});
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text = fuzz::text(data, size);

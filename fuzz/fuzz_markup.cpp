@@ -1,16 +1,10 @@
 // The HTML of text fields and their style sheets: the tokenizer, entities and CSS, the markup read with
 // a style sheet made of the same bytes.
 #include "FuzzCheck.h"
-#include "platform/core/Trace.h"
 #include "platform/native/HtmlMarkup.h"
 #include "platform/native/StyleSheet.h"
 
 using namespace tarsel;
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    setTraceSink([](const std::string&) {});
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text = fuzz::text(data, size);

@@ -7,7 +7,6 @@
 #include "assets/contentassets/utils/UrlPath.h"
 #include "base/utils/URLUtil.h"
 #include "front/pagelist/ListPaths.h"
-#include "platform/core/Trace.h"
 #include "platform/device/ExternalBrowser.h"
 #include "platform/io/Files.h"
 
@@ -39,11 +38,6 @@ bool hasParentSegment(const std::string& s) {
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    setTraceSink([](const std::string&) {});
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string name = fuzz::text(data, size);

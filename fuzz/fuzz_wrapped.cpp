@@ -2,15 +2,9 @@
 // (AMF3 string) and both reply shapes. What unwraps must wrap and unwrap to the same text.
 #include "FuzzCheck.h"
 #include "assets/contentassets/cdn/CDNFileLoader.h"
-#include "platform/core/Trace.h"
 #include "shell/api/RequestWrapper.h"
 
 using namespace tarsel;
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    setTraceSink([](const std::string&) {});
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text = fuzz::text(data, size);
