@@ -24,10 +24,19 @@
 #include "base/utils/platform/StageReference.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Loop.h"
+#include "platform/core/ProcessState.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Texture.h"
 
 namespace tarsel {
+
+namespace {
+
+// Back to the state of a new run.
+const bool RESET_REGISTERED =
+    ProcessState::registerReset([] { ContentAssetsManager::getInstance().forgetAll(); });
+
+}  // namespace
 
 namespace fs = std::filesystem;
 
@@ -208,6 +217,11 @@ std::string ContentAssetsManager::enqueueWithName(const std::any& asset, const s
 void ContentAssetsManager::purge() {
     _mRawAssets.clear();
     TextureManager::purge();
+}
+
+void ContentAssetsManager::forgetAll() {
+    purge();
+    _mXMLList.clear();
 }
 
 void ContentAssetsManager::setupQueue(std::function<void(double)> onProgress) {
