@@ -1,5 +1,7 @@
 #include "platform/core/Trace.h"
 
+#include "platform/core/ProcessState.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -16,6 +18,8 @@ std::vector<std::string>& concealed() {
     static std::vector<std::string> texts;
     return texts;
 }
+
+const bool RESET_REGISTERED = ProcessState::registerReset([] { concealed().clear(); });
 
 std::string concealAll(std::string line) {
     for (const auto& text : concealed()) {
