@@ -7,10 +7,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "apptheme/AppThemeBase.h"
 #include "apptheme/IThemeTextureSource.h"
+#include "platform/io/ImageCodec.h"
 
 namespace tarsel {
 
@@ -57,6 +59,8 @@ class AppTheme final : public AppThemeBase {
     std::shared_ptr<IThemeTextureSource> _contentAssetsManager;
     double _appScale;
     int _restoreCount = 0;
+    // The atlas pixels decoded off the loop ahead of the first upload, taken by it.
+    std::shared_ptr<std::optional<RgbaImage>> _predecoded = std::make_shared<std::optional<RgbaImage>>();
 };
 
 }  // namespace tarsel

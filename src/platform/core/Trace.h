@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tarsel {
 
@@ -13,5 +14,9 @@ void trace(const std::string& line);
 
 // Replaces the sink and returns the previous one; an empty sink restores standard error.
 TraceSink setTraceSink(TraceSink sink);
+
+// While set, lines traced on the calling thread go into `buffer` instead of the sink: a worker thread
+// collects its lines so that the loop can trace them in its own turn. Returns the previous buffer.
+std::vector<std::string>* setThreadTraceBuffer(std::vector<std::string>* buffer);
 
 }  // namespace tarsel

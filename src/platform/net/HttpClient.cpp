@@ -380,6 +380,10 @@ void HttpClient::wait(double ms) {
     curl_multi_poll(multiOf(_multi), nullptr, 0, timeout, nullptr);
 }
 
+void HttpClient::wakeUp() {
+    curl_multi_wakeup(multiOf(_multi));
+}
+
 void HttpClient::process() {
     std::weak_ptr<char> life = _life;
 

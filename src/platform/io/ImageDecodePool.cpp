@@ -1,0 +1,148 @@
+#include "platform/io/ImageDecodePool.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/core/Loop.h"
+#include "platform/core/Trace.h"
+
+namespace tarsel {
+
+namespace {
+
+// One picture on its way: the worker touches only the bytes, the result and the traced lines; the
+// callback travels with it but is run and destroyed on the loop.
+struct Job {
+    std::string bytes;
+    ImageDecodePool::Done done;
+    std::shared_ptr<LoopInbox> inbox;
+    std::optional<RgbaImage> result;
+    std::vector<std::string> lines;
+};
+
+void finishOnLoop(Job& job) {
+    for (const auto& line : job.lines)
+        trace(line);
+    if (job.done) job.done(std::move(job.result));
+}
+
+class Workers {
+  public:
+    explicit Workers(int count) {
+        // The image library sets itself up on first use without a lock: do it here, before any worker.
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        for (int i = 0; i < count; ++i)
+            _threads.emplace_back([this] { run(); });
+    }
+    ~Workers() {
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            _stopping = true;
+        }
+        _wake.notify_all();
+        for (auto& t : _threads)
+            t.join();
+    }
+
+    void submit(std::unique_ptr<Job> job) {
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            _jobs.push_back(std::move(job));
+        }
+        _wake.notify_one();
+    }
+
+  private:
+    void run() {
+        for (;;) {
+            std::unique_ptr<Job> job;
+            {
+                std::unique_lock<std::mutex> lock(_mutex);
+                _wake.wait(lock, [this] { return _stopping || !_jobs.empty(); });
+                if (_jobs.empty()) return;
+                job = std::move(_jobs.front());
+                _jobs.pop_front();
+            }
+            std::vector<std::string>* previous = setThreadTraceBuffer(&job->lines);
+            job->result = ImageCodec::decode(job->bytes);
+            setThreadTraceBuffer(previous);
+            std::string().swap(job->bytes);
+            auto inbox = job->inbox;
+            // The closure owns the job from here on: it is run, and destroyed, on the loop.
+            std::shared_ptr<Job> owned(job.release());
+            inbox->deliver([owned = std::move(owned)] { finishOnLoop(*owned); });
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<std::unique_ptr<Job>> _jobs;
+    bool _stopping = false;
+    std::vector<std::thread> _threads;
+};
+
+std::atomic<ImageDecodePool::Mode>& currentMode() {
+    static std::atomic<ImageDecodePool::Mode> mode{ImageDecodePool::Mode::Auto};
+    return mode;
+}
+
+Workers& workers() {
+    static Workers pool(ImageDecodePool::workerCount());
+    return pool;
+}
+
+}  // namespace
+
+int ImageDecodePool::workerCount() {
+    const int cores = int(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 1, MAX_WORKERS);
+}
+
+void ImageDecodePool::setMode(Mode mode) {
+    currentMode() = mode;
+}
+
+ImageDecodePool::Mode ImageDecodePool::mode() {
+    return currentMode();
+}
+
+bool ImageDecodePool::usesWorkers() {
+    switch (mode()) {
+        case Mode::Workers:
+            return true;
+        case Mode::Inline:
+            return false;
+        case Mode::Auto:
+            break;
+    }
+    return !Loop::current().isVirtual();
+}
+
+void ImageDecodePool::decode(std::string bytes, Done done) {
+    auto job = std::make_unique<Job>();
+    job->bytes = std::move(bytes);
+    job->done = std::move(done);
+    Loop& loop = Loop::current();
+    if (!usesWorkers()) {
+        std::shared_ptr<Job> owned(job.release());
+        loop.post([owned] {
+            owned->result = ImageCodec::decode(owned->bytes);
+            std::string().swap(owned->bytes);
+            finishOnLoop(*owned);
+        });
+        return;
+    }
+    job->inbox = loop.inbox();
+    job->inbox->expect();
+    workers().submit(std::move(job));
+}
+
+}  // namespace tarsel
