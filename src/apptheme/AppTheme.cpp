@@ -126,10 +126,7 @@ void AppTheme::initializeTextureAtlas() {
     auto root = std::make_shared<TextureRoot>(size->first, size->second, ATLAS_SCALE_FACTOR);
     auto texture = std::make_shared<Texture>(root);
     // With decode workers the pixels are ready long before the first frame asks for them.
-    if (ImageDecodePool::usesWorkers()) {
-        auto slot = _predecoded;
-        ImageDecodePool::decode(png, [slot](std::optional<RgbaImage> image) { *slot = std::move(image); });
-    }
+    if (ImageDecodePool::usesWorkers()) _predecoded = ImageDecodePool::decodeAhead(png);
     texture->setRestoreHandler([this] { atlasTexture_onRestore(); });
     _atlas = std::make_shared<TextureAtlas>(texture, skinatlas::XML);
 }
@@ -137,7 +134,7 @@ void AppTheme::initializeTextureAtlas() {
 void AppTheme::atlasTexture_onRestore() {
     if (!_atlas || !_atlas->texture()) return;
     std::optional<RgbaImage> image;
-    image.swap(*_predecoded);
+    if (auto ahead = std::move(_predecoded)) image = ahead->take();
     if (!image) image = decodeAtlas();
     if (!image) {
         trace("AppTheme - the compiled-in skin atlas does not decode");

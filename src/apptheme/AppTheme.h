@@ -7,12 +7,11 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "apptheme/AppThemeBase.h"
 #include "apptheme/IThemeTextureSource.h"
-#include "platform/io/ImageCodec.h"
+#include "platform/io/ImageDecodePool.h"
 
 namespace tarsel {
 
@@ -60,7 +59,7 @@ class AppTheme final : public AppThemeBase {
     double _appScale;
     int _restoreCount = 0;
     // The atlas pixels decoded off the loop ahead of the first upload, taken by it.
-    std::shared_ptr<std::optional<RgbaImage>> _predecoded = std::make_shared<std::optional<RgbaImage>>();
+    std::shared_ptr<DecodeTicket> _predecoded;
 };
 
 }  // namespace tarsel

@@ -34,6 +34,51 @@ void finishOnLoop(Job& job) {
     if (job.done) job.done(std::move(job.result));
 }
 
+// Both the worker and the taker may run the decode; whoever comes first does.
+class Ticket : public DecodeTicket {
+  public:
+    explicit Ticket(std::string bytes) : _bytes(std::move(bytes)) {}
+
+    // Worker side; the lines the decoder traces are dropped (nothing on the loop waits for them).
+    void run() {
+        std::unique_lock<std::mutex> lock(_mutex);
+        if (_state != State::Waiting) return;
+        _state = State::Running;
+        std::string bytes = std::move(_bytes);
+        lock.unlock();
+        std::vector<std::string> lines;
+        std::vector<std::string>* previous = setThreadTraceBuffer(&lines);
+        auto result = ImageCodec::decode(bytes);
+        setThreadTraceBuffer(previous);
+        lock.lock();
+        _result = std::move(result);
+        _state = State::Done;
+        _done.notify_all();
+    }
+
+    std::optional<RgbaImage> take() override {
+        std::unique_lock<std::mutex> lock(_mutex);
+        if (_state == State::Waiting) {
+            _state = State::Done;
+            std::string bytes = std::move(_bytes);
+            lock.unlock();
+            return ImageCodec::decode(bytes);
+        }
+        _done.wait(lock, [this] { return _state == State::Done; });
+        std::optional<RgbaImage> out;
+        out.swap(_result);
+        return out;
+    }
+
+  private:
+    enum class State { Waiting, Running, Done };
+    std::mutex _mutex;
+    std::condition_variable _done;
+    State _state = State::Waiting;
+    std::string _bytes;
+    std::optional<RgbaImage> _result;
+};
+
 class Workers {
   public:
     explicit Workers(int count) {
@@ -59,17 +104,35 @@ class Workers {
         }
         _wake.notify_one();
     }
+    void submit(std::shared_ptr<Ticket> ticket) {
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            _tickets.push_back(std::move(ticket));
+        }
+        _wake.notify_one();
+    }
 
   private:
     void run() {
         for (;;) {
             std::unique_ptr<Job> job;
+            std::shared_ptr<Ticket> ticket;
             {
                 std::unique_lock<std::mutex> lock(_mutex);
-                _wake.wait(lock, [this] { return _stopping || !_jobs.empty(); });
-                if (_jobs.empty()) return;
-                job = std::move(_jobs.front());
-                _jobs.pop_front();
+                _wake.wait(lock, [this] { return _stopping || !_jobs.empty() || !_tickets.empty(); });
+                if (!_tickets.empty()) {
+                    ticket = std::move(_tickets.front());
+                    _tickets.pop_front();
+                } else if (!_jobs.empty()) {
+                    job = std::move(_jobs.front());
+                    _jobs.pop_front();
+                } else {
+                    return;
+                }
+            }
+            if (ticket) {
+                ticket->run();
+                continue;
             }
             std::vector<std::string>* previous = setThreadTraceBuffer(&job->lines);
             job->result = ImageCodec::decode(job->bytes);
@@ -85,6 +148,7 @@ class Workers {
     std::mutex _mutex;
     std::condition_variable _wake;
     std::deque<std::unique_ptr<Job>> _jobs;
+    std::deque<std::shared_ptr<Ticket>> _tickets;
     bool _stopping = false;
     std::vector<std::thread> _threads;
 };
@@ -143,6 +207,12 @@ void ImageDecodePool::decode(std::string bytes, Done done) {
     job->inbox = loop.inbox();
     job->inbox->expect();
     workers().submit(std::move(job));
+}
+
+std::shared_ptr<DecodeTicket> ImageDecodePool::decodeAhead(std::string bytes) {
+    auto ticket = std::make_shared<Ticket>(std::move(bytes));
+    if (usesWorkers()) workers().submit(ticket);
+    return ticket;
 }
 
 }  // namespace tarsel

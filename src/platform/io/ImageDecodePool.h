@@ -8,12 +8,22 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/io/ImageCodec.h"
 
 namespace tarsel {
+
+// A picture decoded ahead of the moment the loop needs it; `take` waits for the worker if it is not done
+// yet, or decodes on the calling thread if no worker has started it.
+class DecodeTicket {
+  public:
+    virtual ~DecodeTicket() = default;
+    // The first call gets the result; later calls get none.
+    virtual std::optional<RgbaImage> take() = 0;
+};
 
 class ImageDecodePool {
   public:
@@ -32,6 +42,9 @@ class ImageDecodePool {
     // Decodes `bytes` and calls `done` with the result on the current loop, never inside this call.
     // Lines the decoder traces reach the trace sink on the loop, just before `done`.
     static void decode(std::string bytes, Done done);
+    // Starts decoding `bytes` on a worker (inline mode: when taken) without involving the loop: for
+    // pictures whose owner asks for the pixels at a known moment, such as the first upload.
+    static std::shared_ptr<DecodeTicket> decodeAhead(std::string bytes);
 
     static void setMode(Mode mode);
     static Mode mode();

@@ -87,6 +87,22 @@ TEST(ImageDecodePoolTest, AutoDecodesInlineOnTheVirtualClockAndOnWorkersOnARealO
     }
 }
 
+TEST(ImageDecodePoolTest, APictureDecodedAheadIsTakenOnceInEitherMode) {
+    for (auto mode : {ImageDecodePool::Mode::Inline, ImageDecodePool::Mode::Workers}) {
+        ImageDecodePool::setMode(mode);
+        test::VirtualLoop loop;
+        auto good = ImageDecodePool::decodeAhead(png(7, 2));
+        auto bad = ImageDecodePool::decodeAhead("not a picture");
+        auto first = good->take();
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->width, 7);
+        EXPECT_TRUE(first->valid());
+        EXPECT_FALSE(good->take());
+        EXPECT_FALSE(bad->take());
+    }
+    ImageDecodePool::setMode(ImageDecodePool::Mode::Auto);
+}
+
 // A loop asleep with nothing due wakes for a delivery instead of sleeping out its wait.
 TEST(ImageDecodePoolTest, ADeliveryWakesAnIdleLoop) {
     Loop real;
