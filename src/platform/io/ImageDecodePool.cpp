@@ -18,20 +18,19 @@ namespace tarsel {
 
 namespace {
 
-// One picture on its way: the worker touches only the bytes, the result and the traced lines; the
-// callback travels with it but is run and destroyed on the loop.
+// One piece of work on its way: the worker runs `work` and collects its traced lines; the job, closures
+// included, is destroyed on the loop after `done`.
 struct Job {
-    std::string bytes;
-    ImageDecodePool::Done done;
+    std::function<void()> work;
+    std::function<void()> done;
     std::shared_ptr<LoopInbox> inbox;
-    std::optional<RgbaImage> result;
     std::vector<std::string> lines;
 };
 
 void finishOnLoop(Job& job) {
     for (const auto& line : job.lines)
         trace(line);
-    if (job.done) job.done(std::move(job.result));
+    if (job.done) job.done();
 }
 
 // Both the worker and the taker may run the decode; whoever comes first does.
@@ -135,9 +134,8 @@ class Workers {
                 continue;
             }
             std::vector<std::string>* previous = setThreadTraceBuffer(&job->lines);
-            job->result = ImageCodec::decode(job->bytes);
+            job->work();
             setThreadTraceBuffer(previous);
-            std::string().swap(job->bytes);
             auto inbox = job->inbox;
             // The closure owns the job from here on: it is run, and destroyed, on the loop.
             std::shared_ptr<Job> owned(job.release());
@@ -190,16 +188,15 @@ bool ImageDecodePool::usesWorkers() {
     return !Loop::current().isVirtual();
 }
 
-void ImageDecodePool::decode(std::string bytes, Done done) {
+void ImageDecodePool::run(std::function<void()> work, std::function<void()> done) {
     auto job = std::make_unique<Job>();
-    job->bytes = std::move(bytes);
+    job->work = std::move(work);
     job->done = std::move(done);
     Loop& loop = Loop::current();
     if (!usesWorkers()) {
         std::shared_ptr<Job> owned(job.release());
         loop.post([owned] {
-            owned->result = ImageCodec::decode(owned->bytes);
-            std::string().swap(owned->bytes);
+            owned->work();
             finishOnLoop(*owned);
         });
         return;
@@ -207,6 +204,14 @@ void ImageDecodePool::decode(std::string bytes, Done done) {
     job->inbox = loop.inbox();
     job->inbox->expect();
     workers().submit(std::move(job));
+}
+
+void ImageDecodePool::decode(std::string bytes, Done done) {
+    auto slot = std::make_shared<std::optional<RgbaImage>>();
+    run([slot, bytes = std::move(bytes)] { *slot = ImageCodec::decode(bytes); },
+        [slot, done = std::move(done)] {
+            if (done) done(std::move(*slot));
+        });
 }
 
 std::shared_ptr<DecodeTicket> ImageDecodePool::decodeAhead(std::string bytes) {

@@ -54,15 +54,21 @@ void FileItemBitmapLoader::load(const std::string& url, ProgressCallback onProgr
             invokeIf(onFailed, std::nullopt);
             return;
         }
-        ImageDecodePool::decode(bytes, [url, fetcher, onCompleted, onFailed](std::optional<RgbaImage> image) {
-            auto data = image ? BitmapData::fromRgba(*image) : nullptr;
-            if (!data) {
-                if (auto f = fetcher.lock()) f->forget(url);
-                invokeIf(onFailed, std::string("not a readable PNG or JPEG image within the size limits"));
-                return;
-            }
-            invokeIf(onCompleted, std::make_shared<Bitmap>(std::move(data)));
-        });
+        // The pixels are turned into bitmap order on the worker as well.
+        auto data = std::make_shared<std::shared_ptr<BitmapData>>();
+        ImageDecodePool::run(
+            [data, bytes] {
+                if (auto image = ImageCodec::decode(bytes)) *data = BitmapData::fromRgba(*image);
+            },
+            [url, fetcher, data, onCompleted, onFailed] {
+                if (!*data) {
+                    if (auto f = fetcher.lock()) f->forget(url);
+                    invokeIf(onFailed,
+                             std::string("not a readable PNG or JPEG image within the size limits"));
+                    return;
+                }
+                invokeIf(onCompleted, std::make_shared<Bitmap>(std::move(*data)));
+            });
     };
     if (_fetcher) {
         _fetcher->fetch(url, std::move(cb));
