@@ -6,6 +6,11 @@
 namespace tarsel {
 
 void PictureFetcher::fetch(const std::string& address, FetchCallbacks callbacks) {
+    // Local files are cheap to read again, and a test or an update may change them under the same name.
+    if (address.rfind("http://", 0) != 0 && address.rfind("https://", 0) != 0) {
+        AssetFetcher::fetchBytes(address, std::move(callbacks));
+        return;
+    }
     if (auto it = _kept.find(address); it != _kept.end()) {
         _uses.splice(_uses.end(), _uses, it->second.use);
         Loop::current().post([cb = std::move(callbacks), bytes = it->second.bytes] {

@@ -1,6 +1,7 @@
 // Picture bytes by address for the image queues of one content-assets manager, so that a picture is not
-// fetched twice: a fetch of an address already under way joins it, and the bytes of a fetched picture are
-// kept (up to a budget, the longest unused dropped first) and handed out again. Bytes that turn out not to
+// downloaded twice: a fetch of an http(s) address already under way joins it, and the bytes of a
+// downloaded picture are kept (up to a budget, the longest unused dropped first) and handed out again;
+// local files are read each time. Bytes that turn out not to
 // decode are forgotten by the caller, so a broken download is fetched anew next time. Same ending rules
 // as AssetFetcher: exactly one of onCompleted and onFailed, in a later loop turn.
 #pragma once
