@@ -157,6 +157,8 @@ HttpClient::HttpClient(Loop& loop) : _loop(&loop), _loopLife(loop.lifeToken()) {
 }
 
 HttpClient::~HttpClient() {
+    // First off the loop: a decode worker may wake the loop's source at any time, until it has none.
+    if (!_loopLife.expired() && _loop->ioSource() == this) _loop->setIoSource(nullptr);
     for (auto& [easy, t] : _transfers) {
         t->ended = true;
         detach(*t);
@@ -166,7 +168,6 @@ HttpClient::~HttpClient() {
         t->ended = true;
     _refused.clear();
     curl_multi_cleanup(multiOf(_multi));
-    if (!_loopLife.expired() && _loop->ioSource() == this) _loop->setIoSource(nullptr);
 }
 
 namespace {
