@@ -25,10 +25,19 @@
 #include "base/utils/platform/StageReference.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Loop.h"
+#include "platform/core/ProcessState.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Texture.h"
 
 namespace tarsel {
+
+namespace {
+
+// Back to the state of a new run.
+const bool RESET_REGISTERED =
+    ProcessState::registerReset([] { ContentAssetsManager::getInstance().forgetAll(); });
+
+}  // namespace
 
 namespace fs = std::filesystem;
 
@@ -213,6 +222,11 @@ void ContentAssetsManager::purge() {
     _mRawAssets.clear();
     _pictureFetcher->clear();
     TextureManager::purge();
+}
+
+void ContentAssetsManager::forgetAll() {
+    purge();
+    _mXMLList.clear();
 }
 
 void ContentAssetsManager::setupQueue(std::function<void(double)> onProgress) {

@@ -69,7 +69,7 @@ void TextureQueueLoader::fetchAhead() {
         ++started;
         auto found = _ahead.find(obj);
         if (found != _ahead.end() && found->second->fullPath == obj->fullPath) continue;
-        _ahead[obj] = fetch(obj->fullPath);
+        _ahead[obj] = fetch(obj->fullPath, TextureObject::decodeCover());
     }
 }
 
@@ -137,7 +137,8 @@ void TextureQueueLoader::Pending::end() {
     if (fn) fn(*this);
 }
 
-std::shared_ptr<TextureQueueLoader::Pending> TextureQueueLoader::fetch(const std::string& address) {
+std::shared_ptr<TextureQueueLoader::Pending> TextureQueueLoader::fetch(const std::string& address,
+                                                                       DecodeCover cover) {
     auto pending = std::make_shared<Pending>();
     pending->fullPath = address;
     std::weak_ptr<PictureFetcher> fetcher = _fetcher;
@@ -150,8 +151,8 @@ std::shared_ptr<TextureQueueLoader::Pending> TextureQueueLoader::fetch(const std
         pending->ioError = message;
         pending->end();
     };
-    cb.onCompleted = [pending, fetcher, address](const std::string& bytes) {
-        ImageDecodePool::decode(bytes, [pending, fetcher, address](std::optional<RgbaImage> image) {
+    cb.onCompleted = [pending, fetcher, address, cover](const std::string& bytes) {
+        ImageDecodePool::decode(bytes, cover, [pending, fetcher, address](std::optional<RgbaImage> image) {
             if (!image) {
                 if (auto f = fetcher.lock()) f->forget(address);
             }
@@ -187,7 +188,7 @@ void TextureQueueLoader::download(const std::shared_ptr<TextureObject>& texObj, 
     DebugInfoManager::getInstance().addText("url: " + texObj->fullPath);
     trace("TextureQueueLoader - TexName: " + texObj->name + ", fullPath: " + texObj->fullPath);
 
-    if (!pending) pending = fetch(texObj->fullPath);
+    if (!pending) pending = fetch(texObj->fullPath, TextureObject::decodeCover(scaleRect.get()));
     pending->onProgress = std::move(onProgress);
     std::weak_ptr<TextureQueueLoader> weak = shared_from_this();
     auto finish = [weak, texObj, data = std::move(data), scaleRect, onComplete, onFailed](Pending& p) {
@@ -201,9 +202,8 @@ void TextureQueueLoader::download(const std::shared_ptr<TextureObject>& texObj, 
         }
         auto bitmapData = p.image ? BitmapData::fromRgba(*p.image) : nullptr;
         if (!bitmapData) {
-            DebugInfoManager::getInstance().addText(
-                "onIoErrorImage: not a readable PNG or JPEG image, Name: " + texObj->name +
-                ", fullPath: " + texObj->fullPath);
+            DebugInfoManager::getInstance().addText("onIoErrorImage: not a readable image, Name: " +
+                                                    texObj->name + ", fullPath: " + texObj->fullPath);
             invokeIf(onFailed, data);
             return;
         }

@@ -70,7 +70,8 @@ class TextureQueueLoader : public std::enable_shared_from_this<TextureQueueLoade
         std::function<void(Pending&)> onEnded;
         void end();
     };
-    std::shared_ptr<Pending> fetch(const std::string& address);
+    // `cover` is what the decoder has to cover; it is read from the stage on the loop.
+    std::shared_ptr<Pending> fetch(const std::string& address, DecodeCover cover);
     void download(const std::shared_ptr<TextureObject>& texObj, std::any data,
                   std::shared_ptr<Rectangle> scaleRect, ProgressCallback onProgress, DataCallback onComplete,
                   DataCallback onFailed, std::shared_ptr<Pending> pending);

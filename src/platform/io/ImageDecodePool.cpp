@@ -36,7 +36,7 @@ void finishOnLoop(Job& job) {
 // Both the worker and the taker may run the decode; whoever comes first does.
 class Ticket : public DecodeTicket {
   public:
-    explicit Ticket(std::string bytes) : _bytes(std::move(bytes)) {}
+    Ticket(std::string bytes, DecodeCover cover) : _bytes(std::move(bytes)), _cover(cover) {}
 
     // Worker side; the lines the decoder traces are dropped (nothing on the loop waits for them).
     void run() {
@@ -47,7 +47,7 @@ class Ticket : public DecodeTicket {
         lock.unlock();
         std::vector<std::string> lines;
         std::vector<std::string>* previous = setThreadTraceBuffer(&lines);
-        auto result = ImageCodec::decode(bytes);
+        auto result = ImageCodec::decode(bytes, _cover);
         setThreadTraceBuffer(previous);
         lock.lock();
         _result = std::move(result);
@@ -61,7 +61,7 @@ class Ticket : public DecodeTicket {
             _state = State::Done;
             std::string bytes = std::move(_bytes);
             lock.unlock();
-            return ImageCodec::decode(bytes);
+            return ImageCodec::decode(bytes, _cover);
         }
         _done.wait(lock, [this] { return _state == State::Done; });
         std::optional<RgbaImage> out;
@@ -75,6 +75,7 @@ class Ticket : public DecodeTicket {
     std::condition_variable _done;
     State _state = State::Waiting;
     std::string _bytes;
+    DecodeCover _cover;
     std::optional<RgbaImage> _result;
 };
 
@@ -82,7 +83,7 @@ class Workers {
   public:
     explicit Workers(int count) {
         // The image library sets itself up on first use without a lock: do it here, before any worker.
-        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP);
         for (int i = 0; i < count; ++i)
             _threads.emplace_back([this] { run(); });
     }
@@ -206,16 +207,16 @@ void ImageDecodePool::run(std::function<void()> work, std::function<void()> done
     workers().submit(std::move(job));
 }
 
-void ImageDecodePool::decode(std::string bytes, Done done) {
+void ImageDecodePool::decode(std::string bytes, DecodeCover cover, Done done) {
     auto slot = std::make_shared<std::optional<RgbaImage>>();
-    run([slot, bytes = std::move(bytes)] { *slot = ImageCodec::decode(bytes); },
+    run([slot, bytes = std::move(bytes), cover] { *slot = ImageCodec::decode(bytes, cover); },
         [slot, done = std::move(done)] {
             if (done) done(std::move(*slot));
         });
 }
 
-std::shared_ptr<DecodeTicket> ImageDecodePool::decodeAhead(std::string bytes) {
-    auto ticket = std::make_shared<Ticket>(std::move(bytes));
+std::shared_ptr<DecodeTicket> ImageDecodePool::decodeAhead(std::string bytes, DecodeCover cover) {
+    auto ticket = std::make_shared<Ticket>(std::move(bytes), cover);
     if (usesWorkers()) workers().submit(ticket);
     return ticket;
 }

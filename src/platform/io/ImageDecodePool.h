@@ -41,14 +41,15 @@ class ImageDecodePool {
 
     // Decodes `bytes` and calls `done` with the result on the current loop, never inside this call.
     // Lines the decoder traces reach the trace sink on the loop, just before `done`.
-    static void decode(std::string bytes, Done done);
+    // `cover` as for ImageCodec::decode.
+    static void decode(std::string bytes, DecodeCover cover, Done done);
     // The general form: `work` runs on a worker (inline mode: on the loop) and must touch only what it
     // owns; `done` follows on the loop, never inside this call. For a decode plus the caller's own
     // conversion of the pixels.
     static void run(std::function<void()> work, std::function<void()> done);
     // Starts decoding `bytes` on a worker (inline mode: when taken) without involving the loop: for
     // pictures whose owner asks for the pixels at a known moment, such as the first upload.
-    static std::shared_ptr<DecodeTicket> decodeAhead(std::string bytes);
+    static std::shared_ptr<DecodeTicket> decodeAhead(std::string bytes, DecodeCover cover = {});
 
     static void setMode(Mode mode);
     static Mode mode();

@@ -43,11 +43,11 @@ TEST(ImageDecodePoolTest, ResultsComeBackOnTheLoopInBothModesWithTheDecodersLine
             (void)line;
         });
         std::optional<RgbaImage> good, bad;
-        ImageDecodePool::decode(png(5, 3), [&](std::optional<RgbaImage> image) {
+        ImageDecodePool::decode(png(5, 3), {}, [&](std::optional<RgbaImage> image) {
             seen.threads.push_back(std::this_thread::get_id());
             good = std::move(image);
         });
-        ImageDecodePool::decode(oversized(), [&](std::optional<RgbaImage> image) {
+        ImageDecodePool::decode(oversized(), {}, [&](std::optional<RgbaImage> image) {
             seen.order.push_back("bad");
             seen.threads.push_back(std::this_thread::get_id());
             bad = std::move(image);
@@ -109,7 +109,7 @@ TEST(ImageDecodePoolTest, ADeliveryWakesAnIdleLoop) {
     real.makeCurrent();
     bool done = false;
     const auto start = std::chrono::steady_clock::now();
-    ImageDecodePool::decode(png(64, 64), [&](std::optional<RgbaImage> image) {
+    ImageDecodePool::decode(png(64, 64), {}, [&](std::optional<RgbaImage> image) {
         done = image.has_value();
         real.quit();
     });

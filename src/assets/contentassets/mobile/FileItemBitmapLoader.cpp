@@ -2,6 +2,7 @@
 
 #include "assets/contentassets/AssetFetcher.h"
 #include "assets/contentassets/PictureFetcher.h"
+#include "assets/contentassets/TextureObject.h"
 #include "base/render/Bitmap.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Loop.h"
@@ -56,15 +57,15 @@ void FileItemBitmapLoader::load(const std::string& url, ProgressCallback onProgr
         }
         // The pixels are turned into bitmap order on the worker as well.
         auto data = std::make_shared<std::shared_ptr<BitmapData>>();
+        const DecodeCover cover = TextureObject::decodeCover();
         ImageDecodePool::run(
-            [data, bytes] {
-                if (auto image = ImageCodec::decode(bytes)) *data = BitmapData::fromRgba(*image);
+            [data, bytes, cover] {
+                if (auto image = ImageCodec::decode(bytes, cover)) *data = BitmapData::fromRgba(*image);
             },
             [url, fetcher, data, onCompleted, onFailed] {
                 if (!*data) {
                     if (auto f = fetcher.lock()) f->forget(url);
-                    invokeIf(onFailed,
-                             std::string("not a readable PNG or JPEG image within the size limits"));
+                    invokeIf(onFailed, std::string("not a readable image within the size limits"));
                     return;
                 }
                 invokeIf(onCompleted, std::make_shared<Bitmap>(std::move(*data)));
