@@ -221,17 +221,17 @@ void Scroller::stopAnimation() {
 
 void Scroller::animateTo(double h, double v, double durationSeconds) {
     stopAnimation();
-    Stage* s = stage();
-    if (!s || !(durationSeconds > 0) || (h == _hsp && v == _vsp)) {
+    Stage* own = stage();
+    if (!own || !(durationSeconds > 0) || (h == _hsp && v == _vsp)) {
         resumeStoppedScroll();
         applyScrollPosition(h, v);
         completeScroll();
         return;
     }
     startScroll();
-    auto self = std::static_pointer_cast<Scroller>(shared_from_this());
-    auto tween = std::make_shared<Tween>(self, durationSeconds, Transition::EASE_OUT);
-    std::weak_ptr<Scroller> weak = self;
+    auto me = self<Scroller>();
+    auto tween = std::make_shared<Tween>(me, durationSeconds, Transition::EASE_OUT);
+    std::weak_ptr<Scroller> weak = me;
     const Tween* raw = tween.get();
     // A stopped tween may still sit in another juggler; its steps must not move this scroller.
     auto owns = [weak, raw]() -> Scroller* {
@@ -267,7 +267,7 @@ void Scroller::animateTo(double h, double v, double durationSeconds) {
         }
     };
     _tween = tween;
-    s->juggler().add(tween);
+    own->juggler().add(tween);
 }
 
 void Scroller::throwTarget(double position, double velocity, double& target, double& durationMs) const {

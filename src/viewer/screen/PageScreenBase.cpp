@@ -137,10 +137,10 @@ void PageScreenBase::finishBuild() {
         addEventListener(TouchEvent::TOUCH, [this](Event& e) { onTouch(static_cast<TouchEvent&>(e)); });
     validate();
 
-    auto self = std::static_pointer_cast<PageScreenBase>(shared_from_this());
+    auto me = self<PageScreenBase>();
     if (auto c = controller()) {
         c->changeNumPages(_numPagingPages);
-        c->onSetupCompleted(self);
+        c->onSetupCompleted(me);
         c->onScrollCompleted(pageIdx(), _lastPageIdx);
     }
     ScreenPopUpManager::getInstance().closeLoadingProgressBar();
