@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Callback.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TouchEvent.h"
@@ -58,10 +59,10 @@ void Scroller::setViewPort(std::shared_ptr<ViewPort> viewPort) {
         DisplayObjectContainer::addChildAt(_viewPort,
                                            _backgroundSkin && _backgroundSkin->parent() == this ? 1 : 0);
         // The content changed its size on its own (an item grew): measure the range again.
-        std::weak_ptr<DisplayObject> weak = weak_from_this();
-        _viewPortSub = _viewPort->addEventListener(Control::RESIZE, [weak](Event&) {
-            if (auto self = weak.lock()) static_cast<Scroller&>(*self).invalidate(Invalidation::SIZE);
-        });
+        _viewPortSub = _viewPort->addEventListener(
+            Control::RESIZE, weakLambda(self<Scroller>(), [](Scroller& scroller, Event&) {
+                scroller.invalidate(Invalidation::SIZE);
+            }));
     }
     invalidate(Invalidation::SIZE);
 }
