@@ -28,6 +28,8 @@ function(tarsel_testkit)
   add_library(tarsel_testkit STATIC ${srcs})
   target_include_directories(tarsel_testkit PUBLIC ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(tarsel_testkit PUBLIC tarsel_platform PkgConfig::HTTPLIB GTest::gtest GTest::gmock)
+  # Screenshots of the tests go under the build that runs them.
+  target_compile_definitions(tarsel_testkit PUBLIC TARSEL_BINARY_DIR="${PROJECT_BINARY_DIR}")
   # The ServiceFixture runs the stand-in service in-process.
   if(TARGET tarsel_service_lib)
     target_link_libraries(tarsel_testkit PUBLIC tarsel_service_lib)

@@ -17,6 +17,7 @@
 #include "platform/ui/Header.h"
 #include "platform/ui/List.h"
 #include "platform/ui/TextInput.h"
+#include "support/Screenshots.h"
 #include "support/TraceCapture.h"
 
 namespace tarsel {
@@ -38,7 +39,7 @@ void signIn(AppHarness& app) {
 void screenshot(AppHarness& app, const char* name) {
     if (!app.backend().drawing()) return;
     app.backend().renderFrame();
-    EXPECT_TRUE(app.backend().screenshot(std::string(TARSEL_SOURCE_DIR) + "/build/screenshots/" + name));
+    EXPECT_TRUE(app.backend().screenshot(test::screenshotPath(name)));
 }
 
 TEST(ListRoadTest, LogInListSubListBackAndLogOut) {

@@ -1,7 +1,7 @@
 // The content list and the Archive sub-list as the simulator shows them, drawn by the software renderer
-// after signing in with the sample account; the pictures go to build/screenshots for people to look at.
-// The checks read a few pixels where the layout puts things, so a list drawn in the wrong place, a cover
-// left grey or a header of the wrong colour fails here.
+// after signing in with the sample account; the pictures go to the build's screenshots folder for people to
+// look at. The checks read a few pixels where the layout puts things, so a list drawn in the wrong place, a
+// cover left grey or a header of the wrong colour fails here.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,6 +22,7 @@
 #include "platform/ui/List.h"
 #include "platform/ui/ScrollContainer.h"
 #include "platform/ui/TextInput.h"
+#include "support/Screenshots.h"
 
 namespace tarsel {
 namespace {
@@ -75,7 +76,7 @@ void signIn(AppHarness& app) {
 
 void screenshot(AppHarness& app, const std::string& name) {
     app.backend().renderFrame();
-    EXPECT_TRUE(app.backend().screenshot(std::string(TARSEL_SOURCE_DIR) + "/build/screenshots/" + name));
+    EXPECT_TRUE(app.backend().screenshot(test::screenshotPath(name)));
 }
 
 // Every tile has left its grey placeholder for a picture (its cover or the fallback).
