@@ -1,7 +1,8 @@
 // Opening a magazine end to end, headless against the stand-in: log in -> the content list -> the Spring
-// Issue -> its articles load (the one without a file leaves a gap) and the first slides in -> the next
-// article -> back to the list; and a magazine whose index is missing leaves its viewer loading. Pictures
-// of the open magazine go to build/screenshots for people to look at.
+// Issue -> its articles load and the first slides in -> the next article -> back to the list; and, with
+// the stand-in's fault script, a magazine whose index or master page cannot be had brings a dialog, and
+// one failing article leaves a gap. Pictures of the open magazine go to the build's screenshots folder for
+// people to look at.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,6 +23,7 @@
 #include "platform/native/NativeStage.h"
 #include "platform/ui/List.h"
 #include "platform/ui/TextInput.h"
+#include "support/Screenshots.h"
 #include "support/TouchDriver.h"
 #include "support/TraceCapture.h"
 #include "viewer/controller/PageContainerController.h"
@@ -57,7 +59,7 @@ void signIn(AppHarness& app) {
 void screenshot(AppHarness& app, const char* name) {
     if (!app.backend().drawing()) return;
     app.backend().renderFrame();
-    EXPECT_TRUE(app.backend().screenshot(std::string(TARSEL_SOURCE_DIR) + "/build/screenshots/" + name));
+    EXPECT_TRUE(app.backend().screenshot(test::screenshotPath(name)));
 }
 
 // Runs the loop in short steps until `done` holds (at most `limitMs`): every frame is drawn in software.
@@ -149,8 +151,7 @@ TEST(MagazineRoadTest, OpenTheSpringIssueReadOnAndGoBackToTheList) {
     ASSERT_EQ(hub.navigator()->activeScreenID(), "Mag1");
     EXPECT_EQ(hub.navigator()->activeScreen(), viewer->getView());
     EXPECT_FALSE(viewer->isLoading());
-    // A3 has no article file: its page number stays a gap.
-    EXPECT_EQ(viewer->screens(), (Strings{"1", "2", "4"}));
+    EXPECT_EQ(viewer->screens(), (Strings{"1", "2", "3"}));
     EXPECT_EQ(viewer->navigatorView()->activeScreenID(), "1");
 
     // The list's marketing properties give the top bar its buttons.
@@ -234,32 +235,89 @@ TEST(MagazineRoadTest, OpenTheSpringIssueReadOnAndGoBackToTheList) {
     ASSERT_TRUE(settleUntil(app, [&] { return again->navigatorView()->activeScreenID() == "1"; }));
     EXPECT_TRUE(old.expired());
     EXPECT_EQ(hub.navigator()->activeScreen(), again->getView());
-    EXPECT_EQ(again->screens(), (Strings{"1", "2", "4"}));
+    EXPECT_EQ(again->screens(), (Strings{"1", "2", "3"}));
     EXPECT_EQ(again->navigatorView()->activeScreenID(), "1");
 }
 
-TEST(MagazineRoadTest, AMagazineWhoseIndexIsMissingStaysLoading) {
+std::string springIssueFile(const std::string& name) {
+    return std::string("/Files/") + ServiceFixture::COMPANY_ID + "/Mag1/assets/1/" + name;
+}
+
+TEST(MagazineRoadTest, AnIndexThatFailsBringsADialogWhoseOKReturnsToTheListAndAReopeningTriesAgain) {
     AppHarness app;
     test::TraceCapture traces;
-    app.launch();
+    app.launch(HeadlessDrawing::SOFTWARE);
     auto& hub = *app.root()->controller;
     signIn(app);
     ASSERT_EQ(hub.navigator()->activeScreenID(), "contentListScreen");
+    app.service().service().faults().set(springIssueFile("mag1.json"), {"404*"});
 
-    openTile(app, 2);
-    app.settle(20000);
-    ASSERT_EQ(hub.navigator()->activeScreenID(), "MagBroken");
-    auto viewer = app.root()->listController()->viewer("MagBroken");
+    openTile(app, 0);
+    ASSERT_TRUE(settleUntil(app, [&] { return AlertDialog::current() != nullptr; }));
+    auto viewer = app.root()->listController()->viewer("Mag1");
     ASSERT_TRUE(viewer);
     EXPECT_EQ(hub.navigator()->activeScreen(), viewer->getView());
-    EXPECT_TRUE(viewer->isLoading());
     EXPECT_TRUE(viewer->screens().empty());
-    EXPECT_TRUE(traces.contains("onLoadFailed"));
     EXPECT_TRUE(traces.contains("PageContainerScreen - onLoadFailed."));
+    // After its five attempts the spinner fades out; the dialog stays until it is answered.
+    app.settle(5100);
     auto screen = std::static_pointer_cast<PageContainerScreen>(viewer->getView());
-    ASSERT_TRUE(screen->spinner());
-    ASSERT_NE(screen->spinner()->updateTimer(), nullptr);
-    EXPECT_TRUE(screen->spinner()->updateTimer()->running());
+    EXPECT_FALSE(screen->spinner()->updateTimer()->running());
+    auto dialog = AlertDialog::current();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->title(), "Error");
+    EXPECT_EQ(dialog->message(), "The magazine could not be loaded.");
+    screenshot(app, "magazine-index-failed.png");
+
+    dialog->answer(0);
+    app.settle(1500);
+    EXPECT_EQ(AlertDialog::current(), nullptr);
+    EXPECT_EQ(hub.navigator()->activeScreenID(), "contentListScreen");
+
+    // Opened again with the index back and one article failing for good: it loads, with a gap.
+    app.service().service().faults().set(springIssueFile("mag1.json"), {});
+    app.service().service().faults().set(springIssueFile("A2.json"), {"404*"});
+    // Articles an earlier test of this process registered would stand in for the failing one.
+    for (const char* name : {"A1", "A2", "A4"})
+        ContentAssetsManager::getInstance().removeXML(name);
+    openTile(app, 0);
+    ASSERT_TRUE(settleUntil(app, [&] {
+        auto again = app.root()->listController()->viewer("Mag1");
+        return again && again != viewer && again->navigatorView()->activeScreenID() == "1";
+    }));
+    auto again = app.root()->listController()->viewer("Mag1");
+    EXPECT_EQ(hub.navigator()->activeScreen(), again->getView());
+    EXPECT_EQ(again->screens(), (Strings{"1", "3"}));
+    if (auto notice = AlertDialog::current()) {
+        EXPECT_NE(notice->message(), "The magazine could not be loaded.");
+    }
+}
+
+TEST(MagazineRoadTest, AMasterPageThatFailsBringsTheDialogOverTheListAndALaterTapTriesAgain) {
+    AppHarness app;
+    app.launch(HeadlessDrawing::SOFTWARE);
+    auto& hub = *app.root()->controller;
+    signIn(app);
+    ASSERT_EQ(hub.navigator()->activeScreenID(), "contentListScreen");
+    app.service().service().faults().set(springIssueFile("masterpage.xml"), {"500*"});
+
+    openTile(app, 0);
+    ASSERT_TRUE(settleUntil(app, [&] { return AlertDialog::current() != nullptr; }));
+    EXPECT_EQ(AlertDialog::current()->message(), "The magazine could not be loaded.");
+    EXPECT_EQ(hub.navigator()->activeScreenID(), "contentListScreen");
+    EXPECT_EQ(app.root()->listController()->viewer("Mag1"), nullptr);
+    screenshot(app, "masterpage-failed.png");
+    AlertDialog::current()->answer(0);
+    app.settle(1500);
+    EXPECT_EQ(hub.navigator()->activeScreenID(), "contentListScreen");
+
+    app.service().service().faults().set(springIssueFile("masterpage.xml"), {});
+    openTile(app, 0);
+    ASSERT_TRUE(settleUntil(app, [&] {
+        auto viewer = app.root()->listController()->viewer("Mag1");
+        return viewer && viewer->navigatorView()->activeScreenID() == "1";
+    }));
+    EXPECT_EQ(AlertDialog::current(), nullptr);
 }
 
 }  // namespace
