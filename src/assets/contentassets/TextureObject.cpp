@@ -128,13 +128,13 @@ std::shared_ptr<Bitmap> TextureObject::prepare(const std::shared_ptr<Bitmap>& bi
     if (scaleRect) {
         const double rw = scaleRect->width, rh = scaleRect->height;
         if (fillRect) return ImageUtil::fitImageProportionally(bitmap, rw, rh, true, true);
-        if (rw <= 0 || rh <= 0) {
-            // Nothing to cut to: the rule gives no scale either.
-            return bitmap;
-        }
-        const double s = fitScale(bw, bh, rw, rh);
+        double s = fitScale(bw, bh, rw, rh);
+        // A rectangle with no size at all gives no scale: the picture keeps its own.
+        if (!(s > 0)) s = 1;
         auto scaled = ImageUtil::drawScaledFromBitmapData(data, bw * s, bh * s, false, false);
         if (!scaled) return nullptr;
+        // A rectangle of no width or height is scaled to, but leaves nothing to cut.
+        if (rw <= 0 || rh <= 0) return scaled;
         const double sw = scaled->bitmapData()->width(), sh = scaled->bitmapData()->height();
         scaleRect->x = (sw - rw) / 2;
         scaleRect->y = (sh - rh) / 3;
