@@ -18,10 +18,12 @@
 #include "base/utils/platform/Platform.h"
 #include "base/utils/platform/StageReference.h"
 #include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/core/ProcessState.h"
 #include "platform/io/LocalStore.h"
 #include "platform/native/AlertDialog.h"
 #include "platform/native/NativeStage.h"
 #include "platform/ui/Theme.h"
+#include "support/ProcessStateGuard.h"
 #include "support/ServiceFixture.h"
 #include "support/TempDir.h"
 #include "support/VirtualLoop.h"
@@ -29,20 +31,7 @@
 namespace tarsel::test {
 
 inline void resetProcessState() {
-    AlertDialog::dismissAll();
-    StageReference::reset();
-    Platform::reset();
-    CommandManager::getInstance().cleanUp();
-    UserRightsManager::getInstance().setSaveCallback({});
-    UserRightsManager::getInstance().userProperties() = {};
-    DialogManager::getInstance().cleanUp();
-    ContentAssetsManager::getInstance().purge();
-    ContentAssetsManager::getInstance().removeXML("config");
-    ContentAssetsManager::getInstance().removeXML("iconsatlas");
-    ContentUrlManager::getInstance().reset();
-    LoadingSpinner::textureSource = {};
-    ControlGlobals::reset();
-    LocalStore::forgetAll();
+    ProcessState::resetAll();
 }
 
 class AppHarness {
@@ -90,6 +79,7 @@ class AppHarness {
     const std::shared_ptr<Tarsel>& entry() const { return _entry; }
 
   private:
+    ProcessStateGuard _processState;
     VirtualLoop _loop;
     std::unique_ptr<ServiceFixture> _service;
     TempAppFolders _folders;

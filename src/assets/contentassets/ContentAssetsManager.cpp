@@ -25,10 +25,19 @@
 #include "platform/core/CallStack.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Loop.h"
+#include "platform/core/ProcessState.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Texture.h"
 
 namespace tarsel {
+
+namespace {
+
+// Back to the state of a new run.
+const bool RESET_REGISTERED =
+    ProcessState::registerReset([] { ContentAssetsManager::getInstance().forgetAll(); });
+
+}  // namespace
 
 namespace fs = std::filesystem;
 
@@ -209,6 +218,11 @@ std::string ContentAssetsManager::enqueueWithName(const std::any& asset, const s
 void ContentAssetsManager::purge() {
     _mRawAssets.clear();
     TextureManager::purge();
+}
+
+void ContentAssetsManager::forgetAll() {
+    purge();
+    _mXMLList.clear();
 }
 
 void ContentAssetsManager::setupQueue(std::function<void(double)> onProgress) {

@@ -1,6 +1,14 @@
 #include "base/theme/ThemeManager.h"
+#include "platform/core/ProcessState.h"
 
 namespace tarsel {
+
+namespace {
+
+// Back to the state of a new run.
+const bool RESET_REGISTERED = ProcessState::registerReset([] { ThemeManager::getInstance().reset(); });
+
+}  // namespace
 
 struct ThemeManager::Token {};
 

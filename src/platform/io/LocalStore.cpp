@@ -6,12 +6,20 @@
 #include <cctype>
 #include <map>
 
+#include "platform/core/ProcessState.h"
 #include "platform/core/Trace.h"
 #include "platform/io/Files.h"
 
 namespace fs = std::filesystem;
 
 namespace tarsel {
+
+namespace {
+
+// Back to the state of a new run.
+const bool RESET_REGISTERED = ProcessState::registerReset([] { LocalStore::forgetAll(); });
+
+}  // namespace
 
 namespace {
 

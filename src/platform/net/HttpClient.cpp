@@ -7,9 +7,17 @@
 #include <cmath>
 
 #include "platform/core/Callback.h"
+#include "platform/core/ProcessState.h"
 #include "platform/core/Trace.h"
 
 namespace tarsel {
+
+namespace {
+
+// Back to the state of a new run.
+const bool RESET_REGISTERED = ProcessState::registerReset([] { HttpClient::resetShared(); });
+
+}  // namespace
 
 struct HttpTransfer {
     HttpClient* client = nullptr;

@@ -14,16 +14,7 @@ namespace tarsel::test {
 
 class FrontScene : public TabletScene {
   protected:
-    FrontScene() {
-        StageReference::previewMode = StageReference::PREVIEW_MODE_TABLET;
-        ThemeManager::getInstance().reset();
-        MasterPageDataManager::getInstance().reset();
-    }
-    ~FrontScene() override {
-        backend.stage()->removeChildren();
-        ThemeManager::getInstance().reset();
-        MasterPageDataManager::getInstance().reset();
-    }
+    FrontScene() { StageReference::previewMode = StageReference::PREVIEW_MODE_TABLET; }
 
     // Applies a master page as opening a magazine does.
     static void applyMasterPage(const char* xml) {
