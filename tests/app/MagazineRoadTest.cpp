@@ -277,9 +277,6 @@ TEST(MagazineRoadTest, AnIndexThatFailsBringsADialogWhoseOKReturnsToTheListAndAR
     // Opened again with the index back and one article failing for good: it loads, with a gap.
     app.service().service().faults().set(springIssueFile("mag1.json"), {});
     app.service().service().faults().set(springIssueFile("A2.json"), {"404*"});
-    // Articles an earlier test of this process registered would stand in for the failing one.
-    for (const char* name : {"A1", "A2", "A4"})
-        ContentAssetsManager::getInstance().removeXML(name);
     openTile(app, 0);
     ASSERT_TRUE(settleUntil(app, [&] {
         auto again = app.root()->listController()->viewer("Mag1");
