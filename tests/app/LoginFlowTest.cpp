@@ -184,46 +184,53 @@ TEST(LoginFlowTest, AnUnreachableServiceIsTriedFiveTimesThreeSecondsApartThenFai
 }
 
 TEST(LoginFlowTest, RegistrationSuccessShowsTheInfoDialogAndOkReturnsToLogIn) {
-    ScriptedApi f;
-    f.server.reply("/appapi/api/register", TestReply(200, "{\"data\":\"{}\"}"));
-    f.app.launch();
-    f.loginScreen().btnRegister()->dispatchEventWith(Event::TRIGGERED);
-    f.app.settle();
-    EXPECT_EQ(f.hub().currentScreenID(), "RegisterScreen");
-    EXPECT_EQ(f.hub().parentScreenList().at("RegisterScreen"), "LoginScreen");
-    typeAndSend(f.registerScreen(), "new@b.example", PASSWORD);
-    f.app.settle();
-    EXPECT_TRUE(f.traces.contains("onReigsterCompleted"));
-    auto dialog = AlertDialog::current();
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->title(), "Info");
-    EXPECT_EQ(dialog->message(), "An Email has been send to confirm your registration.");
-    EXPECT_EQ(f.hub().currentScreenID(), "RegisterScreen");
-    dialog->answer(0);
-    f.app.settle();
-    EXPECT_EQ(f.hub().currentScreenID(), "LoginScreen");
-    EXPECT_EQ(f.hub().navigator()->activeScreenID(), "LoginScreen");
-    EXPECT_EQ(f.company(), "");
-    EXPECT_FALSE(f.traces.contains(PASSWORD));
-    ASSERT_EQ(f.server.requestCount(), 1u);
-    EXPECT_EQ(f.server.requests()[0].path, "/appapi/api/register");
+    // Nothing is read from the reply: any value but null is an accepted registration.
+    for (const char* data : {"{}", "true", "\\\"ok\\\"", "[]"}) {
+        SCOPED_TRACE(data);
+        ScriptedApi f;
+        f.server.reply("/appapi/api/register", TestReply(200, std::string("{\"data\":\"") + data + "\"}"));
+        f.app.launch();
+        f.loginScreen().btnRegister()->dispatchEventWith(Event::TRIGGERED);
+        f.app.settle();
+        EXPECT_EQ(f.hub().currentScreenID(), "RegisterScreen");
+        EXPECT_EQ(f.hub().parentScreenList().at("RegisterScreen"), "LoginScreen");
+        typeAndSend(f.registerScreen(), "new@b.example", PASSWORD);
+        f.app.settle();
+        EXPECT_TRUE(f.traces.contains("onReigsterCompleted"));
+        auto dialog = AlertDialog::current();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->title(), "Info");
+        EXPECT_EQ(dialog->message(), "An Email has been send to confirm your registration.");
+        EXPECT_EQ(f.hub().currentScreenID(), "RegisterScreen");
+        dialog->answer(0);
+        f.app.settle();
+        EXPECT_EQ(f.hub().currentScreenID(), "LoginScreen");
+        EXPECT_EQ(f.hub().navigator()->activeScreenID(), "LoginScreen");
+        EXPECT_EQ(f.company(), "");
+        EXPECT_FALSE(f.traces.contains(PASSWORD));
+        ASSERT_EQ(f.server.requestCount(), 1u);
+        EXPECT_EQ(f.server.requests()[0].path, "/appapi/api/register");
+    }
 }
 
 TEST(LoginFlowTest, RegistrationFailureSaysSo) {
-    ScriptedApi f;
-    f.server.reply("/appapi/api/register", TestReply(200, "not json"));
-    f.app.launch();
-    f.root().loginController()->showRegisterScreen();
-    f.app.settle();
-    typeAndSend(f.registerScreen(), "new@b.example", PASSWORD);
-    f.app.settle();
-    auto dialog = AlertDialog::current();
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->title(), "Error");
-    EXPECT_EQ(dialog->message(), "Incorrect email or password.");
-    EXPECT_TRUE(f.traces.contains("onRegisterFailed."));
-    EXPECT_TRUE(f.traces.contains("Register failed."));
-    EXPECT_EQ(f.hub().currentScreenID(), "RegisterScreen");
+    for (const char* reply : {"not json", "{\"data\":\"null\"}"}) {
+        SCOPED_TRACE(reply);
+        ScriptedApi f;
+        f.server.reply("/appapi/api/register", TestReply(200, reply));
+        f.app.launch();
+        f.root().loginController()->showRegisterScreen();
+        f.app.settle();
+        typeAndSend(f.registerScreen(), "new@b.example", PASSWORD);
+        f.app.settle();
+        auto dialog = AlertDialog::current();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->title(), "Error");
+        EXPECT_EQ(dialog->message(), "Incorrect email or password.");
+        EXPECT_TRUE(f.traces.contains("onRegisterFailed."));
+        EXPECT_TRUE(f.traces.contains("Register failed."));
+        EXPECT_EQ(f.hub().currentScreenID(), "RegisterScreen");
+    }
 }
 
 TEST(LoginFlowTest, StartChoiceFollowsTheStoredRecord) {

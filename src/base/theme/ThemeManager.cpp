@@ -19,6 +19,13 @@ ThemeManager& ThemeManager::getInstance() {
 
 ThemeManager::ThemeManager(Token) {}
 
+ThemeManager::Tint ThemeManager::headerBarTint() const {
+    if (_currentTheme) {
+        if (const auto& bar = _currentTheme->headerBar()) return {bar->backgroundColor(), bar->alpha};
+    }
+    return {0x000000, 1};
+}
+
 void ThemeManager::setCurrentThemeData(const pugi::xml_node& data) {
     auto theme = std::make_shared<ThemeBase>();
     theme->setDataXML(data);
