@@ -17,7 +17,6 @@
 #include "platform/ui/Header.h"
 #include "platform/ui/List.h"
 #include "platform/ui/TextInput.h"
-#include "support/Screenshots.h"
 #include "support/TraceCapture.h"
 
 namespace tarsel {
@@ -25,12 +24,6 @@ namespace {
 
 using test::AppHarness;
 using test::ServiceFixture;
-
-void screenshot(AppHarness& app, const char* name) {
-    if (!app.backend().drawing()) return;
-    app.backend().renderFrame();
-    EXPECT_TRUE(app.backend().screenshot(test::screenshotPath(name)));
-}
 
 TEST(ListRoadTest, LogInListSubListBackAndLogOut) {
     AppHarness app;
@@ -59,7 +52,7 @@ TEST(ListRoadTest, LogInListSubListBackAndLogOut) {
     auto notice = AlertDialog::current();
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->title(), "Info");
-    screenshot(app, "list-content.png");
+    EXPECT_TRUE(app.screenshot("list-content.png"));
     notice->answer(0);
     app.settle();
 
@@ -90,7 +83,7 @@ TEST(ListRoadTest, LogInListSubListBackAndLogOut) {
     // Drawn after the Archive's master page: its row record.
     EXPECT_EQ(row->ITEMRENDERER_HEIGHT, 140);
     EXPECT_TRUE(sub->topImage());
-    screenshot(app, "list-sublist.png");
+    EXPECT_TRUE(app.screenshot("list-sublist.png"));
 
     // Back to the content list, which does not load again.
     sub->backButton()->onTriggered(*sub->backButton());
@@ -108,7 +101,7 @@ TEST(ListRoadTest, LogInListSubListBackAndLogOut) {
     EXPECT_EQ(hub.navigator()->activeScreenID(), "LoginScreen");
     EXPECT_EQ(UserRightsManager::getInstance().userProperties().companyGuid, "");
     EXPECT_EQ(root->listController()->model()->NumItems(), 0);
-    screenshot(app, "list-logged-out.png");
+    EXPECT_TRUE(app.screenshot("list-logged-out.png"));
 
     // Signing in again loads the list again.
     app.signIn();

@@ -23,7 +23,6 @@
 #include "platform/native/NativeStage.h"
 #include "platform/ui/List.h"
 #include "platform/ui/TextInput.h"
-#include "support/Screenshots.h"
 #include "support/TouchDriver.h"
 #include "support/TraceCapture.h"
 #include "viewer/controller/PageContainerController.h"
@@ -54,12 +53,6 @@ void signIn(AppHarness& app) {
         notice->answer(0);
         app.settle();
     }
-}
-
-void screenshot(AppHarness& app, const char* name) {
-    if (!app.backend().drawing()) return;
-    app.backend().renderFrame();
-    EXPECT_TRUE(app.backend().screenshot(test::screenshotPath(name)));
 }
 
 // Runs the loop in short steps until `done` holds (at most `limitMs`): every frame is drawn in software.
@@ -160,7 +153,7 @@ TEST(MagazineRoadTest, OpenTheSpringIssueReadOnAndGoBackToTheList) {
     EXPECT_TRUE(overlays.topBar()->btnBack());
     EXPECT_TRUE(overlays.topBar()->btnWebsite());
     EXPECT_TRUE(overlays.topBar()->btnNewsletter());
-    screenshot(app, "magazine-first-article.png");
+    EXPECT_TRUE(app.screenshot("magazine-first-article.png"));
 
     // The cover's pages are built: its texts on the native stage, its photo drawn where the template puts
     // it (design (70, 240) in a subset at 60, plus the page margin: x 130, 628 x 400).
@@ -192,7 +185,7 @@ TEST(MagazineRoadTest, OpenTheSpringIssueReadOnAndGoBackToTheList) {
     EXPECT_FALSE(overlays.selector()->isActive());
     EXPECT_TRUE(overlays.lightbox()->visible());
     EXPECT_TRUE(viewer->popUpController()->isOpen());
-    screenshot(app, "magazine-image-popup.png");
+    EXPECT_TRUE(app.screenshot("magazine-image-popup.png"));
     // A tap on the dark sheet closes the pop-up; the overlays stay closed.
     touch.tap(384, 60);
     app.settle(1500);
@@ -209,13 +202,13 @@ TEST(MagazineRoadTest, OpenTheSpringIssueReadOnAndGoBackToTheList) {
     texts = shownTexts(app);
     EXPECT_TRUE(anyContains(texts, "Feature"));
     EXPECT_FALSE(anyContains(texts, "Spring has come to the city."));
-    screenshot(app, "magazine-second-article.png");
+    EXPECT_TRUE(app.screenshot("magazine-second-article.png"));
 
     // A tap opens the top bar; its back button returns to the list, and no text of the magazine stays.
     touch.tap(384, 500);
     app.settle(1500);
     ASSERT_TRUE(overlays.topBar()->isActive());
-    screenshot(app, "magazine-top-bar.png");
+    EXPECT_TRUE(app.screenshot("magazine-top-bar.png"));
     std::vector<Rectangle> backArea;
     auto& backButton = *overlays.topBar()->btnBack();
     backButton.collectFillRects(backButton.concatenatedMatrix(), backArea);
@@ -267,7 +260,7 @@ TEST(MagazineRoadTest, AnIndexThatFailsBringsADialogWhoseOKReturnsToTheListAndAR
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->title(), "Error");
     EXPECT_EQ(dialog->message(), "The magazine could not be loaded.");
-    screenshot(app, "magazine-index-failed.png");
+    EXPECT_TRUE(app.screenshot("magazine-index-failed.png"));
 
     dialog->answer(0);
     app.settle(1500);
@@ -303,7 +296,7 @@ TEST(MagazineRoadTest, AMasterPageThatFailsBringsTheDialogOverTheListAndALaterTa
     EXPECT_EQ(AlertDialog::current()->message(), "The magazine could not be loaded.");
     EXPECT_EQ(hub.navigator()->activeScreenID(), "contentListScreen");
     EXPECT_EQ(app.root()->listController()->viewer("Mag1"), nullptr);
-    screenshot(app, "masterpage-failed.png");
+    EXPECT_TRUE(app.screenshot("masterpage-failed.png"));
     AlertDialog::current()->answer(0);
     app.settle(1500);
     EXPECT_EQ(hub.navigator()->activeScreenID(), "contentListScreen");
