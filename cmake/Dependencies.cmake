@@ -2,6 +2,8 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+# Script of each character (HarfBuzz, which SDL_ttf shapes with) and the order of a mixed line (FriBidi).
+pkg_check_modules(TEXTSHAPING REQUIRED IMPORTED_TARGET harfbuzz fribidi)
 # Scaled and CMYK JPEG decoding; linked privately by the platform library.
 pkg_check_modules(TURBOJPEG REQUIRED IMPORTED_TARGET libturbojpeg)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)

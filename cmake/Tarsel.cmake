@@ -17,8 +17,8 @@ function(tarsel_subsystem name)
   endif()
   if(name STREQUAL "platform")
     # The runtime's system libraries are the platform's own; its headers show only pugixml and JSON.
-    target_link_libraries(tarsel_platform PRIVATE PkgConfig::SDL2 PkgConfig::FONTCONFIG PkgConfig::CURL
-                          PkgConfig::TURBOJPEG OpenSSL::Crypto)
+    target_link_libraries(tarsel_platform PRIVATE PkgConfig::SDL2 PkgConfig::FONTCONFIG PkgConfig::TEXTSHAPING
+                          PkgConfig::CURL PkgConfig::TURBOJPEG OpenSSL::Crypto)
     target_link_libraries(tarsel_platform PUBLIC pugixml::static nlohmann_json::nlohmann_json
                           Threads::Threads)
   endif()

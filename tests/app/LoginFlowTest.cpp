@@ -28,12 +28,12 @@ using test::TestReply;
 constexpr const char* GOOD_GUID = "1b4e28ba-2fa1-11d2-883f-0016d3cca427";
 constexpr const char* PASSWORD = "s3cret-pass";
 
-void typeAndSend(LoginFormScreen& screen, const std::string& email, const std::string& password) {
-    screen.onEmailFocusIn();
-    screen.emailInput()->setText(email);
-    screen.onPasswordFocusIn();
-    screen.passwordInput()->setText(password);
-    screen.mainButton()->dispatchEventWith(Event::TRIGGERED);
+// As a person does: tap each field, type, tap the form's button.
+void typeAndSend(AppHarness& app, LoginFormScreen& screen, const std::string& email,
+                 const std::string& password) {
+    app.typeInto(*screen.emailInput(), email);
+    app.typeInto(*screen.passwordInput(), password);
+    app.tapOn(*screen.mainButton());
 }
 
 // The whole app with its application API on a scripted local server.
@@ -77,7 +77,7 @@ TEST(LoginFlowTest, OnlyAReplyWithACompanyIdSignsIn) {
         f.server.reply("/appapi/api/login", c.reply);
         f.app.launch();
         ASSERT_EQ(f.hub().currentScreenID(), "LoginScreen");
-        typeAndSend(f.loginScreen(), "a@b.example", PASSWORD);
+        typeAndSend(f.app, f.loginScreen(), "a@b.example", PASSWORD);
         EXPECT_FALSE(f.loginScreen().emailInput()->visible());
         f.app.settle(20000);
         ASSERT_GE(f.server.requestCount(), 1u);
@@ -163,7 +163,7 @@ TEST(LoginFlowTest, AnUnreachableServiceIsTriedFiveTimesThreeSecondsApartThenFai
     ScriptedApi f;
     f.server.reply("/appapi/api/login", TestReply().dropped());
     f.app.launch();
-    typeAndSend(f.loginScreen(), "a@b.example", PASSWORD);
+    typeAndSend(f.app, f.loginScreen(), "a@b.example", PASSWORD);
     double sent = f.app.loop().now();
     // Each retry waits 3000 ms of virtual time; the last one is the fifth attempt.
     f.app.settle(11000);
@@ -190,11 +190,11 @@ TEST(LoginFlowTest, RegistrationSuccessShowsTheInfoDialogAndOkReturnsToLogIn) {
         ScriptedApi f;
         f.server.reply("/appapi/api/register", TestReply(200, std::string("{\"data\":\"") + data + "\"}"));
         f.app.launch();
-        f.loginScreen().btnRegister()->dispatchEventWith(Event::TRIGGERED);
+        f.app.tapOn(*f.loginScreen().btnRegister());
         f.app.settle();
         EXPECT_EQ(f.hub().currentScreenID(), "RegisterScreen");
         EXPECT_EQ(f.hub().parentScreenList().at("RegisterScreen"), "LoginScreen");
-        typeAndSend(f.registerScreen(), "new@b.example", PASSWORD);
+        typeAndSend(f.app, f.registerScreen(), "new@b.example", PASSWORD);
         f.app.settle();
         EXPECT_TRUE(f.traces.contains("onReigsterCompleted"));
         auto dialog = AlertDialog::current();
@@ -202,8 +202,7 @@ TEST(LoginFlowTest, RegistrationSuccessShowsTheInfoDialogAndOkReturnsToLogIn) {
         EXPECT_EQ(dialog->title(), "Info");
         EXPECT_EQ(dialog->message(), "An Email has been send to confirm your registration.");
         EXPECT_EQ(f.hub().currentScreenID(), "RegisterScreen");
-        dialog->answer(0);
-        f.app.settle();
+        EXPECT_TRUE(f.app.answerDialog(0));
         EXPECT_EQ(f.hub().currentScreenID(), "LoginScreen");
         EXPECT_EQ(f.hub().navigator()->activeScreenID(), "LoginScreen");
         EXPECT_EQ(f.company(), "");
@@ -221,7 +220,7 @@ TEST(LoginFlowTest, RegistrationFailureSaysSo) {
         f.app.launch();
         f.root().loginController()->showRegisterScreen();
         f.app.settle();
-        typeAndSend(f.registerScreen(), "new@b.example", PASSWORD);
+        typeAndSend(f.app, f.registerScreen(), "new@b.example", PASSWORD);
         f.app.settle();
         auto dialog = AlertDialog::current();
         ASSERT_NE(dialog, nullptr);
