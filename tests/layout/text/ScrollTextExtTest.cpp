@@ -416,7 +416,7 @@ TEST_F(TextScene, JapaneseAndArabicInATextBoxAreDrawnWithGlyphsArabicFromTheRigh
         return t;
     };
     auto t = box(japanese + "<br/>" + arabic);
-    backend.screenshot("build/screenshots/text-japanese-arabic.png");
+    backend.screenshot(test::screenshotPath("text-japanese-arabic.png"));
     auto& field = *t->textViewPortExt()->textField();
     ASSERT_GE(field.numLines(), 4);
     std::vector<uint32_t> drawn;
