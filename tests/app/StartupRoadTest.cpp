@@ -71,8 +71,13 @@ TEST(StartupRoadTest, FirstStartSignsInAndTheSecondStartGoesStraightToTheMainScr
     EXPECT_EQ(hub.navigator()->activeScreenID(), "contentListScreen");
     EXPECT_TRUE(hub.isInitialized());
     EXPECT_FALSE(traces.contains(ServiceFixture::SAMPLE_PASSWORD));
+    // Whoever holds the company id can read its files: traces show only its first eight characters.
+    EXPECT_FALSE(traces.contains(ServiceFixture::COMPANY_ID));
+    EXPECT_TRUE(
+        traces.contains("CDN load url: " + app.service().baseUrl() + "Files/0F5E7A32\u2026/contentlist"));
 
     // The second start reads the stored record.
+    traces.clear();
     LocalStore::forgetAll();
     test::resetProcessState();
     app.launch();
@@ -82,6 +87,10 @@ TEST(StartupRoadTest, FirstStartSignsInAndTheSecondStartGoesStraightToTheMainScr
     EXPECT_FALSE(second->isNewUser);
     EXPECT_EQ(second->controller->currentScreenID(), "contentListScreen");
     EXPECT_EQ(UserRightsManager::getInstance().userProperties().companyGuid, ServiceFixture::COMPANY_ID);
+    // The stored id is concealed as well, from the start that reads it.
+    app.settle();
+    EXPECT_TRUE(traces.contains("Files/0F5E7A32\u2026/contentlist"));
+    EXPECT_FALSE(traces.contains(ServiceFixture::COMPANY_ID));
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ void LoginService::login(const std::string& userName, const std::string& passwor
                 failed();
                 return;
             }
+            concealInTraces(*guid);
             auto& rights = UserRightsManager::getInstance();
             rights.userProperties().companyGuid = *guid;
             rights.save();

@@ -73,7 +73,8 @@ LocalStore::LocalStore(Token, std::string name, fs::path file)
 }
 
 std::optional<Json::Value> LocalStore::get(const std::string& key) const {
-    return Json::get(_data, key);
+    const auto* value = Json::get(_data, key);
+    return value ? std::optional<Json::Value>(*value) : std::nullopt;
 }
 
 void LocalStore::set(const std::string& key, Json::Value value) {
