@@ -15,6 +15,7 @@
 #include "platform/display/Quad.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/io/ImageCodec.h"
+#include "platform/io/ImageDecodePool.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FontRegistry.h"
 #include "platform/ui/Header.h"
@@ -124,13 +125,17 @@ void AppTheme::initializeTextureAtlas() {
     // device reset), rather than at construction and then a second time for the GPU.
     auto root = std::make_shared<TextureRoot>(size->first, size->second, ATLAS_SCALE_FACTOR);
     auto texture = std::make_shared<Texture>(root);
+    // With decode workers the pixels are ready long before the first frame asks for them.
+    if (ImageDecodePool::usesWorkers()) _predecoded = ImageDecodePool::decodeAhead(png);
     texture->setRestoreHandler([this] { atlasTexture_onRestore(); });
     _atlas = std::make_shared<TextureAtlas>(texture, skinatlas::XML);
 }
 
 void AppTheme::atlasTexture_onRestore() {
     if (!_atlas || !_atlas->texture()) return;
-    auto image = decodeAtlas();
+    std::optional<RgbaImage> image;
+    if (auto ahead = std::move(_predecoded)) image = ahead->take();
+    if (!image) image = decodeAtlas();
     if (!image) {
         trace("AppTheme - the compiled-in skin atlas does not decode");
         return;

@@ -11,6 +11,7 @@
 
 #include "apptheme/AppThemeBase.h"
 #include "apptheme/IThemeTextureSource.h"
+#include "platform/io/ImageDecodePool.h"
 
 namespace tarsel {
 
@@ -57,6 +58,8 @@ class AppTheme final : public AppThemeBase {
     std::shared_ptr<IThemeTextureSource> _contentAssetsManager;
     double _appScale;
     int _restoreCount = 0;
+    // The atlas pixels decoded off the loop ahead of the first upload, taken by it.
+    std::shared_ptr<DecodeTicket> _predecoded;
 };
 
 }  // namespace tarsel

@@ -6,6 +6,7 @@
 
 #include "assets/contentassets/AssetFetcher.h"
 #include "assets/contentassets/BatchLoader.h"
+#include "assets/contentassets/PictureFetcher.h"
 #include "assets/contentassets/StorageManager.h"
 #include "assets/contentassets/TextureManager.h"
 #include "assets/contentassets/cdn/CDNFile.h"
@@ -90,7 +91,10 @@ const std::vector<std::string> ContentAssetsManager::SUPPORTED_EXTENSIONS = {"pn
                                                                              "mp3", "xml", "fnt"};
 
 ContentAssetsManager::ContentAssetsManager(double, bool)
-    : _fileItemQueueLoader(std::make_shared<FileItemQueueLoader>()) {}
+    : _pictureFetcher(std::make_shared<PictureFetcher>()),
+      _fileItemQueueLoader(std::make_shared<FileItemQueueLoader>(_pictureFetcher)) {
+    _texQLoader->setPictureFetcher(_pictureFetcher);
+}
 
 ContentAssetsManager& ContentAssetsManager::getInstance() {
     static std::shared_ptr<ContentAssetsManager> instance = std::make_shared<ContentAssetsManager>();
@@ -218,6 +222,7 @@ std::string ContentAssetsManager::enqueueWithName(const std::any& asset, const s
 
 void ContentAssetsManager::purge() {
     _mRawAssets.clear();
+    _pictureFetcher->clear();
     TextureManager::purge();
 }
 

@@ -29,6 +29,7 @@ class Bitmap;
 class FileItem;
 class FileItemQueueLoader;
 class ICDNAssetsManager;
+class PictureFetcher;
 class Texture;
 
 // "Could not extract name from String '…'" and "Cannot extract names for objects of type '…'".
@@ -254,6 +255,8 @@ class ContentAssetsManager : public IContentAssetsManager,
     std::string getCallee(int32_t callStackIndex = 3) const;
 
     TextureQueueLoader& texQLoader() { return *_texQLoader; }
+    // The picture bytes both image queues fetch through.
+    PictureFetcher& pictureFetcher() { return *_pictureFetcher; }
 
     std::string versionFileName;
     std::string cdnServerUrl;
@@ -296,6 +299,7 @@ class ContentAssetsManager : public IContentAssetsManager,
     bool _mUseMipMaps = false;
     bool _mCheckPolicyFile = false;
     bool _mIsMobile = false;
+    std::shared_ptr<PictureFetcher> _pictureFetcher;
     std::shared_ptr<TextureQueueLoader> _texQLoader = std::make_shared<TextureQueueLoader>();
     std::shared_ptr<FileItemQueueLoader> _fileItemQueueLoader;
     // Made on first use by the atlas download.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/contentassets/AssetFetcher.h"
+#include "assets/contentassets/PictureFetcher.h"
 #include "assets/contentassets/TextureManager.h"
 #include "base/render/Bitmap.h"
 #include "base/utils/ValueConvert.h"
@@ -11,11 +12,18 @@
 #include "platform/core/Loop.h"
 #include "platform/core/Trace.h"
 #include "platform/io/ImageCodec.h"
+#include "platform/io/ImageDecodePool.h"
 
 namespace tarsel {
 
+size_t TextureQueueLoader::lookAhead() const {
+    if (_lookAhead) return *_lookAhead;
+    return ImageDecodePool::usesWorkers() ? LOOK_AHEAD : 0;
+}
+
 void TextureQueueLoader::clear() {
     _queue.clear();
+    _ahead.clear();
     if (auto run = _run) {
         _run.reset();
         if (_timer) Loop::current().clearTimeout(_timer);
@@ -48,7 +56,21 @@ void TextureQueueLoader::loadTextures(ProgressCallback onProgress, DataCallback 
     run->onProgress = std::move(onProgress);
     run->onFailed = std::move(onFailed);
     _run = run;
+    fetchAhead();
     resume(run);
+}
+
+void TextureQueueLoader::fetchAhead() {
+    const size_t depth = lookAhead();
+    size_t started = 0;
+    for (auto it = _queue.rbegin(); it != _queue.rend() && started < depth; ++it) {
+        const auto& obj = *it;
+        if (obj->isInMemory()) continue;
+        ++started;
+        auto found = _ahead.find(obj);
+        if (found != _ahead.end() && found->second->fullPath == obj->fullPath) continue;
+        _ahead[obj] = fetch(obj->fullPath, TextureObject::decodeCover());
+    }
 }
 
 void TextureQueueLoader::resume(const std::shared_ptr<Run>& run) {
@@ -75,6 +97,12 @@ void TextureQueueLoader::step(const std::shared_ptr<Run>& run) {
     }
     auto obj = _queue.back();
     _queue.pop_back();
+    std::shared_ptr<Pending> ahead;
+    if (auto found = _ahead.find(obj); found != _ahead.end()) {
+        if (found->second->fullPath == obj->fullPath) ahead = found->second;
+        _ahead.erase(found);
+    }
+    fetchAhead();
     const bool inMemory = obj->isInMemory();
     if (obj->isAtlas) {
         trace("TextureQueueLoader - processNext, qLen: " + std::to_string(_queue.size()) +
@@ -87,7 +115,7 @@ void TextureQueueLoader::step(const std::shared_ptr<Run>& run) {
     }
     const double base = run->ratio, share = 1.0 / double(run->n);
     std::weak_ptr<TextureQueueLoader> weak = shared_from_this();
-    loadQueuedTextureObject(
+    download(
         obj, {}, nullptr,
         [run, base, share](double f) { invokeIf(run->onProgress, base + share * std::min(1.0, f) * 0.99); },
         [weak, run](const std::any&) {
@@ -98,13 +126,60 @@ void TextureQueueLoader::step(const std::shared_ptr<Run>& run) {
             if (!self || self->_run != run) return;
             self->endRun(run);
             invokeIf(run->onFailed, data);
+        },
+        std::move(ahead));
+}
+
+void TextureQueueLoader::Pending::end() {
+    ended = true;
+    auto fn = std::move(onEnded);
+    onEnded = nullptr;
+    if (fn) fn(*this);
+}
+
+std::shared_ptr<TextureQueueLoader::Pending> TextureQueueLoader::fetch(const std::string& address,
+                                                                       DecodeCover cover) {
+    auto pending = std::make_shared<Pending>();
+    pending->fullPath = address;
+    std::weak_ptr<PictureFetcher> fetcher = _fetcher;
+    FetchCallbacks cb;
+    cb.onProgress = [pending](uint64_t loaded, uint64_t total) {
+        // An unannounced total says nothing about how far the download is.
+        invokeIf(pending->onProgress, total > 0 ? double(loaded) / double(total) : 0.0);
+    };
+    cb.onFailed = [pending](const std::string& message) {
+        pending->ioError = message;
+        pending->end();
+    };
+    cb.onCompleted = [pending, fetcher, address, cover](const std::string& bytes) {
+        ImageDecodePool::decode(bytes, cover, [pending, fetcher, address](std::optional<RgbaImage> image) {
+            if (!image) {
+                if (auto f = fetcher.lock()) f->forget(address);
+            }
+            pending->image = std::move(image);
+            pending->end();
         });
+    };
+    if (_fetcher) {
+        _fetcher->fetch(address, std::move(cb));
+    } else {
+        AssetFetcher::fetchBytes(address, std::move(cb));
+    }
+    return pending;
 }
 
 void TextureQueueLoader::loadQueuedTextureObject(const std::shared_ptr<TextureObject>& texObj, std::any data,
                                                  std::shared_ptr<Rectangle> scaleRect,
                                                  ProgressCallback onProgress, DataCallback onComplete,
                                                  DataCallback onFailed) {
+    download(texObj, std::move(data), std::move(scaleRect), std::move(onProgress), std::move(onComplete),
+             std::move(onFailed), nullptr);
+}
+
+void TextureQueueLoader::download(const std::shared_ptr<TextureObject>& texObj, std::any data,
+                                  std::shared_ptr<Rectangle> scaleRect, ProgressCallback onProgress,
+                                  DataCallback onComplete, DataCallback onFailed,
+                                  std::shared_ptr<Pending> pending) {
     if (!texObj) {
         invokeIf(onFailed, data);
         return;
@@ -113,36 +188,37 @@ void TextureQueueLoader::loadQueuedTextureObject(const std::shared_ptr<TextureOb
     DebugInfoManager::getInstance().addText("url: " + texObj->fullPath);
     trace("TextureQueueLoader - TexName: " + texObj->name + ", fullPath: " + texObj->fullPath);
 
-    auto shared = std::make_shared<std::any>(std::move(data));
+    if (!pending) pending = fetch(texObj->fullPath, TextureObject::decodeCover(scaleRect.get()));
+    pending->onProgress = std::move(onProgress);
     std::weak_ptr<TextureQueueLoader> weak = shared_from_this();
-    FetchCallbacks cb;
-    cb.onProgress = [onProgress](uint64_t loaded, uint64_t total) {
-        // An unannounced total says nothing about how far the download is.
-        invokeIf(onProgress, total > 0 ? double(loaded) / double(total) : 0.0);
-    };
-    cb.onFailed = [texObj, shared, onFailed](const std::string& message) {
-        const std::string line =
-            "IO error: " + message + ", Name: " + texObj->name + ", fullPath: " + texObj->fullPath;
-        trace("TextureQueueLoader - " + line);
-        DebugInfoManager::getInstance().addText(line);
-        invokeIf(onFailed, *shared);
-    };
-    cb.onCompleted = [weak, texObj, shared, scaleRect, onComplete, onFailed](const std::string& bytes) {
-        auto image = ImageCodec::decode(bytes, TextureObject::decodeCover(scaleRect.get()));
-        auto data = image ? BitmapData::fromRgba(*image) : nullptr;
-        if (!data) {
-            DebugInfoManager::getInstance().addText("onIoErrorImage: not a readable image, Name: " +
-                                                    texObj->name + ", fullPath: " + texObj->fullPath);
-            invokeIf(onFailed, *shared);
+    auto finish = [weak, texObj, data = std::move(data), scaleRect, onComplete, onFailed](Pending& p) {
+        if (p.ioError) {
+            const std::string line =
+                "IO error: " + *p.ioError + ", Name: " + texObj->name + ", fullPath: " + texObj->fullPath;
+            trace("TextureQueueLoader - " + line);
+            DebugInfoManager::getInstance().addText(line);
+            invokeIf(onFailed, data);
             return;
         }
-        auto bitmap = std::make_shared<Bitmap>(std::move(data));
+        auto bitmapData = p.image ? BitmapData::fromRgba(*p.image) : nullptr;
+        if (!bitmapData) {
+            DebugInfoManager::getInstance().addText("onIoErrorImage: not a readable image, Name: " +
+                                                    texObj->name + ", fullPath: " + texObj->fullPath);
+            invokeIf(onFailed, data);
+            return;
+        }
+        auto bitmap = std::make_shared<Bitmap>(std::move(bitmapData));
         // The decoded bytes are already in texture order: the texture takes them over.
-        texObj->addBitmap(bitmap, scaleRect.get(), true, &*image);
-        invokeIf(onComplete, *shared);
+        texObj->addBitmap(bitmap, scaleRect.get(), true, &*p.image);
+        invokeIf(onComplete, data);
         if (auto self = weak.lock()) invokeIf(self->onContentLoadCompleted, bitmap, texObj);
     };
-    AssetFetcher::fetchBytes(texObj->fullPath, std::move(cb));
+    if (pending->ended) {
+        // Fetched ahead: its step adds it now, in its own turn like any other.
+        finish(*pending);
+    } else {
+        pending->onEnded = std::move(finish);
+    }
 }
 
 }  // namespace tarsel

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
-#include <thread>
 
 #include "platform/core/Trace.h"
 
@@ -21,12 +20,69 @@ constexpr double INPUT_POLL_MS = 20;
 constexpr double TRANSFER_WAIT_LIMIT_MS = 60000;
 }  // namespace
 
+// ------------------------------------------------------------------------------------------------- inbox
+
+void LoopInbox::expect() {
+    std::lock_guard<std::mutex> lock(_mutex);
+    ++_outstanding;
+}
+
+void LoopInbox::deliver(std::function<void()> fn) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    if (_outstanding > 0) --_outstanding;
+    _ready.push_back(std::move(fn));
+    if (_io) _io->wakeUp();
+    _arrived.notify_all();
+}
+
+bool LoopInbox::hasReady() {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return !_ready.empty();
+}
+
+size_t LoopInbox::outstanding() {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _outstanding;
+}
+
+void LoopInbox::takeReady(std::deque<std::function<void()>>& into) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    for (auto& fn : _ready)
+        into.push_back(std::move(fn));
+    _ready.clear();
+}
+
+void LoopInbox::waitFor(double ms) {
+    std::unique_lock<std::mutex> lock(_mutex);
+    _arrived.wait_for(lock, std::chrono::duration<double, std::milli>(ms),
+                      [this] { return !_ready.empty(); });
+}
+
+void LoopInbox::setIoSource(LoopIoSource* source) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _io = source;
+}
+
+void LoopInbox::close() {
+    std::deque<std::function<void()>> dropped;
+    {
+        std::unique_lock<std::mutex> lock(_mutex);
+        _io = nullptr;
+        // Work on other threads is short (a decode); waiting keeps its closures from dying there.
+        _arrived.wait(lock, [this] { return _outstanding == 0; });
+        dropped.swap(_ready);
+    }
+}
+
+// -------------------------------------------------------------------------------------------------- loop
+
 Loop::Loop(std::shared_ptr<Clock> clock) : _clock(std::move(clock)) {
     if (!currentLoop()) currentLoop() = this;
     _nextFrame = now();
 }
 
 Loop::~Loop() {
+    _inbox->close();
     if (currentLoop() == this) currentLoop() = nullptr;
 }
 
@@ -96,6 +152,7 @@ void Loop::runTimers() {
 }
 
 void Loop::runPosted() {
+    _inbox->takeReady(_posted);
     auto batch = std::move(_posted);
     _posted.clear();
     for (auto& fn : batch)
@@ -121,7 +178,7 @@ double Loop::nextDue() const {
 }
 
 void Loop::runOnce(bool wait) {
-    if (wait && _posted.empty()) {
+    if (wait && !hasPosted()) {
         double ms = nextDue() - now();
         if (_input) ms = std::min(ms, INPUT_POLL_MS);
         if (ms > 0) {
@@ -129,7 +186,7 @@ void Loop::runOnce(bool wait) {
             if (_io) {
                 _io->wait(ms);
             } else {
-                std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(ms));
+                _inbox->waitFor(ms);
             }
         }
     }
@@ -147,11 +204,16 @@ void Loop::run() {
 }
 
 void Loop::waitForTransfers() {
-    if (!_io) return;
     auto start = std::chrono::steady_clock::now();
-    while (_io->busy()) {
-        _io->wait(10);
-        _io->process();
+    for (;;) {
+        const bool transfers = _io && _io->busy();
+        if (!transfers && _inbox->outstanding() == 0) break;
+        if (transfers) {
+            _io->wait(10);
+            _io->process();
+        } else {
+            _inbox->waitFor(10);
+        }
         runPosted();
         auto waited = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
         if (waited.count() > TRANSFER_WAIT_LIMIT_MS) {
@@ -172,7 +234,7 @@ void Loop::advance(double ms) {
     runOnce(false);
     for (;;) {
         waitForTransfers();
-        if (!_posted.empty()) {
+        if (hasPosted()) {
             runOnce(false);
             continue;
         }
@@ -202,7 +264,7 @@ void Loop::runUntilIdle(double limitMs) {
     for (;;) {
         runOnce(false);
         waitForTransfers();
-        if (!_posted.empty()) continue;
+        if (hasPosted()) continue;
         double nextTimer = NEVER;
         for (const auto& [id, entry] : _timers)
             nextTimer = std::min(nextTimer, entry.due);

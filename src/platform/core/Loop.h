@@ -2,14 +2,16 @@
 // -> posted callbacks -> a frame when one is due. Idle, it waits for the next timer, frame or socket.
 //
 // With a VirtualClock, `advance` and `runUntilIdle` jump time from event to event; network transfers in
-// flight still complete for real before virtual time moves on.
+// flight and work handed to other threads still complete for real before virtual time moves on.
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/core/Clock.h"
@@ -26,6 +28,37 @@ class LoopIoSource {
     virtual void process() = 0;
     // Blocks up to `ms` milliseconds or until there is work.
     virtual void wait(double ms) = 0;
+    // Any thread: ends a `wait` under way (or the next one) early.
+    virtual void wakeUp() {}
+};
+
+// How other threads hand results back to a loop: the loop thread announces each result it waits for with
+// `expect`, the worker hands it over with `deliver`, and the loop runs it in its posted-callback phase, in
+// the order delivered. Shared, so that a worker never holds a dangling loop.
+class LoopInbox {
+  public:
+    // Loop thread: one more delivery is coming.
+    void expect();
+    // Any thread: queues `fn` for the loop and wakes it. The closure is destroyed on the loop thread.
+    void deliver(std::function<void()> fn);
+
+  private:
+    friend class Loop;
+    bool hasReady();
+    // Deliveries announced and not yet made.
+    size_t outstanding();
+    void takeReady(std::deque<std::function<void()>>& into);
+    // Blocks up to `ms` or until a delivery arrives.
+    void waitFor(double ms);
+    void setIoSource(LoopIoSource* source);
+    // Waits for every outstanding delivery, then drops what was not run.
+    void close();
+
+    std::mutex _mutex;
+    std::condition_variable _arrived;
+    std::deque<std::function<void()>> _ready;
+    size_t _outstanding = 0;
+    LoopIoSource* _io = nullptr;
 };
 
 class Loop {
@@ -56,8 +89,14 @@ class Loop {
     // Runs `fn` in the posted-callback phase of the next iteration.
     void post(std::function<void()> fn);
 
+    // What other threads deliver to this loop.
+    const std::shared_ptr<LoopInbox>& inbox() const { return _inbox; }
+
     void setInputHandler(std::function<void()> handler) { _input = std::move(handler); }
-    void setIoSource(LoopIoSource* source) { _io = source; }
+    void setIoSource(LoopIoSource* source) {
+        _io = source;
+        _inbox->setIoSource(source);
+    }
     LoopIoSource* ioSource() const { return _io; }
     void setFrameHandler(std::function<void()> handler);
     void setFrameRate(double fps);
@@ -90,6 +129,7 @@ class Loop {
     void runFrame();
     double nextDue() const;
     void waitForTransfers();
+    bool hasPosted() { return !_posted.empty() || _inbox->hasReady(); }
     void jumpTo(double t);
 
     std::shared_ptr<Clock> _clock;
@@ -104,6 +144,7 @@ class Loop {
     bool _framesEnabled = true;
     double _nextFrame = 0;
     bool _quit = false;
+    std::shared_ptr<LoopInbox> _inbox = std::make_shared<LoopInbox>();
     std::shared_ptr<char> _life = std::make_shared<char>(0);
 };
 

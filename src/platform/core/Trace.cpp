@@ -13,6 +13,7 @@ TraceSink& sink() {
     static TraceSink current;
     return current;
 }
+thread_local std::vector<std::string>* threadBuffer = nullptr;
 
 std::vector<std::string>& concealed() {
     static std::vector<std::string> texts;
@@ -32,6 +33,11 @@ std::string concealAll(std::string line) {
 }  // namespace
 
 void trace(const std::string& line) {
+    // A worker's lines are traced again on the loop, where they are concealed.
+    if (threadBuffer) {
+        threadBuffer->push_back(line);
+        return;
+    }
     const std::string shown = concealed().empty() ? line : concealAll(line);
     if (sink()) {
         sink()(shown);
@@ -62,6 +68,12 @@ std::string concealedForm(const std::string& text) {
 TraceSink setTraceSink(TraceSink next) {
     TraceSink previous = std::move(sink());
     sink() = std::move(next);
+    return previous;
+}
+
+std::vector<std::string>* setThreadTraceBuffer(std::vector<std::string>* buffer) {
+    std::vector<std::string>* previous = threadBuffer;
+    threadBuffer = buffer;
     return previous;
 }
 

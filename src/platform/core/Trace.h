@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tarsel {
 
@@ -19,5 +20,9 @@ TraceSink setTraceSink(TraceSink sink);
 void concealInTraces(const std::string& text);
 // The form in which traces show a concealed text.
 std::string concealedForm(const std::string& text);
+
+// While set, lines traced on the calling thread go into `buffer` instead of the sink: a worker thread
+// collects its lines so that the loop can trace them in its own turn. Returns the previous buffer.
+std::vector<std::string>* setThreadTraceBuffer(std::vector<std::string>* buffer);
 
 }  // namespace tarsel

@@ -176,6 +176,8 @@ HttpClient::HttpClient(Loop& loop) : _loop(&loop), _loopLife(loop.lifeToken()) {
 }
 
 HttpClient::~HttpClient() {
+    // First off the loop: a decode worker may wake the loop's source at any time, until it has none.
+    if (!_loopLife.expired() && _loop->ioSource() == this) _loop->setIoSource(nullptr);
     for (auto& [easy, t] : _transfers) {
         t->ended = true;
         detach(*t);
@@ -188,7 +190,6 @@ HttpClient::~HttpClient() {
         curl_easy_cleanup(static_cast<CURL*>(easy));
     _idle.clear();
     curl_multi_cleanup(multiOf(_multi));
-    if (!_loopLife.expired() && _loop->ioSource() == this) _loop->setIoSource(nullptr);
 }
 
 namespace {
@@ -422,6 +423,10 @@ void HttpClient::wait(double ms) {
     if (!(ms > 0)) return;
     const int timeout = static_cast<int>(std::min(std::ceil(ms), 3600000.0));
     curl_multi_poll(multiOf(_multi), nullptr, 0, timeout, nullptr);
+}
+
+void HttpClient::wakeUp() {
+    curl_multi_wakeup(multiOf(_multi));
 }
 
 void HttpClient::process() {

@@ -118,6 +118,7 @@ class HttpClient : public LoopIoSource {
     bool busy() const override;
     void process() override;
     void wait(double ms) override;
+    void wakeUp() override;
 
   private:
     friend class HttpRequestHandle;

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "NetAssetsFixture.h"
+#include "assets/contentassets/PictureFetcher.h"
 #include "base/item/FileItem.h"
 #include "base/render/Bitmap.h"
 #include "base/utils/platform/StageReference.h"
+#include "support/DecodeWorkers.h"
 #include "support/PictureWriter.h"
 
 namespace tarsel {
@@ -138,16 +140,72 @@ TEST_F(FileItemQueueLoaderTest, EveryPictureTheDecoderReadsArrivesAndCameraPhoto
     }
 }
 
-TEST_F(FileItemQueueLoaderTest, TheSameFileTwiceIsDownloadedTwice) {
+TEST_F(FileItemQueueLoaderTest, APictureFetchedOnceIsNotFetchedAgainYetEachRequesterGetsItsOwnBitmap) {
     server.reply("/mag/image/p.png", test::TestReply(200, test::pngBytes(2, 2), "image/png"));
     request("p.png");
     request("p.png");
     loop.runUntilIdle();
-    EXPECT_EQ(events, (std::vector<std::string>{"ok:p.png", "ok:p.png"}));
+    request("p.png");
+    loop.runUntilIdle();
+    EXPECT_EQ(events, (std::vector<std::string>{"ok:p.png", "ok:p.png", "ok:p.png"}));
+    EXPECT_EQ(server.requestCount(), 1u);
+    ASSERT_EQ(bitmaps.size(), 3u);
+    for (size_t i = 0; i < bitmaps.size(); ++i) {
+        ASSERT_TRUE(bitmaps[i] && bitmaps[i]->bitmapData());
+        for (size_t k = 0; k < i; ++k)
+            EXPECT_NE(bitmaps[i]->bitmapData(), bitmaps[k]->bitmapData());
+    }
+}
+
+TEST_F(FileItemQueueLoaderTest, BytesThatGaveNoPictureAreFetchedAgain) {
+    std::string cut = test::jpegBytes(8, 8);
+    cut.resize(cut.size() / 3);
+    server.reply("/mag/image/q.jpg", test::TestReply(200, cut, "image/jpeg"));
+    request("q.jpg");
+    loop.runUntilIdle();
+    server.reply("/mag/image/q.jpg", test::TestReply(200, test::jpegBytes(8, 8), "image/jpeg"));
+    request("q.jpg");
+    loop.runUntilIdle();
+    EXPECT_EQ(events, (std::vector<std::string>{"fail:q.jpg", "ok:q.jpg"}));
     EXPECT_EQ(server.requestCount(), 2u);
-    ASSERT_EQ(bitmaps.size(), 2u);
-    EXPECT_NE(bitmaps[0], bitmaps[1]);
-    EXPECT_NE(bitmaps[0]->bitmapData(), bitmaps[1]->bitmapData());
+    // The good picture is kept now.
+    EXPECT_TRUE(manager->pictureFetcher().isKept(server.url("/mag/image/q.jpg")));
+}
+
+// With the decoders on workers the queue fetches ahead and decodes in parallel; a big picture at the head
+// finishes decoding after the small ones behind it, and still the callbacks come one at a time, in request
+// order, with a failure and a request made inside a callback in their places.
+TEST_F(FileItemQueueLoaderTest, WithDecodeWorkersCallbacksKeepRequestOrder) {
+    test::DecodeWorkersOn workers;
+    ASSERT_EQ(queue->lookAhead(), FileItemQueueLoader::LOOK_AHEAD);
+    server.reply("/mag/image/big.png", test::TestReply(200, test::pngBytes(1500, 1500, 3), "image/png"));
+    for (const char* n : {"s1.png", "s2.png", "s3.png", "late.png"})
+        server.reply(std::string("/mag/image/") + n, test::TestReply(200, test::pngBytes(4, 3), "image/png"));
+    size_t startedAtFirst = 0;
+    request("big.png", [&] {
+        startedAtFirst = queue->startedCount();
+        request("late.png");
+    });
+    request("s1.png");
+    request("missing.png");
+    request("s2.png");
+    request("big.png");
+    request("s3.png");
+    loop.runUntilIdle();
+
+    EXPECT_EQ(events, (std::vector<std::string>{"ok:big.png", "ok:s1.png", "fail:missing.png", "ok:s2.png",
+                                                "ok:big.png", "ok:s3.png", "ok:late.png"}));
+    // The head and four behind it had begun when the first callback ran.
+    EXPECT_EQ(startedAtFirst, 1 + FileItemQueueLoader::LOOK_AHEAD);
+    size_t bigFetches = 0;
+    for (const auto& path : requestPaths())
+        bigFetches += path == "/mag/image/big.png";
+    EXPECT_EQ(bigFetches, 1u);
+    ASSERT_EQ(bitmaps.size(), 6u);
+    EXPECT_EQ(bitmaps[0]->bitmapData()->width(), 1500);
+    EXPECT_EQ(bitmaps[1]->bitmapData()->width(), 4);
+    EXPECT_EQ(queue->pendingCount(), 0u);
+    EXPECT_EQ(queue->startedCount(), 0u);
 }
 
 TEST_F(FileItemQueueLoaderTest, ProgressIsARatioAndAnUnknownTotalReportsZero) {

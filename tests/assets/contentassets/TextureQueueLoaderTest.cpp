@@ -7,6 +7,7 @@
 #include "assets/contentassets/TextureManager.h"
 #include "base/render/Bitmap.h"
 #include "platform/io/ImageCodec.h"
+#include "support/DecodeWorkers.h"
 #include "support/InProgramLog.h"
 #include "support/TempDir.h"
 #include "support/TraceCapture.h"
@@ -82,6 +83,40 @@ TEST_F(TextureQueueLoaderTest, RunLoadsLastRegisteredFirstAndEndsAtExactlyOne) {
     EXPECT_TRUE(TextureManager::getTextureObject("A")->isInMemory());
     EXPECT_EQ(TextureManager::getTextureObject("A")->priority, 0);
     EXPECT_FALSE(loader->running());
+}
+
+// With the decoders on workers a run fetches and decodes the entries ahead of their steps; the entries are
+// still added one step at a time, last registered first, a failure still stops the run where it is, and
+// what is left stays queued.
+TEST_F(TextureQueueLoaderTest, WithDecodeWorkersARunFetchesAheadAndKeepsItsOrder) {
+    test::DecodeWorkersOn workers;
+    image("A", pngBytes(4, 4));
+    image("B", "");  // missing
+    image("C", pngBytes(8, 8));
+    image("D", pngBytes(1200, 1200));
+    image("E", pngBytes(2, 2));
+    for (const char* n : {"A", "B", "C", "D", "E"})
+        loader->registerTexture(n, "Theme", 0);
+
+    loader->loadTextures(onProgress, onFailed);
+    EXPECT_EQ(loader->fetchedAheadCount(), TextureQueueLoader::LOOK_AHEAD);
+    loop.runUntilIdle();
+
+    EXPECT_EQ(loaded, (std::vector<std::string>{"E", "D", "C"}));
+    EXPECT_EQ(failures, 1);
+    const std::vector<double> steps{0, 0.2, 0.4, 0.6};
+    ASSERT_EQ(progress.size(), steps.size());
+    for (size_t i = 0; i < steps.size(); ++i)
+        EXPECT_NEAR(progress[i], steps[i], 1e-12) << i;
+    ASSERT_EQ(loader->queue().size(), 1u);
+    EXPECT_EQ(loader->queue()[0]->name, "A");
+
+    progress.clear();
+    loader->loadTextures(onProgress, onFailed);
+    loop.runUntilIdle();
+    EXPECT_EQ(loaded, (std::vector<std::string>{"E", "D", "C", "A"}));
+    EXPECT_EQ(progress, (std::vector<double>{0, 1}));
+    EXPECT_EQ(loader->fetchedAheadCount(), 0u);
 }
 
 TEST_F(TextureQueueLoaderTest, EmptyQueueReportsOneInsideTheCall) {

@@ -366,8 +366,8 @@ TEST_F(PageListScreenTest, BannerOutsidePreviewModeOpensThePublicSite) {
     screen->banner()->dispatchEventWith(Event::TRIGGERED, true);
     EXPECT_EQ(commands, (std::vector<std::pair<int32_t, std::string>>{{3, "http://www.veltrano.example"}}));
 
-    // A banner that cannot be had leaves the screen without one.
-    TextureManager::purge();
+    // A banner that cannot be had leaves the screen without one (the bytes fetched before forgotten too).
+    ContentAssetsManager::getInstance().purge();
     server.reply("/Files/Tablet-Banner-50.jpg", test::TestReply(404, "", "text/plain"));
     test::TraceCapture traces;
     auto failed = showList("S3", R"(<L><PAGE itemID="a"/></L>)", false);

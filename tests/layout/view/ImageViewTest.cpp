@@ -268,7 +268,8 @@ TEST_F(ImageViewTest, TheZoomPanelSlidesUpInThePopUpAndClosesOnATap) {
     EXPECT_EQ(popUp->view()->imgBack()->color(), 0xFFFFFFu);
     ASSERT_TRUE(panel->imgInfo());
     settle();
-    EXPECT_EQ(requestPaths(), (Strings{"/mag/image/photo_lod1.jpg", "/mag/image/photo_lod1.jpg"}));
+    // The panel's own level comes from the photo already fetched for the view.
+    EXPECT_EQ(requestPaths(), (Strings{"/mag/image/photo_lod1.jpg"}));
     auto entry = TextureManager::getTextureObject("photo_lod1");
     EXPECT_TRUE(entry->HasLOD(668, 501));
     EXPECT_EQ(panel->imgInfo()->texture(), TextureManager::getTextureLOD("photo_lod1", 668, 501));
@@ -288,7 +289,7 @@ TEST_F(ImageViewTest, TheZoomPanelSlidesUpInThePopUpAndClosesOnATap) {
     touch.tap(100 + 374, 200 + 274);
     popUp->show(panel, PopUpCommandArgs());
     settle();
-    EXPECT_EQ(server.requestCount(), 2u);
+    EXPECT_EQ(server.requestCount(), 1u);
     EXPECT_EQ(panel->imgWidth(), 668);
 }
 

@@ -75,7 +75,8 @@ TEST_F(VideoViewTest, TheFirstViewRegistersALevelOfDetailAndALaterOneStretchesTh
         EXPECT_EQ(view->imgPlay()->y(), (h - 128) / 2);
     }
     EXPECT_EQ(article->numImagesLoaded(), 2);
-    EXPECT_EQ(server.requestCount(), 2u);
+    // Both views got the thumbnail; it was fetched once.
+    EXPECT_EQ(server.requestCount(), 1u);
 }
 
 TEST_F(VideoViewTest, AnEntryRegisteredBeforeTheDownloadIsUsedUnchanged) {

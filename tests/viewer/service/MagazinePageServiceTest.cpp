@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "assets/contentassets/TextureManager.h"
+#include "base/item/FileItem.h"
+#include "base/render/Bitmap.h"
 #include "front/pagelist/ListNetScene.h"
 #include "support/ServiceFixture.h"
 #include "viewer/model/PageModel.h"
@@ -181,6 +183,24 @@ TEST_F(MagazinePageServiceTest, MalformedArticlesAndMissingImagesAreSkippedWithO
     for (const char* name : {"A1.json", "A2.json", "A3.json", "image/b_lod1.jpg"})
         EXPECT_EQ(requestsOf(std::string(FOLDER) + name), 1u) << name;
     EXPECT_EQ(requested().back(), "image/b_lod1.jpg");
+}
+
+// The article's photo, preloaded with the magazine, is not fetched again when its view asks for it.
+TEST_F(MagazinePageServiceTest, APreloadedPictureIsNotFetchedAgainForItsView) {
+    serveJson(std::string(FOLDER) + "mag.json", R"(<M><ARTICLE itemID="A1"/></M>)");
+    serveArticle("A1", R"(<A itemID="A1"><REGION><IMAGE fileName="b.jpg"/></REGION></A>)");
+    serveImage("b_lod1.jpg", 12, 9);
+    load();
+    ASSERT_EQ(completed, 1);
+    FileItem photo;
+    photo.fileName = "b_lod1.jpg";
+    std::shared_ptr<Bitmap> shown;
+    ContentAssetsManager::getInstance().loadFileItemFromTexName(
+        "b_lod1", photo, [&](const std::string&, const std::shared_ptr<Bitmap>& b) { shown = b; }, {});
+    settle();
+    ASSERT_TRUE(shown && shown->bitmapData());
+    EXPECT_EQ(shown->bitmapData()->width(), 12);
+    EXPECT_EQ(requestsOf(std::string(FOLDER) + "image/b_lod1.jpg"), 1u);
 }
 
 // The sample company's spring issue on the stand-in service, whose second article is made to fail for good.

@@ -1,12 +1,14 @@
 #include "assets/contentassets/mobile/FileItemBitmapLoader.h"
 
 #include "assets/contentassets/AssetFetcher.h"
+#include "assets/contentassets/PictureFetcher.h"
 #include "assets/contentassets/TextureObject.h"
 #include "base/render/Bitmap.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Loop.h"
 #include "platform/core/Trace.h"
 #include "platform/io/ImageCodec.h"
+#include "platform/io/ImageDecodePool.h"
 
 namespace tarsel {
 
@@ -40,7 +42,8 @@ void FileItemBitmapLoader::load(const std::string& url, ProgressCallback onProgr
         invokeIf(onProgress, total > 0 ? double(loaded) / double(total) : 0.0);
     };
     cb.onFailed = [onFailed](const std::string& message) { invokeIf(onFailed, message); };
-    cb.onCompleted = [url, onCompleted, onFailed](const std::string& bytes) {
+    std::weak_ptr<PictureFetcher> fetcher = _fetcher;
+    cb.onCompleted = [url, fetcher, onCompleted, onFailed](const std::string& bytes) {
         if (bytes.empty()) {
             trace("FileItemBitmapLoader - FileItemBitmap Error loading Url: " + url);
             invokeIf(onFailed, std::nullopt);
@@ -48,18 +51,31 @@ void FileItemBitmapLoader::load(const std::string& url, ProgressCallback onProgr
         }
         if (ImageCodec::kindOf(bytes) == ImageKind::Unknown) {
             trace("FileItemBitmapLoader - Unsupported asset type: " + contentTypeName(bytes));
+            if (auto f = fetcher.lock()) f->forget(url);
             invokeIf(onFailed, std::nullopt);
             return;
         }
-        auto image = ImageCodec::decode(bytes, TextureObject::decodeCover());
-        auto data = image ? BitmapData::fromRgba(*image) : nullptr;
-        if (!data) {
-            invokeIf(onFailed, std::string("not a readable image within the size limits"));
-            return;
-        }
-        invokeIf(onCompleted, std::make_shared<Bitmap>(std::move(data)));
+        // The pixels are turned into bitmap order on the worker as well.
+        auto data = std::make_shared<std::shared_ptr<BitmapData>>();
+        const DecodeCover cover = TextureObject::decodeCover();
+        ImageDecodePool::run(
+            [data, bytes, cover] {
+                if (auto image = ImageCodec::decode(bytes, cover)) *data = BitmapData::fromRgba(*image);
+            },
+            [url, fetcher, data, onCompleted, onFailed] {
+                if (!*data) {
+                    if (auto f = fetcher.lock()) f->forget(url);
+                    invokeIf(onFailed, std::string("not a readable image within the size limits"));
+                    return;
+                }
+                invokeIf(onCompleted, std::make_shared<Bitmap>(std::move(*data)));
+            });
     };
-    AssetFetcher::fetchBytes(url, std::move(cb));
+    if (_fetcher) {
+        _fetcher->fetch(url, std::move(cb));
+    } else {
+        AssetFetcher::fetchBytes(url, std::move(cb));
+    }
 }
 
 }  // namespace tarsel

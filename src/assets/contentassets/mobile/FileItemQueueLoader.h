@@ -1,13 +1,18 @@
-// The one image download queue for file items: strictly one download at a time, in request order, across
-// every caller. Each request ends with exactly one of its callbacks; a failure of any kind is reported
-// without argument and the queue goes on. Nothing is de-duplicated. Make it with std::make_shared.
+// The one image download queue for file items, across every caller: callbacks run strictly one at a
+// time, in request order. Each request ends with exactly one of its callbacks; a failure of any kind is
+// reported without argument and the queue goes on. While the head request completes, the next few
+// (`lookAhead`) are already fetched and decoded, so their callbacks follow without a wait; with a look-ahead
+// of 0 one download runs at a time. Pictures go through the manager's PictureFetcher, so the same picture
+// is not fetched twice; each requester still gets its own bitmap. Make it with std::make_shared.
 #pragma once
 
 #include <any>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "assets/contentassets/mobile/FileItemBitmapLoader.h"
@@ -15,8 +20,16 @@
 
 namespace tarsel {
 
+class PictureFetcher;
+
 class FileItemQueueLoader : public std::enable_shared_from_this<FileItemQueueLoader> {
   public:
+    // Requests fetched ahead of the head while the decoders work off the loop.
+    static constexpr size_t LOOK_AHEAD = 4;
+
+    FileItemQueueLoader() = default;
+    explicit FileItemQueueLoader(std::shared_ptr<PictureFetcher> fetcher) : _fetcher(std::move(fetcher)) {}
+
     void checkPolicyFile(bool value) { _mCheckPolicyFile = value; }
 
     // Appends a request, its address read from the item's root now, and starts it when the queue is idle.
@@ -31,10 +44,28 @@ class FileItemQueueLoader : public std::enable_shared_from_this<FileItemQueueLoa
                      std::function<void(const std::any&)> onFailed);
 
     size_t pendingCount() const { return queue.size(); }
+    // Requests whose download has begun and whose callback has not run yet.
+    size_t startedCount() const { return _outcomes.size(); }
     int32_t queueCounter() const { return _queueCounter; }
+    // Requests started ahead of the head: LOOK_AHEAD while pictures decode on workers, else 0 (one
+    // download at a time, as the virtual-clock tests expect). A value set here wins.
+    size_t lookAhead() const;
+    void setLookAhead(std::optional<size_t> value) { _lookAhead = value; }
 
   private:
+    // What became of a started request, kept until its turn comes.
+    struct Outcome {
+        std::shared_ptr<FileItemBitmapLoader> loader;
+        bool ended = false;
+        bool failed = false;
+        std::shared_ptr<Bitmap> bitmap;
+        // Progress seen before the request was the head, reported when it is.
+        std::optional<double> progress;
+    };
     void start();
+    void begin(const std::shared_ptr<FileItemQueueArgs>& entry);
+    void onEnded(int32_t queueId, std::shared_ptr<Bitmap> bitmap, const std::optional<std::string>& error);
+    void deliverHead();
     void finish(int32_t queueId);
 
     std::shared_ptr<FileItemQueueArgs> currentQueuedObj;
@@ -42,6 +73,10 @@ class FileItemQueueLoader : public std::enable_shared_from_this<FileItemQueueLoa
     std::shared_ptr<FileItemBitmapLoader> loader;
     bool _mCheckPolicyFile = false;
     std::deque<std::shared_ptr<FileItemQueueArgs>> queue;
+    std::map<int32_t, Outcome> _outcomes;
+    std::shared_ptr<PictureFetcher> _fetcher;
+    std::optional<size_t> _lookAhead;
+    bool _deliveryPosted = false;
 };
 
 }  // namespace tarsel
