@@ -8,9 +8,7 @@
 #include "app/Tarsel.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/core/Loop.h"
-#include "platform/device/ExternalBrowser.h"
 #include "platform/native/NativeStage.h"
-#include "platform/native/WebView.h"
 
 using namespace tarsel;
 
@@ -72,7 +70,6 @@ int main(int argc, char** argv) {
         std::cerr << "tarsel: no window could be opened\n";
         return 1;
     }
-    WebView::pageOpener = [](const std::string& url) { ExternalBrowser::open(url); };
     backend.attach(loop);
     auto entry = Tarsel::launch(backend.nativeStage());
 

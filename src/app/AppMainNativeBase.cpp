@@ -5,7 +5,6 @@
 #include "base/utils/platform/StageReference.h"
 #include "platform/core/Trace.h"
 #include "platform/native/NativeStage.h"
-#include "platform/ui/Theme.h"
 
 namespace tarsel {
 
@@ -39,8 +38,6 @@ void AppMainNativeBase::onAddedToStage() {
     auto native = std::static_pointer_cast<NativeStage>(raw->shared_from_this());
     _nativeStage = native;
     StageReference::setStage(native);
-    // Text inputs put their native editors here; without it no field takes typed text.
-    ControlGlobals::nativeStage = native;
     native->setColor(0xEEEEEE);
     native->setFrameRate(60);
     native->setAlign(StageAlign::TOP_LEFT);

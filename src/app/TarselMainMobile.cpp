@@ -27,7 +27,6 @@
 #include "front/pagelogin/LoginService.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Trace.h"
-#include "platform/device/ExternalBrowser.h"
 #include "platform/display/Stage.h"
 #include "platform/io/Files.h"
 #include "platform/native/NativeStage.h"
@@ -44,9 +43,6 @@
 #include "shell/webservice/WebServiceUrlUtil.h"
 
 namespace tarsel {
-
-std::function<bool(const std::string&, const std::string&)> TarselMainMobile::openExternal =
-    [](const std::string& url, const std::string&) { return ExternalBrowser::open(url); };
 
 TarselMainMobile::TarselMainMobile() : appLocalDir(Files::storageDir()) {
     // Own events: the listeners die with the root.
@@ -282,7 +278,8 @@ void TarselMainMobile::cmdOpenWebPage(const CommandArgs& args) {
         trace("TarselMainMobile - refused to open an address that is not a web address");
         return;
     }
-    if (openExternal) openExternal(*url, "_blank");
+    // The stage's browser: none in a headless run.
+    if (Stage* s = stage()) invokeIf(s->services().openPage, *url);
 }
 
 void TarselMainMobile::cmdPlayVideo(const CommandArgs& args) {

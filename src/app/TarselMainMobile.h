@@ -28,9 +28,6 @@ class PreviewController;
 
 class TarselMainMobile : public Sprite, public IAppRoot {
   public:
-    // Opens an address in the external browser with a target hint.
-    static std::function<bool(const std::string& url, const std::string& target)> openExternal;
-
     TarselMainMobile();
     ~TarselMainMobile() override;
 

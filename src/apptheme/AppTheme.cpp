@@ -16,13 +16,13 @@
 #include "platform/display/TextureAtlas.h"
 #include "platform/io/ImageCodec.h"
 #include "platform/io/ImageDecodePool.h"
+#include "platform/native/TextEditor.h"
+#include "platform/native/TextInput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FontRegistry.h"
 #include "platform/ui/Header.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/List.h"
-#include "platform/ui/TextEditor.h"
-#include "platform/ui/TextInput.h"
 #include "platform/ui/TextRenderer.h"
 
 namespace tarsel {

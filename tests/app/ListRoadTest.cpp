@@ -13,10 +13,10 @@
 #include "front/pagelogin/LoginController.h"
 #include "front/pagelogin/LoginScreen.h"
 #include "platform/display/Image.h"
+#include "platform/native/TextInput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Header.h"
 #include "platform/ui/List.h"
-#include "platform/ui/TextInput.h"
 #include "support/TraceCapture.h"
 
 namespace tarsel {

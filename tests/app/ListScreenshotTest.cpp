@@ -17,11 +17,11 @@
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
+#include "platform/native/TextInput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Header.h"
 #include "platform/ui/List.h"
 #include "platform/ui/ScrollContainer.h"
-#include "platform/ui/TextInput.h"
 
 namespace tarsel {
 namespace {

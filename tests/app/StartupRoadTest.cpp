@@ -6,8 +6,8 @@
 #include "front/pagebase/PageMainController.h"
 #include "front/pagelogin/LoginController.h"
 #include "front/pagelogin/LoginScreen.h"
+#include "platform/native/TextInput.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/TextInput.h"
 #include "shell/storage/AppUserManager.h"
 #include "support/TraceCapture.h"
 

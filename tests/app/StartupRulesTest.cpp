@@ -201,19 +201,18 @@ TEST(StartupRulesTest, VideoLifeCycleOnTheWebView) {
 TEST(StartupRulesTest, CommandsOpenOnlyWebAddressesAndPlayOnlyVideoIds) {
     test::AppHarness app(false);
     std::vector<std::string> opened;
-    auto saved = TarselMainMobile::openExternal;
-    TarselMainMobile::openExternal = [&](const std::string& url, const std::string& target) {
-        opened.push_back(url + " " + target);
+    app.launch();
+    app.backend().services().openPage = [&](const std::string& url) {
+        opened.push_back(url);
         return true;
     };
-    app.launch();
     auto& shell = *app.entry()->appMain();
     auto& commands = CommandManager::getInstance();
     struct Case {
         const char* value;
         const char* opened;
-    } cases[] = {{"www.x.com", "http://www.x.com _blank"},
-                 {"https://a", "https://a _blank"},
+    } cases[] = {{"www.x.com", "http://www.x.com"},
+                 {"https://a", "https://a"},
                  {"file:///etc/x?http://", nullptr},
                  {"javascript:alert(1)", nullptr}};
     for (auto c : cases) {
@@ -237,7 +236,6 @@ TEST(StartupRulesTest, CommandsOpenOnlyWebAddressesAndPlayOnlyVideoIds) {
     ASSERT_NE(shell.stageWebView(), nullptr);
     commands.executeCommand(CommandArgs(CommandType::COMMAND_TYPE_STOP_VIDEO, ""));
     EXPECT_EQ(shell.stageWebView(), nullptr);
-    TarselMainMobile::openExternal = saved;
 }
 
 TEST(StartupRulesTest, ActivationReturnsToTheListOnlyWhenSignedInAndNeverInTheSimulator) {

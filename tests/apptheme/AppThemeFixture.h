@@ -40,7 +40,6 @@ class AppThemeFixture : public ::testing::Test {
         StageReference::setStage(backend.nativeStage());
         StageReference::setContainerWidth(width);
         StageReference::setContainerHeight(height);
-        ControlGlobals::nativeStage = backend.nativeStage();
     }
     ~AppThemeFixture() override {
         theme.reset();

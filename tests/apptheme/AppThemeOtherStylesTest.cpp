@@ -9,6 +9,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/native/NativeStage.h"
+#include "platform/native/TextInput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DefaultListItemRenderer.h"
 #include "platform/ui/Header.h"
@@ -21,7 +22,6 @@
 #include "platform/ui/ScrollContainer.h"
 #include "platform/ui/SimpleScrollBar.h"
 #include "platform/ui/StyleNames.h"
-#include "platform/ui/TextInput.h"
 #include "platform/ui/TextRenderer.h"
 #include "platform/ui/VerticalLayout.h"
 

@@ -1,5 +1,6 @@
 #include "AppThemeFixture.h"
 #include "base/skin/UISkinConstants.h"
+#include "platform/native/TextInput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/List.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/ScreenNavigator.h"
 #include "platform/ui/SimpleScrollBar.h"
-#include "platform/ui/TextInput.h"
 #include "support/Screenshots.h"
 
 namespace tarsel {

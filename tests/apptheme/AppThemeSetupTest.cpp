@@ -6,10 +6,10 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/native/NativeStage.h"
+#include "platform/native/TextEditor.h"
+#include "platform/native/TextInput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FontRegistry.h"
-#include "platform/ui/TextEditor.h"
-#include "platform/ui/TextInput.h"
 #include "platform/ui/TextRenderer.h"
 
 namespace tarsel {

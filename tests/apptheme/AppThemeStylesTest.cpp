@@ -2,6 +2,8 @@
 #include "base/skin/UISkinConstants.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
+#include "platform/native/TextEditor.h"
+#include "platform/native/TextInput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DefaultListItemRenderer.h"
 #include "platform/ui/Header.h"
@@ -15,8 +17,6 @@
 #include "platform/ui/ScrollContainer.h"
 #include "platform/ui/ScrollText.h"
 #include "platform/ui/SimpleScrollBar.h"
-#include "platform/ui/TextEditor.h"
-#include "platform/ui/TextInput.h"
 #include "platform/ui/TextRenderer.h"
 #include "support/TraceCapture.h"
 

@@ -27,7 +27,7 @@
 #include "platform/display/Stage.h"
 #include "platform/native/AlertDialog.h"
 #include "platform/native/NativeStage.h"
-#include "platform/ui/TextInput.h"
+#include "platform/native/TextInput.h"
 #include "support/ProcessStateGuard.h"
 #include "support/Screenshots.h"
 #include "support/ServiceFixture.h"

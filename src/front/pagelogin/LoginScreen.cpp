@@ -10,9 +10,9 @@
 #include "front/pagelogin/LoginController.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Image.h"
+#include "platform/native/TextInput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/TextInput.h"
 
 namespace tarsel {
 

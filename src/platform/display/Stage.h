@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/PlatformServices.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/RenderList.h"
@@ -63,6 +64,13 @@ class Stage : public DisplayObjectContainer {
     void attach(Loop& loop);
     void detach();
 
+    // ---- Platform: the back end gives both of its stages the same services
+    const PlatformServices& services() const { return *_services; }
+    const std::shared_ptr<const PlatformServices>& sharedServices() const { return _services; }
+    void setServices(std::shared_ptr<const PlatformServices> services) {
+        _services = services ? std::move(services) : PlatformServices::none();
+    }
+
     // ---- Touch input, in stage coordinates
     // A finger: began, moved or ended (a hover phase is a pointer over the stage without contact).
     void handleTouch(int id, TouchPhase phase, double x, double y);
@@ -104,6 +112,7 @@ class Stage : public DisplayObjectContainer {
     Loop* _loop = nullptr;
     double _lastFrame = -1;
     std::weak_ptr<void> _loopLife;
+    std::shared_ptr<const PlatformServices> _services = PlatformServices::none();
 
     std::map<int, std::shared_ptr<Touch>> _touches;
     bool _mouseDown = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Callback.h"
 #include "platform/core/Trace.h"
 #include "platform/device/ExternalBrowser.h"
 #include "platform/display/Texture.h"
@@ -395,7 +396,7 @@ void HtmlTextField::onClick(Event& event) {
         return;
     }
     if (ExternalBrowser::isAllowed(*url)) {
-        ExternalBrowser::open(*url);
+        if (auto* st = stage()) invokeIf(st->services().openPage, *url);
     } else {
         trace("HtmlTextField - link not opened: " + *url);
     }

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/PlatformServices.h"
 #include "platform/display/Stage.h"
 #include "platform/native/NativeSprite.h"
 
@@ -98,6 +99,13 @@ class NativeStage : public NativeSprite {
     // Where the pointer goes that no native object takes.
     void setGpuStage(std::weak_ptr<Stage> stage) { _gpu = std::move(stage); }
 
+    // ---- Platform: the back end gives both of its stages the same services
+    const PlatformServices& services() const { return *_services; }
+    const std::shared_ptr<const PlatformServices>& sharedServices() const { return _services; }
+    void setServices(std::shared_ptr<const PlatformServices> services) {
+        _services = services ? std::move(services) : PlatformServices::none();
+    }
+
     // ---- Pointer input, in stage coordinates (the back ends call these, never the display list's)
     void handleTouch(int id, TouchPhase phase, double x, double y);
     // The mouse is touch 0; a move without the button is a hover. `key` is the desktop's key for a
@@ -147,6 +155,7 @@ class NativeStage : public NativeSprite {
     Loop* _loop = nullptr;
     std::weak_ptr<void> _loopLife;
     std::weak_ptr<Stage> _gpu;
+    std::shared_ptr<const PlatformServices> _services = PlatformServices::none();
 
     // Touches that began on a native object, by id.
     std::map<int, std::weak_ptr<NativeDisplayObject>> _owners;

@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Callback.h"
 #include "platform/native/NativeStage.h"
 #include "platform/ui/TextRasterizer.h"
 
 namespace tarsel {
-
-std::function<std::string()> NativeTextEditor::clipboardReader;
-std::function<void(const std::string&)> NativeTextEditor::clipboardWriter;
-std::function<void(bool)> NativeTextEditor::keyboardHandler;
 
 namespace {
 
@@ -66,7 +63,7 @@ NativeTextEditor::NativeTextEditor() {
 
 NativeTextEditor::~NativeTextEditor() {
     if (_texture) _texture->dispose();
-    if (_focused && keyboardHandler) keyboardHandler(false);
+    if (_focused) invokeIf(_services->showKeyboard, false);
 }
 
 // ---- Content
@@ -230,12 +227,13 @@ void NativeTextEditor::handleKey(const NativeKeyEvent& key) {
         _anchor = 0;
         _caret = _text.size();
         _textureDirty = true;
-    } else if (key.code == 'v' && clipboardReader) {
-        insertText(clipboardReader());
-    } else if ((key.code == 'c' || key.code == 'x') && clipboardWriter && hasSelection() && !_password) {
+    } else if (key.code == 'v' && _services->readClipboard) {
+        insertText(_services->readClipboard());
+    } else if ((key.code == 'c' || key.code == 'x') && _services->writeClipboard && hasSelection() &&
+               !_password) {
         // A password never leaves the field.
         size_t b = std::min(_caret, _anchor), e = std::max(_caret, _anchor);
-        clipboardWriter(_text.substr(b, e - b));
+        _services->writeClipboard(_text.substr(b, e - b));
         if (key.code == 'x' && _editable) {
             deleteSelection();
             changed();
@@ -251,8 +249,10 @@ void NativeTextEditor::setFocus() {
     if (auto other = focusedEditor().lock(); other && other != self) other->clearFocus();
     _focused = true;
     focusedEditor() = self;
-    if (auto* st = stage()) st->setFocus(self);
-    if (keyboardHandler) keyboardHandler(true);
+    auto* st = stage();
+    _services = st ? st->sharedServices() : PlatformServices::none();
+    if (st) st->setFocus(self);
+    invokeIf(_services->showKeyboard, true);
     _textureDirty = true;
     dispatchEventWith(FOCUS_IN);
 }
@@ -265,7 +265,7 @@ void NativeTextEditor::clearFocus() {
     if (auto* st = stage()) {
         if (st->focus() == this) st->setFocus(nullptr);
     }
-    if (keyboardHandler) keyboardHandler(false);
+    invokeIf(_services->showKeyboard, false);
     dispatchEventWith(FOCUS_OUT);
 }
 

@@ -1,5 +1,6 @@
 // A one-line text editor on the native stage (SDL text input on the desktop): caret, insertion,
-// deletion, selection by keyboard (shift with the arrows, Home and End; Ctrl+A), copy and paste. It draws
+// deletion, selection by keyboard (shift with the arrows, Home and End; Ctrl+A), copy and paste (the
+// stage's clipboard). It draws
 // its text, selection and caret inside its viewport; the control around it draws the background.
 //
 // With displayAsPassword every character is drawn as a bullet: the clear text is never laid out or
@@ -12,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/PlatformServices.h"
 #include "platform/display/Texture.h"
 #include "platform/native/NativeDisplayObject.h"
 #include "platform/ui/TextFormat.h"
@@ -72,13 +74,6 @@ class NativeTextEditor : public NativeDisplayObject {
     void clearFocus();
     void releaseFocus() override { clearFocus(); }
 
-    // The system clipboard; the back end sets these (empty: copy and paste do nothing).
-    static std::function<std::string()> clipboardReader;
-    static std::function<void(const std::string&)> clipboardWriter;
-    // Told when some editor gains (true) or the last one loses (false) the keyboard; the SDL back end
-    // starts and stops text input here.
-    static std::function<void(bool)> keyboardHandler;
-
     // Laid-out state for tests: the text the texture was last drawn from.
     const std::string& drawnText() const { return _drawnText; }
 
@@ -105,6 +100,9 @@ class NativeTextEditor : public NativeDisplayObject {
     double _width = 0, _height = 0;
     size_t _caret = 0, _anchor = 0;  // byte offsets at character boundaries
     bool _focused = false;
+    // The clipboard and the keyboard of the stage that gave the focus; kept so that losing the focus
+    // off the stage still hides the keyboard.
+    std::shared_ptr<const PlatformServices> _services = PlatformServices::none();
     Subscription _keySub, _textSub, _downSub;
 
     std::shared_ptr<Texture> _texture;

@@ -4,13 +4,12 @@
 #include <cmath>
 #include <sstream>
 
+#include "platform/core/Callback.h"
 #include "platform/core/Loop.h"
 #include "platform/native/NativeStage.h"
 #include "platform/ui/TextRasterizer.h"
 
 namespace tarsel {
-
-std::function<void(const std::string&)> WebView::pageOpener;
 
 WebView::WebView() = default;
 
@@ -32,7 +31,7 @@ void WebView::loadURL(const std::string& url) {
     if (_disposed) return;
     _location = url;
     _calls.push_back("load " + url);
-    if (pageOpener) pageOpener(url);
+    if (auto* st = stage()) invokeIf(st->services().openPage, url);
     std::weak_ptr<NativeDisplayObject> weak = weak_from_this();
     if (!Loop::hasCurrent()) return;
     Loop::current().post([weak, url]() {

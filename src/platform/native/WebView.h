@@ -1,7 +1,7 @@
 // A web view placed over a viewport of the native stage. It records every call (the headless back end's
 // view of it) and reports "complete" on the next loop iteration after each load. On the desktop it draws
-// its viewport as a dark panel with the address and hands the address to `pageOpener` (the app sets it to
-// the external browser, which takes http and https only).
+// its viewport as a dark panel with the address and hands the address to its stage's page opener (the
+// external browser, which takes http and https only).
 #pragma once
 
 #include <functional>
@@ -21,8 +21,6 @@ class WebView : public NativeDisplayObject {
     // Dispatched when the view's address changes, just before that load's Event::COMPLETE; data: the
     // address. Event::COMPLETE after a load; data: the address.
     static constexpr const char* LOCATION_CHANGE = "locationChange";
-    static std::function<void(const std::string& url)> pageOpener;
-
     WebView();
     ~WebView() override;
 

@@ -45,14 +45,12 @@ ControlGlobals::TextRendererFactory ControlGlobals::defaultTextRenderer;
 ControlGlobals::TextEditorFactory ControlGlobals::defaultTextEditor;
 ControlGlobals::OverlayFactory ControlGlobals::popUpOverlayFactory;
 double ControlGlobals::calloutStagePadding = 0;
-std::weak_ptr<NativeStage> ControlGlobals::nativeStage;
 
 void ControlGlobals::reset() {
     defaultTextRenderer = nullptr;
     defaultTextEditor = nullptr;
     popUpOverlayFactory = nullptr;
     calloutStagePadding = 0;
-    nativeStage.reset();
 }
 
 }  // namespace tarsel

@@ -13,7 +13,6 @@ namespace tarsel {
 class DisplayObject;
 class TextRenderer;
 class TextEditor;
-class NativeStage;
 
 class Theme {
   public:
@@ -53,8 +52,6 @@ class ControlGlobals {
     static OverlayFactory popUpOverlayFactory;
     // Distance callouts keep from the stage edges.
     static double calloutStagePadding;
-    // Where text editors, dialogs and web views of the kit go; the back end sets it.
-    static std::weak_ptr<NativeStage> nativeStage;
 
     // Back to the kit's own defaults (tests).
     static void reset();

@@ -14,7 +14,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/display/TouchEvent.h"
-#include "platform/ui/TextInput.h"
+#include "platform/native/TextInput.h"
 #include "platform/ui/Theme.h"
 #include "support/PixelCheck.h"
 #include "support/Screenshots.h"

@@ -8,7 +8,6 @@
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TouchEvent.h"
-#include "platform/ui/Theme.h"
 #include "support/VirtualLoop.h"
 
 namespace tarsel {
@@ -66,7 +65,8 @@ TEST_F(SdlWindow, OpensAtTabletSizeAndDrawsBothStages) {
     EXPECT_DOUBLE_EQ(backend.stage()->stageWidth(), 768);
     EXPECT_DOUBLE_EQ(backend.nativeStage()->stageHeight(), 1024);
     // The kit's text editors and dialogs go to this window's native stage.
-    EXPECT_EQ(ControlGlobals::nativeStage.lock(), backend.nativeStage());
+    EXPECT_EQ(backend.services().nativeStage.lock(), backend.nativeStage());
+    EXPECT_EQ(backend.stage()->sharedServices(), backend.nativeStage()->sharedServices());
 
     backend.stage()->setColor(0x000000);
     auto quad = std::make_shared<Quad>(100, 100, 0x3366CC);

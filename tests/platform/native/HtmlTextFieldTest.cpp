@@ -564,6 +564,27 @@ TEST(HtmlTextField, TakesThePointerOnlyOverLinksAndReportsEventLinks) {
     EXPECT_EQ(hb.nativeStage()->hitTarget(moved), nullptr);
 }
 
+TEST(HtmlTextField, AWebLinkGoesToTheBrowserOfItsStage) {
+    HeadlessBackend hb(400, 200, HeadlessDrawing::NONE);
+    std::vector<std::string> opened;
+    hb.services().openPage = [&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    };
+    auto f =
+        field("<p><a href='https://example.com/a'>web</a> <a href='file:///etc/passwd'>file</a></p>", 400);
+    hb.nativeStage()->addChild(f);
+    auto areas = f->linkAreas();
+    ASSERT_EQ(areas.size(), 2u);
+    test::TraceCapture traces;  // the file link is refused
+    for (const auto& area : areas) {
+        Point p{area.rect.x + 2, area.rect.y + 2};
+        hb.nativeStage()->handleTouch(0, TouchPhase::BEGAN, p.x, p.y);
+        hb.nativeStage()->handleTouch(0, TouchPhase::ENDED, p.x, p.y);
+    }
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/a"});
+}
+
 TEST(HtmlTextField, HugeSizesDrawWhatFitsInsteadOfFailing) {
     HeadlessBackend hb(100, 100, HeadlessDrawing::SOFTWARE, 0xFFFFFF);
     auto f = field("<font size='100000'>W</font> and <p>text</p>", 1e12);

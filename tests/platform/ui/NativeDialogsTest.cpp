@@ -72,7 +72,10 @@ TEST(AlertDialog, IsModalAndAsksOneQuestionAtATime) {
 TEST(WebView, RecordsItsCallsAndReportsLoadedOnTheNextIteration) {
     DialogScene s;
     std::vector<std::string> opened;
-    WebView::pageOpener = [&](const std::string& url) { opened.push_back(url); };
+    s.backend.services().openPage = [&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    };
     auto view = std::make_shared<WebView>();
     test::EventRecorder events;
     events.listen(view, {WebView::LOCATION_CHANGE, Event::COMPLETE});
@@ -92,7 +95,6 @@ TEST(WebView, RecordsItsCallsAndReportsLoadedOnTheNextIteration) {
     EXPECT_EQ(events.count(Event::COMPLETE), 1);
     EXPECT_EQ(view->stage(), nullptr);
     EXPECT_EQ(view->calls().back(), "dispose");
-    WebView::pageOpener = nullptr;
 }
 
 }  // namespace

@@ -2,12 +2,12 @@
 
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/display/Quad.h"
+#include "platform/native/TextInput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PanelScreen.h"
 #include "platform/ui/ScreenNavigator.h"
 #include "platform/ui/SlideStackTransition.h"
-#include "platform/ui/TextInput.h"
 #include "platform/ui/Theme.h"
 #include "support/Screenshots.h"
 #include "support/VirtualLoop.h"
@@ -21,7 +21,6 @@ namespace {
 TEST(PanelScreenshot, HeaderButtonLabelAndTextInputAreDrawn) {
     test::VirtualLoop vl;
     HeadlessBackend backend(400, 300);
-    ControlGlobals::nativeStage = backend.nativeStage();
     backend.attach(vl.loop());
 
     Theme theme;

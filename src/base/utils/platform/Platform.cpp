@@ -1,8 +1,8 @@
 #include "base/utils/platform/Platform.h"
 
 #include "base/utils/platform/StageReference.h"
+#include "platform/native/DeviceCapabilities.h"
 #include "platform/native/NativeStage.h"
-#include "platform/ui/DeviceCapabilities.h"
 
 #include <cmath>
 #include <string>

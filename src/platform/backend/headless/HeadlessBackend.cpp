@@ -7,7 +7,6 @@
 #include "platform/backend/SdlRenderer.h"
 #include "platform/core/Loop.h"
 #include "platform/core/Trace.h"
-#include "platform/ui/Theme.h"
 
 namespace tarsel {
 
@@ -16,8 +15,9 @@ HeadlessBackend::HeadlessBackend(int width, int height, HeadlessDrawing drawing,
       _native(std::make_shared<NativeStage>(width, height)),
       _input(_stage, _native) {
     _native->setGpuStage(_stage);
-    // The kit's text editors, dialogs and web views go to the native stage of the newest back end.
-    ControlGlobals::nativeStage = _native;
+    _services->nativeStage = _native;
+    _stage->setServices(_services);
+    _native->setServices(_services);
     _stage->setRenderHandler([this](const RenderList& list) { draw(list); });
     if (drawing == HeadlessDrawing::NONE) return;
     _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
@@ -30,7 +30,6 @@ HeadlessBackend::HeadlessBackend(int width, int height, HeadlessDrawing drawing,
 }
 
 HeadlessBackend::~HeadlessBackend() {
-    if (ControlGlobals::nativeStage.lock() == _native) ControlGlobals::nativeStage.reset();
     _stage->detach();
     _native->detach();
     _stage->setRenderHandler(nullptr);

@@ -33,6 +33,8 @@ class HeadlessBackend {
     // Drawn over the stage; scripted input reaches its hit areas first.
     const std::shared_ptr<NativeStage>& nativeStage() const { return _native; }
     HeadlessInput& input() { return _input; }
+    // Shared by both stages; none but the native stage until a test fills some in (a clipboard, say).
+    PlatformServices& services() { return *_services; }
     // Frames of the loop drive the stage (juggler, enter-frame, drawing).
     void attach(Loop& loop);
 
@@ -55,6 +57,7 @@ class HeadlessBackend {
 
     std::shared_ptr<Stage> _stage;
     std::shared_ptr<NativeStage> _native;
+    std::shared_ptr<PlatformServices> _services = std::make_shared<PlatformServices>();
     RenderList _nativeList;
     HeadlessInput _input;
     SDL_Surface* _surface = nullptr;

@@ -9,9 +9,6 @@
 #include "platform/core/Loop.h"
 #include "platform/core/Trace.h"
 #include "platform/device/ExternalBrowser.h"
-#include "platform/native/NativeTextEditor.h"
-#include "platform/native/WebView.h"
-#include "platform/ui/Theme.h"
 
 namespace tarsel {
 
@@ -79,8 +76,10 @@ SdlBackend::SdlBackend(SdlBackendOptions options)
       _stage(std::make_shared<Stage>(_options.width, _options.height)),
       _native(std::make_shared<NativeStage>(_options.width, _options.height)) {
     _native->setGpuStage(_stage);
-    // The kit's text editors, dialogs and web views go to the native stage of the newest back end.
-    ControlGlobals::nativeStage = _native;
+    _services->nativeStage = _native;
+    _services->openPage = [](const std::string& url) { return ExternalBrowser::open(url); };
+    _stage->setServices(_services);
+    _native->setServices(_services);
     _native->setKeepAwakeHandler([](bool on) { on ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); });
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         trace(std::string("SdlBackend - no video: ") + SDL_GetError());
@@ -116,10 +115,10 @@ SdlBackend::SdlBackend(SdlBackendOptions options)
     _renderer = std::make_unique<SdlRenderer>(_sdlRenderer);
     _stage->setSimulateMultitouch(true);
     _native->setFullScreenSize(_options.width, _options.height);
-    // The editor asks for the keyboard, the clipboard and the browser through hooks only a window can serve.
+    // The keyboard and the clipboard only a window can serve.
     SDL_StopTextInput();
-    NativeTextEditor::keyboardHandler = [](bool show) { show ? SDL_StartTextInput() : SDL_StopTextInput(); };
-    NativeTextEditor::clipboardReader = [] {
+    _services->showKeyboard = [](bool show) { show ? SDL_StartTextInput() : SDL_StopTextInput(); };
+    _services->readClipboard = [] {
         std::string text;
         if (char* c = SDL_GetClipboardText()) {
             text = c;
@@ -127,26 +126,17 @@ SdlBackend::SdlBackend(SdlBackendOptions options)
         }
         return text;
     };
-    NativeTextEditor::clipboardWriter = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
-    WebView::pageOpener = [](const std::string& url) { ExternalBrowser::open(url); };
-    _hooksSet = true;
+    _services->writeClipboard = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
     trace("SdlBackend - window " + std::to_string(size.width) + " x " + std::to_string(size.height) + ", " +
           rendererName());
 }
 
 SdlBackend::~SdlBackend() {
-    if (ControlGlobals::nativeStage.lock() == _native) ControlGlobals::nativeStage.reset();
     detach();
     _renderer.reset();
     if (_sdlRenderer) SDL_DestroyRenderer(_sdlRenderer);
     if (_window) SDL_DestroyWindow(_window);
     _native->setKeepAwakeHandler(nullptr);
-    if (_hooksSet) {
-        NativeTextEditor::keyboardHandler = nullptr;
-        NativeTextEditor::clipboardReader = nullptr;
-        NativeTextEditor::clipboardWriter = nullptr;
-        WebView::pageOpener = nullptr;
-    }
     // Video stays initialised for the process: shutting it down unloads the X libraries, whose caches
     // leak-checkers then can no longer name or suppress.
     if (_sdlStarted) SDL_EnableScreenSaver();

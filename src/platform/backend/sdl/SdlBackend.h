@@ -60,6 +60,8 @@ class SdlBackend {
 
     const std::shared_ptr<Stage>& stage() const { return _stage; }
     const std::shared_ptr<NativeStage>& nativeStage() const { return _native; }
+    // Shared by both stages: the browser, and with a window also the clipboard and the keyboard.
+    const PlatformServices& services() const { return *_services; }
 
     // The loop's input phase reads SDL's events; its frames drive both stages and draw the window.
     void attach(Loop& loop);
@@ -84,13 +86,13 @@ class SdlBackend {
 
     SdlBackendOptions _options;
     bool _sdlStarted = false;
-    bool _hooksSet = false;
     SDL_Window* _window = nullptr;
     SDL_Renderer* _sdlRenderer = nullptr;
     std::unique_ptr<SdlRenderer> _renderer;
     bool _accelerated = false;
     std::shared_ptr<Stage> _stage;
     std::shared_ptr<NativeStage> _native;
+    std::shared_ptr<PlatformServices> _services = std::make_shared<PlatformServices>();
     RenderList _nativeList;
     RenderList _empty;
 

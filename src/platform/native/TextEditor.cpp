@@ -1,4 +1,4 @@
-#include "platform/ui/TextEditor.h"
+#include "platform/native/TextEditor.h"
 
 #include <cmath>
 
@@ -48,8 +48,9 @@ double TextEditor::lineHeight() const {
 }
 
 void TextEditor::attachNative() {
-    auto nstage = ControlGlobals::nativeStage.lock();
-    if (!nstage || !stage()) return;
+    Stage* own = stage();
+    auto nstage = own ? own->services().nativeStage.lock() : nullptr;
+    if (!nstage) return;
     if (_native->parent() != nstage.get()) nstage->addChild(_native);
     if (!_frameSub) _frameSub = addEventListener(Event::ENTER_FRAME, [this](Event&) { syncViewport(); });
     syncViewport();

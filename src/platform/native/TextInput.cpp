@@ -1,4 +1,4 @@
-#include "platform/ui/TextInput.h"
+#include "platform/native/TextInput.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/ui/DeviceCapabilities.h"
+#include "platform/native/DeviceCapabilities.h"
 
 #include <cmath>
 

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/native/TextInput.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/TextInput.h"
-#include "platform/ui/Theme.h"
 #include "support/EventRecorder.h"
 #include "support/ProcessStateGuard.h"
 #include "support/TouchDriver.h"
@@ -24,7 +23,6 @@ struct InputScene {
     test::EventRecorder events;
 
     InputScene() {
-        ControlGlobals::nativeStage = backend.nativeStage();
         backend.attach(vl.loop());
         input->setX(20);
         input->setY(20);
@@ -63,7 +61,7 @@ TEST(TextInput, ATapFocusesAndTypedTextArrivesThroughTheNativeStage) {
 
 TEST(TextInput, KeyboardEditingCaretSelectionAndPaste) {
     InputScene s;
-    NativeTextEditor::clipboardReader = [] { return std::string("ü-Paste\n"); };
+    s.backend.services().readClipboard = [] { return std::string("ü-Paste\n"); };
     s.input->setFocus();
     s.type("abcd");
     s.key(NativeKey::LEFT);
@@ -89,13 +87,12 @@ TEST(TextInput, KeyboardEditingCaretSelectionAndPaste) {
     EXPECT_EQ(s.input->text(), "Xd-Paste");
     s.key(NativeKey::DELETE_KEY);
     EXPECT_EQ(s.input->text(), "XdPaste");
-    NativeTextEditor::clipboardReader = nullptr;
 }
 
 TEST(TextInput, PasswordIsMaskedBeforeAnyCharacterIsDrawnAndNeverCopied) {
     InputScene s;
     std::string copied = "untouched";
-    NativeTextEditor::clipboardWriter = [&](const std::string& t) { copied = t; };
+    s.backend.services().writeClipboard = [&](const std::string& t) { copied = t; };
     s.input->setDisplayAsPassword(true);
     s.input->setFocus();
     s.type("geheim");
@@ -112,7 +109,6 @@ TEST(TextInput, PasswordIsMaskedBeforeAnyCharacterIsDrawnAndNeverCopied) {
     t.input->setDisplayAsPassword(true);
     t.backend.renderFrame();
     EXPECT_EQ(t.native().drawnText(), "••••••");
-    NativeTextEditor::clipboardWriter = nullptr;
 }
 
 TEST(TextInput, NotEditableOrDisabledInputsTakeNoText) {
@@ -132,6 +128,8 @@ TEST(TextInput, NotEditableOrDisabledInputsTakeNoText) {
 
 TEST(TextInput, OneEditorHasTheKeyboardAtATime) {
     InputScene s;
+    std::vector<bool> keyboard;
+    s.backend.services().showKeyboard = [&](bool shown) { keyboard.push_back(shown); };
     auto other = std::make_shared<TextInput>();
     other->setY(100);
     other->setSize(200, 30);
@@ -148,6 +146,22 @@ TEST(TextInput, OneEditorHasTheKeyboardAtATime) {
     s.backend.stage()->removeChild(other);
     EXPECT_FALSE(other->hasFocus());
     EXPECT_EQ(other->textEditor()->nativeEditor()->stage(), nullptr);
+    // The keyboard is told on the way off the stage too.
+    EXPECT_EQ(keyboard, (std::vector<bool>{true, false, true, false}));
+}
+
+// Each back end's clipboard serves the editors on its own stages only: nothing one scene sets reaches
+// the next.
+TEST(TextInput, PasteReadsTheClipboardOfItsOwnBackEnd) {
+    InputScene with;
+    with.backend.services().readClipboard = [] { return std::string("copied"); };
+    InputScene without;
+    for (auto* s : {&with, &without}) {
+        s->input->setFocus();
+        s->key(NativeKey::OTHER, false, /*control*/ true, 'v');
+    }
+    EXPECT_EQ(with.input->text(), "copied");
+    EXPECT_EQ(without.input->text(), "");
 }
 
 TEST(TextInput, PromptShowsOnlyWhileEmpty) {

@@ -1,5 +1,5 @@
 // The kit's text editor: a control that keeps a native text editor over its own area on the native stage
-// (ControlGlobals::nativeStage) while it is on the display list's stage. Text inputs make one through
+// (its stage's services name it) while it is on the display list's stage. Text inputs make one through
 // ControlGlobals::defaultTextEditor, or this class when that is unset; the theme styles it by the child
 // style name the text input gives it.
 #pragma once

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/device/DeviceInfo.h"
+#include "platform/native/DeviceCapabilities.h"
 #include "platform/native/NativeStage.h"
-#include "platform/ui/DeviceCapabilities.h"
 
 namespace tarsel {
 namespace {

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/native/TextEditor.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/ImageSkin.h"
-#include "platform/ui/TextEditor.h"
 #include "platform/ui/TextRenderer.h"
 
 namespace tarsel {
