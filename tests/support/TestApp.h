@@ -29,6 +29,7 @@
 #include "platform/native/NativeStage.h"
 #include "platform/native/TextInput.h"
 #include "support/ProcessStateGuard.h"
+#include "support/Screenshots.h"
 #include "support/ServiceFixture.h"
 #include "support/TempDir.h"
 #include "support/TouchDriver.h"
@@ -134,10 +135,8 @@ class TestApp {
     bool screenshot(const std::string& name) {
         if (!_backend->drawing()) return true;
         _backend->renderFrame();
-        std::filesystem::create_directories(screenshotDir());
-        return _backend->screenshot((screenshotDir() / name).string());
+        return _backend->screenshot(screenshotPath(name));
     }
-    static std::filesystem::path screenshotDir() { return std::filesystem::current_path() / "screenshots"; }
 
     TarselMainMobile* root() const {
         auto& main = _entry->appMain();

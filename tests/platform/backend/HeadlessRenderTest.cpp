@@ -17,6 +17,7 @@
 #include "platform/native/TextInput.h"
 #include "platform/ui/Theme.h"
 #include "support/PixelCheck.h"
+#include "support/Screenshots.h"
 #include "support/VirtualLoop.h"
 
 namespace tarsel {
@@ -210,7 +211,7 @@ TEST(HeadlessRender, ScreenshotIsWrittenAsPng) {
     hb.stage()->addChild(img);
     hb.stage()->addChild(std::make_shared<Quad>(10, 10, 0xFFCC00));
     hb.renderFrame();
-    auto path = std::filesystem::path(TARSEL_SOURCE_DIR) / "build/screenshots/headless-scene.png";
+    auto path = std::filesystem::path(test::screenshotPath("headless-scene.png"));
     std::filesystem::remove(path);
     ASSERT_TRUE(hb.screenshot(path.string()));
     std::ifstream in(path, std::ios::binary);
