@@ -1,11 +1,13 @@
 #include "platform/display/DisplayObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/FragmentFilter.h"
 #include "platform/display/Stage.h"
+#include "platform/display/Texture.h"
 
 namespace tarsel {
 
@@ -20,6 +22,8 @@ double normalizeAngle(double a) {
     return a;
 }
 
+// What a shadow is made from, apart from where it lies: the renderer compares the shape itself, so that a
+// move alone never makes the shadow again.
 uint64_t hashCommands(const RenderList& list, size_t first, size_t count) {
     uint64_t h = 1469598103934665603ull;
     auto mix = [&h](const void* p, size_t n) {
@@ -27,16 +31,42 @@ uint64_t hashCommands(const RenderList& list, size_t first, size_t count) {
         for (size_t i = 0; i < n; ++i)
             h = (h ^ b[i]) * 1099511628211ull;
     };
+    mix(&count, sizeof count);
     for (size_t i = first; i < first + count; ++i) {
         const DrawCommand& c = list.commands[i];
         for (const Vertex& v : c.vertices) {
-            mix(&v.x, sizeof v.x), mix(&v.y, sizeof v.y), mix(&v.u, sizeof v.u), mix(&v.v, sizeof v.v);
+            mix(&v.u, sizeof v.u), mix(&v.v, sizeof v.v);
             mix(&v.r, 4);
         }
-        uintptr_t t = reinterpret_cast<uintptr_t>(c.texture);
-        mix(&t, sizeof t);
+        // The texture by id and version: its pixels may change in place, and a freed root's address
+        // can come back for another texture.
+        uint64_t texture[2] = {c.texture ? c.texture->id() : 0, c.texture ? c.texture->version() : 0};
+        mix(texture, sizeof texture);
+        mix(&c.blendMode, sizeof c.blendMode);
+        mix(&c.colorMatrix, sizeof c.colorMatrix);
+        if (c.colorMatrix >= 0) {
+            const ColorMatrix& m = list.colorMatrices[size_t(c.colorMatrix)];
+            mix(m.data(), sizeof(float) * m.size());
+        }
     }
     return h;
+}
+
+bool outside(const DrawCommand& c, const Rectangle& r) {
+    float l = c.vertices[0].x, t = c.vertices[0].y, rr = l, b = t;
+    for (const Vertex& v : c.vertices) {
+        l = std::min(l, v.x), t = std::min(t, v.y), rr = std::max(rr, v.x), b = std::max(b, v.y);
+    }
+    return rr <= r.x || b <= r.y || l >= r.right() || t >= r.bottom();
+}
+
+// Drops the commands from `first` on that lie wholly outside what can show.
+void cullCommands(RenderList& list, size_t first, const RenderState& state) {
+    if (!state.culls) return;
+    auto begin = list.commands.begin() + long(first);
+    list.commands.erase(std::remove_if(begin, list.commands.end(),
+                                       [&](const DrawCommand& c) { return outside(c, state.cull); }),
+                        list.commands.end());
 }
 }  // namespace
 
@@ -217,7 +247,7 @@ void DisplayObject::render(RenderList& list, const RenderState& parentState) {
     state.alpha *= _alpha;
     if (_blendMode != BlendMode::AUTO) state.blendMode = _blendMode;
     if (!_filter) {
-        renderSelf(list, state);
+        drawSelf(list, state);
         return;
     }
     if (auto* cm = _filter->asColorMatrix()) {
@@ -225,13 +255,20 @@ void DisplayObject::render(RenderList& list, const RenderState& parentState) {
         if (state.colorMatrix >= 0) m = ColorMatrixFilter::compose(list.colorMatrices[state.colorMatrix], m);
         list.colorMatrices.push_back(m);
         state.colorMatrix = int(list.colorMatrices.size()) - 1;
-        renderSelf(list, state);
+        drawSelf(list, state);
         return;
     }
     if (auto* shadow = _filter->asDropShadow()) {
+        // A caster just outside can still throw its shadow in.
+        if (state.culls) {
+            double reach =
+                shadow->padding() + std::max(std::fabs(shadow->offsetX()), std::fabs(shadow->offsetY()));
+            state.cull = {state.cull.x - reach, state.cull.y - reach, state.cull.width + 2 * reach,
+                          state.cull.height + 2 * reach};
+        }
         size_t first = list.commands.size();
         size_t shadowIndex = list.shadows.size();
-        renderSelf(list, state);
+        drawSelf(list, state);
         size_t count = list.commands.size() - first;
         if (count == 0) return;
         double l = 1e300, t = 1e300, r = -1e300, b = -1e300;
@@ -253,7 +290,14 @@ void DisplayObject::render(RenderList& list, const RenderState& parentState) {
         list.shadows.insert(list.shadows.begin() + long(shadowIndex), pass);
         return;
     }
+    drawSelf(list, state);
+}
+
+void DisplayObject::drawSelf(RenderList& list, const RenderState& state) {
+    size_t first = list.commands.size();
     renderSelf(list, state);
+    // Containers leave it to their children: each child is measured by what it drew itself.
+    if (!asContainer()) cullCommands(list, first, state);
 }
 
 DrawCommand& DisplayObject::pushCommand(RenderList& list, const RenderState& state) {

@@ -25,6 +25,10 @@ struct RenderState {
     Rectangle clip;
     BlendMode blendMode = BlendMode::NORMAL;
     int colorMatrix = -1;
+    // What can still show, in stage coordinates (the stage met with every clip above, grown where a
+    // drop shadow reaches out): the commands of an object wholly outside it are dropped.
+    bool culls = false;
+    Rectangle cull;
 };
 
 class DisplayObject : public EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
@@ -114,6 +118,8 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
 
   private:
     friend class DisplayObjectContainer;
+    // renderSelf, then for an object without children the culling of what it drew.
+    void drawSelf(RenderList& list, const RenderState& state);
     void setParent(DisplayObjectContainer* parent) { _parent = parent; }
 
     double _x = 0, _y = 0;

@@ -195,6 +195,8 @@ void DisplayObjectContainer::renderSelf(RenderList& list, const RenderState& sta
         clipped.clip = state.hasClip ? state.clip.intersection(r) : r;
         clipped.hasClip = true;
         if (clipped.clip.isEmpty()) return;
+        clipped.cull = state.culls ? state.cull.intersection(r) : r;
+        clipped.culls = true;
         s = &clipped;
     }
     for (size_t i = 0; i < _children.size(); ++i)

@@ -112,5 +112,8 @@ double DropShadowFilter::offsetX() const {
 double DropShadowFilter::offsetY() const {
     return std::sin(_angle) * _distance;
 }
+double DropShadowFilter::padding() const {
+    return std::ceil(_blur * 4 + 2);
+}
 
 }  // namespace tarsel

@@ -79,6 +79,8 @@ class DropShadowFilter : public FragmentFilter {
 
     double offsetX() const;
     double offsetY() const;
+    // How far the blurred shadow reaches beyond the caster's bounds, before the offset.
+    double padding() const;
 
   private:
     double _distance;

@@ -38,6 +38,8 @@ const RenderList& Stage::flatten() {
     _renderList.clear();
     _renderList.clearColor = _color;
     RenderState state;
+    state.culls = true;
+    state.cull = {0, 0, _width, _height};
     for (const auto& c : children())
         c->render(_renderList, state);
     return _renderList;

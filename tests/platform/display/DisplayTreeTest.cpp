@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/display/FragmentFilter.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
@@ -291,6 +293,107 @@ TEST(RenderListFlatten, CarriesAlphaBlendModeTextureCoordinatesAndSkipsHiddenObj
     EXPECT_FLOAT_EQ(i.vertices[0].u, 0.5f);   // the region starts half way across
     EXPECT_FLOAT_EQ(i.vertices[1].u, 0.75f);  // half of the region's width
     EXPECT_FLOAT_EQ(i.vertices[3].u, 1.0f);
+}
+
+// Only what can show is drawn: objects wholly outside the stage or a clip, with everything inside them,
+// are left out of the list; an object that reaches in by a pixel is drawn, and so is one just outside
+// whose drop shadow falls in.
+TEST(RenderListFlatten, LeavesOutWhatLiesWhollyOutsideTheStageOrItsClip) {
+    struct Case {
+        const char* what;
+        std::function<void(Stage&)> build;
+        Strings drawn;  // by colour name, in order
+    };
+    auto quad = [](const char* name, double x, double y, double w = 10, double h = 10) {
+        auto q = std::make_shared<Quad>(w, h, 0x112233);
+        q->setName(name);
+        q->setX(x);
+        q->setY(y);
+        return q;
+    };
+    std::vector<Case> cases{
+        {"left, above, right, below the stage",
+         [&](Stage& s) {
+             for (auto& q : {quad("left", -10, 50), quad("above", 50, -10.5), quad("right", 100, 50),
+                             quad("below", 50, 100)})
+                 s.addChild(q);
+         },
+         {}},
+        {"a pixel in at each edge",
+         [&](Stage& s) {
+             for (auto& q : {quad("l", -9, 50), quad("t", 50, -9), quad("r", 99, 50), quad("b", 50, 99)})
+                 s.addChild(q);
+         },
+         {"l", "t", "r", "b"}},
+        {"a container off the stage takes its children with it",
+         [&](Stage& s) {
+             auto group = std::make_shared<Sprite>();
+             group->setY(500);
+             group->addChild(quad("inner", 0, 0));
+             group->addChild(quad("back", 0, -460));  // 40 px down the stage: drawn
+             s.addChild(group);
+         },
+         {"back"}},
+        {"rotated and scaled into view",
+         [&](Stage& s) {
+             auto q = quad("turned", 105, 50, 20, 4);
+             q->setRotation(3.141592653589793 / 2);  // now spans x 101..105: still outside
+             s.addChild(q);
+             auto big = quad("scaled", -100, 0);
+             big->setScaleX(11);  // -100..10
+             s.addChild(big);
+         },
+         {"scaled"}},
+        {"outside a clip, inside the stage",
+         [&](Stage& s) {
+             auto clipped = std::make_shared<Sprite>();
+             clipped->setClipRect(Rectangle{0, 0, 50, 50});
+             clipped->addChild(quad("inside", 40, 40));
+             clipped->addChild(quad("beside", 60, 10));
+             auto nested = std::make_shared<Sprite>();
+             nested->setClipRect(Rectangle{45, 0, 100, 100});  // meets the outer clip at 45..50
+             nested->addChild(quad("outerOnly", 30, 0));
+             nested->addChild(quad("both", 42, 0));
+             clipped->addChild(nested);
+             s.addChild(clipped);
+         },
+         {"inside", "both"}},
+        {"a shadow reaching in from outside",
+         [&](Stage& s) {
+             auto caster = quad("caster", 50, -14);  // its shadow, 8 px down and blurred, shows
+             caster->setFilter(std::make_shared<DropShadowFilter>(8, 3.141592653589793 / 2, 0, 1, 1, 1));
+             s.addChild(caster);
+             auto far = quad("far", 50, -100);
+             far->setFilter(std::make_shared<DropShadowFilter>(8, 3.141592653589793 / 2, 0, 1, 1, 1));
+             s.addChild(far);
+         },
+         {"caster"}},
+    };
+    for (const auto& c : cases) {
+        auto stage = std::make_shared<Stage>(100, 100);
+        c.build(*stage);
+        const RenderList& rl = stage->flatten();
+        // The quads are told apart by their top-left corners.
+        Strings drawn;
+        std::function<void(DisplayObject&)> find = [&](DisplayObject& o) {
+            if (auto* q = dynamic_cast<Quad*>(&o)) {
+                Point p = q->localToGlobal({q->vertexPosition(0).x, q->vertexPosition(0).y});
+                for (const auto& cmd : rl.commands) {
+                    if (std::fabs(cmd.vertices[0].x - p.x) < 1e-3 &&
+                        std::fabs(cmd.vertices[0].y - p.y) < 1e-3)
+                        drawn.push_back(q->name());
+                }
+            }
+            if (auto* container = o.asContainer())
+                for (const auto& child : container->children())
+                    find(*child);
+        };
+        find(*stage);
+        EXPECT_EQ(drawn, c.drawn) << c.what;
+        EXPECT_EQ(rl.size(), c.drawn.size()) << c.what;
+        EXPECT_EQ(rl.shadows.size(), std::string(c.what).find("shadow") != std::string::npos ? 1u : 0u)
+            << c.what;
+    }
 }
 
 }  // namespace
