@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 #include "app/Tarsel.h"
 #include "app/TarselMainMobile.h"
@@ -48,8 +49,13 @@ inline void resetProcessState() {
 class AppHarness {
   public:
     // `appApiUrl`, when given, replaces the application API (log-in and registration) of the settings.
-    explicit AppHarness(bool withService = true, const std::string& appApiUrl = "") {
-        if (withService) _service = std::make_unique<ServiceFixture>();
+    explicit AppHarness(bool withService = true, const std::string& appApiUrl = "")
+        : AppHarness(withService ? std::optional(ServiceFixture::defaultOptions()) : std::nullopt,
+                     appApiUrl) {}
+    // Against the service run with `options` (another root, such as a generated company's).
+    explicit AppHarness(const std::optional<service::ServiceOptions>& options,
+                        const std::string& appApiUrl = "") {
+        if (options) _service = std::make_unique<ServiceFixture>(*options);
         std::filesystem::copy(
             ServiceFixture::dataFolder(), _folders.data(),
             std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);

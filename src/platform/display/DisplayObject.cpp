@@ -60,12 +60,25 @@ bool outside(const DrawCommand& c, const Rectangle& r) {
     return rr <= r.x || b <= r.y || l >= r.right() || t >= r.bottom();
 }
 
-// Drops the commands from `first` on that lie wholly outside what can show.
+// Fully transparent where blending weighs by alpha: such a quad leaves every pixel as it was (a fading
+// object whose alpha rounds to nothing, a colour without alpha).
+bool transparent(const DrawCommand& c) {
+    if (c.colorMatrix >= 0 || (c.blendMode != BlendMode::NORMAL && c.blendMode != BlendMode::ADD))
+        return false;
+    for (const Vertex& v : c.vertices) {
+        if (v.a != 0) return false;
+    }
+    return true;
+}
+
+// Drops the commands from `first` on that cannot change a pixel: wholly outside what can show, or fully
+// transparent.
 void cullCommands(RenderList& list, size_t first, const RenderState& state) {
-    if (!state.culls) return;
     auto begin = list.commands.begin() + long(first);
     list.commands.erase(std::remove_if(begin, list.commands.end(),
-                                       [&](const DrawCommand& c) { return outside(c, state.cull); }),
+                                       [&](const DrawCommand& c) {
+                                           return transparent(c) || (state.culls && outside(c, state.cull));
+                                       }),
                         list.commands.end());
 }
 }  // namespace

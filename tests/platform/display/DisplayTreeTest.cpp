@@ -296,8 +296,8 @@ TEST(RenderListFlatten, CarriesAlphaBlendModeTextureCoordinatesAndSkipsHiddenObj
 }
 
 // Only what can show is drawn: objects wholly outside the stage or a clip, with everything inside them,
-// are left out of the list; an object that reaches in by a pixel is drawn, and so is one just outside
-// whose drop shadow falls in.
+// are left out of the list, as are quads that blend nothing; an object that reaches in by a pixel is
+// drawn, and so is one just outside whose drop shadow falls in.
 TEST(RenderListFlatten, LeavesOutWhatLiesWhollyOutsideTheStageOrItsClip) {
     struct Case {
         const char* what;
@@ -358,6 +358,21 @@ TEST(RenderListFlatten, LeavesOutWhatLiesWhollyOutsideTheStageOrItsClip) {
              s.addChild(clipped);
          },
          {"inside", "both"}},
+        {"nothing to blend: faded to less than a level, or clear, unless copied",
+         [&](Stage& s) {
+             auto faded = quad("faded", 10, 10);
+             faded->setAlpha(0.001);
+             auto clear = quad("clear", 20, 10);
+             auto copied = quad("copied", 30, 10);
+             for (int v = 0; v < 4; ++v)
+                 clear->setVertexAlpha(v, 0), copied->setVertexAlpha(v, 0);
+             copied->setBlendMode(BlendMode::NONE);
+             auto halfClear = quad("halfClear", 40, 10);
+             halfClear->setVertexAlpha(0, 0);
+             for (auto& q : {faded, clear, copied, halfClear})
+                 s.addChild(q);
+         },
+         {"copied", "halfClear"}},
         {"a shadow reaching in from outside",
          [&](Stage& s) {
              auto caster = quad("caster", 50, -14);  // its shadow, 8 px down and blurred, shows
