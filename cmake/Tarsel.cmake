@@ -16,9 +16,11 @@ function(tarsel_subsystem name)
     target_link_libraries(tarsel_${name} INTERFACE ${deps})
   endif()
   if(name STREQUAL "platform")
-    target_link_libraries(tarsel_platform PUBLIC PkgConfig::SDL2 PkgConfig::FONTCONFIG PkgConfig::CURL
-                          PkgConfig::PUGIXML nlohmann_json::nlohmann_json OpenSSL::Crypto Threads::Threads)
-    target_compile_definitions(tarsel_platform PUBLIC TARSEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    # The runtime's system libraries are the platform's own; its headers show only pugixml and JSON.
+    target_link_libraries(tarsel_platform PRIVATE PkgConfig::SDL2 PkgConfig::FONTCONFIG PkgConfig::CURL
+                          OpenSSL::Crypto)
+    target_link_libraries(tarsel_platform PUBLIC PkgConfig::PUGIXML nlohmann_json::nlohmann_json
+                          Threads::Threads)
   endif()
 endfunction()
 
@@ -28,6 +30,8 @@ function(tarsel_testkit)
   add_library(tarsel_testkit STATIC ${srcs})
   target_include_directories(tarsel_testkit PUBLIC ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(tarsel_testkit PUBLIC tarsel_platform PkgConfig::HTTPLIB GTest::gtest GTest::gmock)
+  # Tests read fixtures from the sources; the shipped binaries know nothing of them.
+  target_compile_definitions(tarsel_testkit PUBLIC TARSEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   # The ServiceFixture runs the stand-in service in-process.
   if(TARGET tarsel_service_lib)
     target_link_libraries(tarsel_testkit PUBLIC tarsel_service_lib)
@@ -46,6 +50,10 @@ function(tarsel_tests name)
   endif()
   add_executable(tarsel_${name}_tests ${srcs})
   target_link_libraries(tarsel_${name}_tests PRIVATE ${lib} tarsel_testkit GTest::gtest_main)
+  # The platform's own tests reach SDL directly (the window back end's checks).
+  if(name STREQUAL "platform")
+    target_link_libraries(tarsel_${name}_tests PRIVATE PkgConfig::SDL2)
+  endif()
   gtest_discover_tests(tarsel_${name}_tests DISCOVERY_TIMEOUT 120
                        PROPERTIES ENVIRONMENT "TARSEL_TEST=1")
 endfunction()
@@ -56,7 +64,8 @@ function(tarsel_benchmarks)
   foreach(src ${srcs})
     get_filename_component(stem ${src} NAME_WE)
     add_executable(bench_${stem} ${src})
-    target_link_libraries(bench_${stem} PRIVATE tarsel_app benchmark::benchmark)
+    # Baselines call SDL and libcurl bare, beside the app's own paths.
+    target_link_libraries(bench_${stem} PRIVATE tarsel_app benchmark::benchmark PkgConfig::SDL2 PkgConfig::CURL)
     # The test kit exists only when tests are built (the Release check builds without them).
     if(TARGET tarsel_testkit)
       target_link_libraries(bench_${stem} PRIVATE tarsel_testkit)

@@ -1,5 +1,8 @@
 #include "base/theme/ThemeBase.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "base/item/ItemXml.h"
 #include "base/theme/ButtonBackgroundLayerManager.h"
 #include "base/utils/ValueConvert.h"
@@ -13,6 +16,52 @@ bool samePart(const std::shared_ptr<T>& mine, const std::shared_ptr<T>& theirs) 
     if (!mine || !theirs) return !mine && !theirs;
     return mine->testCaseCompare(*theirs);
 }
+
+// One table of the theme's plain attributes, read and written in this order.
+struct ThemeAttribute {
+    const char* name;
+    std::string (*write)(const ThemeBase&);
+    void (*read)(ThemeBase&, const char*);
+};
+
+template <std::string ThemeBase::*F>
+constexpr ThemeAttribute text(const char* name) {
+    return {name, [](const ThemeBase& t) { return t.*F; }, [](ThemeBase& t, const char* v) { t.*F = v; }};
+}
+
+template <uint32_t ThemeBase::*F>
+constexpr ThemeAttribute colour(const char* name) {
+    return {name, [](const ThemeBase& t) { return toHexLower(t.*F); },
+            [](ThemeBase& t, const char* v) { t.*F = toColor(v); }};
+}
+
+const ThemeAttribute THEME_ATTRIBUTES[] = {
+    text<&ThemeBase::name>("name"),
+    text<&ThemeBase::displayName>("displayName"),
+    text<&ThemeBase::thumbnailFileNamePortrait>("thumbnailFileNamePortrait"),
+    text<&ThemeBase::thumbnailFileNameLandscape>("thumbnailFileNameLandscape"),
+    text<&ThemeBase::layoutAtlasFileNameTabletXML>("layoutAtlasFileNameTabletXML"),
+    text<&ThemeBase::layoutAtlasFileNameTabletPNG>("layoutAtlasFileNameTabletPNG"),
+    text<&ThemeBase::iconsAtlasFileNameTabletXML>("iconsAtlasFileNameTabletXML"),
+    text<&ThemeBase::iconsAtlasFileNameTabletPNG>("iconsAtlasFileNameTabletPNG"),
+    text<&ThemeBase::buttonTopBackgroundLayerTextureName>("buttonTopBackgroundLayerTextureName"),
+    text<&ThemeBase::buttonBottomBackgroundLayerTextureName>("buttonBottomBackgroundLayerTextureName"),
+    colour<&ThemeBase::bottomBarBackgroundColor>("bottomBarBackgroundColor"),
+    colour<&ThemeBase::headerBackgroundColor>("headerBackgroundColor"),
+    colour<&ThemeBase::backgroundColor>("backgroundColor"),
+    text<&ThemeBase::subPath>("subPath"),
+    colour<&ThemeBase::color>("color"),
+    {"fontFamily", [](const ThemeBase& t) { return t.fontFamily(); },
+     [](ThemeBase& t, const char* v) { t.setFontFamily(v); }},
+    {"fontColor", [](const ThemeBase& t) { return toHexLower(t.fontColor()); },
+     [](ThemeBase& t, const char* v) { t.setFontColor(toColor(v)); }},
+    text<&ThemeBase::mainBackgroundImage>("mainBackgroundImage"),
+    colour<&ThemeBase::iconColorTop>("iconColorTop"),
+    colour<&ThemeBase::iconColorBottom>("iconColorBottom"),
+    {"menuTypeId", [](const ThemeBase& t) { return intToString(t.menuTypeId); },
+     [](ThemeBase& t, const char* v) { t.menuTypeId = toInt(v); }},
+    text<&ThemeBase::templateFolderName>("templateFolderName"),
+};
 
 }  // namespace
 
@@ -106,28 +155,8 @@ void ThemeBase::cleanUp() {
 
 pugi::xml_node ThemeBase::dataXML(pugi::xml_node parent) const {
     auto e = parent.append_child("THEMEROOT");
-    ItemXml::add(e, "name", name);
-    ItemXml::add(e, "displayName", displayName);
-    ItemXml::add(e, "thumbnailFileNamePortrait", thumbnailFileNamePortrait);
-    ItemXml::add(e, "thumbnailFileNameLandscape", thumbnailFileNameLandscape);
-    ItemXml::add(e, "layoutAtlasFileNameTabletXML", layoutAtlasFileNameTabletXML);
-    ItemXml::add(e, "layoutAtlasFileNameTabletPNG", layoutAtlasFileNameTabletPNG);
-    ItemXml::add(e, "iconsAtlasFileNameTabletXML", iconsAtlasFileNameTabletXML);
-    ItemXml::add(e, "iconsAtlasFileNameTabletPNG", iconsAtlasFileNameTabletPNG);
-    ItemXml::add(e, "buttonTopBackgroundLayerTextureName", buttonTopBackgroundLayerTextureName);
-    ItemXml::add(e, "buttonBottomBackgroundLayerTextureName", buttonBottomBackgroundLayerTextureName);
-    ItemXml::add(e, "bottomBarBackgroundColor", toHexLower(bottomBarBackgroundColor));
-    ItemXml::add(e, "headerBackgroundColor", toHexLower(headerBackgroundColor));
-    ItemXml::add(e, "backgroundColor", toHexLower(backgroundColor));
-    ItemXml::add(e, "subPath", subPath);
-    ItemXml::add(e, "color", toHexLower(color));
-    ItemXml::add(e, "fontFamily", _fontFamily);
-    ItemXml::add(e, "fontColor", toHexLower(_fontColor));
-    ItemXml::add(e, "mainBackgroundImage", mainBackgroundImage);
-    ItemXml::add(e, "iconColorTop", toHexLower(iconColorTop));
-    ItemXml::add(e, "iconColorBottom", toHexLower(iconColorBottom));
-    ItemXml::add(e, "menuTypeId", intToString(menuTypeId));
-    ItemXml::add(e, "templateFolderName", templateFolderName);
+    for (const auto& attribute : THEME_ATTRIBUTES)
+        ItemXml::add(e, attribute.name, attribute.write(*this));
     if (_headerBar) _headerBar->dataXML(e);
     if (_bottomBar) _bottomBar->dataXML(e);
     if (_listItemRenderer) _listItemRenderer->dataXML(e);
@@ -155,53 +184,14 @@ void ThemeBase::setDataXML(const pugi::xml_node& element) {
     }
     for (const auto& a : element.attributes()) {
         const char* v = a.value();
-        if (ItemXml::is(a, "name")) {
-            name = v;
-        } else if (ItemXml::is(a, "displayName")) {
-            displayName = v;
-        } else if (ItemXml::is(a, "thumbnailFileNamePortrait")) {
-            thumbnailFileNamePortrait = v;
-        } else if (ItemXml::is(a, "thumbnailFileNameLandscape")) {
-            thumbnailFileNameLandscape = v;
+        const auto* attribute =
+            std::find_if(std::begin(THEME_ATTRIBUTES), std::end(THEME_ATTRIBUTES),
+                         [&a](const ThemeAttribute& t) { return ItemXml::is(a, t.name); });
+        if (attribute != std::end(THEME_ATTRIBUTES)) {
+            attribute->read(*this, v);
         } else if (ItemXml::is(a, "thumbnailFileName")) {
             thumbnailFileNamePortrait = v;
             thumbnailFileNameLandscape = v;
-        } else if (ItemXml::is(a, "layoutAtlasFileNameTabletXML")) {
-            layoutAtlasFileNameTabletXML = v;
-        } else if (ItemXml::is(a, "layoutAtlasFileNameTabletPNG")) {
-            layoutAtlasFileNameTabletPNG = v;
-        } else if (ItemXml::is(a, "iconsAtlasFileNameTabletXML")) {
-            iconsAtlasFileNameTabletXML = v;
-        } else if (ItemXml::is(a, "iconsAtlasFileNameTabletPNG")) {
-            iconsAtlasFileNameTabletPNG = v;
-        } else if (ItemXml::is(a, "buttonTopBackgroundLayerTextureName")) {
-            buttonTopBackgroundLayerTextureName = v;
-        } else if (ItemXml::is(a, "buttonBottomBackgroundLayerTextureName")) {
-            buttonBottomBackgroundLayerTextureName = v;
-        } else if (ItemXml::is(a, "bottomBarBackgroundColor")) {
-            bottomBarBackgroundColor = toColor(v);
-        } else if (ItemXml::is(a, "headerBackgroundColor")) {
-            headerBackgroundColor = toColor(v);
-        } else if (ItemXml::is(a, "backgroundColor")) {
-            backgroundColor = toColor(v);
-        } else if (ItemXml::is(a, "subPath")) {
-            subPath = v;
-        } else if (ItemXml::is(a, "color")) {
-            color = toColor(v);
-        } else if (ItemXml::is(a, "fontFamily")) {
-            setFontFamily(v);
-        } else if (ItemXml::is(a, "fontColor")) {
-            setFontColor(toColor(v));
-        } else if (ItemXml::is(a, "mainBackgroundImage")) {
-            mainBackgroundImage = v;
-        } else if (ItemXml::is(a, "iconColorTop")) {
-            iconColorTop = toColor(v);
-        } else if (ItemXml::is(a, "iconColorBottom")) {
-            iconColorBottom = toColor(v);
-        } else if (ItemXml::is(a, "menuTypeId")) {
-            menuTypeId = toInt(v);
-        } else if (ItemXml::is(a, "templateFolderName")) {
-            templateFolderName = v;
         } else if (ItemXml::is(a, "listItemRendererTextureName")) {
             _listItemRenderer->setLayerTextureName(v);
         } else if (ItemXml::is(a, "listItemRendererFontColor")) {

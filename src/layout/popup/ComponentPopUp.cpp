@@ -34,13 +34,13 @@ void ComponentPopUp::build() {
     const double m = StageReference::appScaleMobile();
 
     _transLayer = std::make_shared<Image>(TextureUtil::transparentTexture());
-    _transLayer->setWidth(500 * s);
-    _transLayer->setHeight(325 * s);
+    _transLayer->setWidth(FRAME_WIDTH * s);
+    _transLayer->setHeight(FRAME_HEIGHT * s);
     addChild(_transLayer);
 
     _imgBack = std::make_shared<Image>(TextureUtil::colorableTexture());
-    _imgBack->setWidth(500 * s);
-    _imgBack->setHeight(325 * s);
+    _imgBack->setWidth(FRAME_WIDTH * s);
+    _imgBack->setHeight(FRAME_HEIGHT * s);
     addChild(_imgBack);
 
     std::weak_ptr<ComponentPopUp> weak = std::static_pointer_cast<ComponentPopUp>(shared_from_this());

@@ -19,6 +19,9 @@ class ComponentPopUpController;
 class ComponentPopUp : public SpriteBase {
   public:
     static constexpr const char* CLOSE_TEXTURE = "closebutton_32x32";
+    // The frame's size in design pixels (times the stage scale).
+    static constexpr double FRAME_WIDTH = 500;
+    static constexpr double FRAME_HEIGHT = 325;
 
     explicit ComponentPopUp(const std::shared_ptr<ComponentPopUpController>& controller);
 

@@ -32,19 +32,7 @@ void ScrollTextExt::refreshSize() {
 void ScrollTextExt::beforeViewPortValidation() {
     ScrollText::beforeViewPortValidation();
     if (!isInvalid(Invalidation::STYLES | Invalidation::STATE | Invalidation::LAYOUT)) return;
-    auto& vp = *_viewPortExt;
-    vp.setAntiAliasType(_antiAliasType);
-    vp.setBackground(_background);
-    vp.setBackgroundColor(_backgroundColor);
-    vp.setBorder(_border);
-    vp.setBorderColor(_borderColor);
-    vp.setCondenseWhite(_condenseWhite);
-    vp.setDisplayAsPassword(_displayAsPassword);
-    vp.setGridFitType(_gridFitType);
-    vp.setSharpness(_sharpness);
-    vp.setThickness(_thickness);
-    vp.setStyleSheet(_styleSheet);
-    vp.setEmbedFonts(_embedFonts);
+    _viewPortExt->setFieldStyle(_fieldStyle);
 }
 
 }  // namespace tarsel

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/utils/platform/INativeMask.h"
+#include "layout/text/NativeFieldStyle.h"
 #include "layout/text/TextFieldViewPortExt.h"
 #include "platform/native/StyleSheet.h"
 #include "platform/ui/ScrollText.h"
@@ -32,30 +33,37 @@ class ScrollTextExt : public ScrollText {
     void refreshSize();
 
     // ---- Native field styles (the theme's unless the view sets them)
-    const std::optional<StyleSheet>& styleSheet() const { return _styleSheet; }
-    void setStyleSheet(std::optional<StyleSheet> sheet) { assign(_styleSheet, sheet, Invalidation::STYLES); }
-    bool embedFonts() const { return _embedFonts; }
-    void setEmbedFonts(bool v) { assign(_embedFonts, v, Invalidation::STYLES); }
-    const std::string& antiAliasType() const { return _antiAliasType; }
-    void setAntiAliasType(const std::string& v) { assign(_antiAliasType, v, Invalidation::STYLES); }
-    bool background() const { return _background; }
-    void setBackground(bool v) { assign(_background, v, Invalidation::STYLES); }
-    uint32_t backgroundColor() const { return _backgroundColor; }
-    void setBackgroundColor(uint32_t v) { assign(_backgroundColor, v, Invalidation::STYLES); }
-    bool border() const { return _border; }
-    void setBorder(bool v) { assign(_border, v, Invalidation::STYLES); }
-    uint32_t borderColor() const { return _borderColor; }
-    void setBorderColor(uint32_t v) { assign(_borderColor, v, Invalidation::STYLES); }
-    bool condenseWhite() const { return _condenseWhite; }
-    void setCondenseWhite(bool v) { assign(_condenseWhite, v, Invalidation::STYLES); }
-    bool displayAsPassword() const { return _displayAsPassword; }
-    void setDisplayAsPassword(bool v) { assign(_displayAsPassword, v, Invalidation::STYLES); }
-    const std::string& gridFitType() const { return _gridFitType; }
-    void setGridFitType(const std::string& v) { assign(_gridFitType, v, Invalidation::STYLES); }
-    double sharpness() const { return _sharpness; }
-    void setSharpness(double v) { assign(_sharpness, v, Invalidation::STYLES); }
-    double thickness() const { return _thickness; }
-    void setThickness(double v) { assign(_thickness, v, Invalidation::STYLES); }
+    const NativeFieldStyle& fieldStyle() const { return _fieldStyle; }
+    const std::optional<StyleSheet>& styleSheet() const { return _fieldStyle.styleSheet; }
+    void setStyleSheet(std::optional<StyleSheet> sheet) {
+        assign(_fieldStyle.styleSheet, sheet, Invalidation::STYLES);
+    }
+    bool embedFonts() const { return _fieldStyle.embedFonts; }
+    void setEmbedFonts(bool v) { assign(_fieldStyle.embedFonts, v, Invalidation::STYLES); }
+    const std::string& antiAliasType() const { return _fieldStyle.antiAliasType; }
+    void setAntiAliasType(const std::string& v) {
+        assign(_fieldStyle.antiAliasType, v, Invalidation::STYLES);
+    }
+    bool background() const { return _fieldStyle.background; }
+    void setBackground(bool v) { assign(_fieldStyle.background, v, Invalidation::STYLES); }
+    uint32_t backgroundColor() const { return _fieldStyle.backgroundColor; }
+    void setBackgroundColor(uint32_t v) {
+        assign(_fieldStyle.backgroundColor, v & 0xFFFFFF, Invalidation::STYLES);
+    }
+    bool border() const { return _fieldStyle.border; }
+    void setBorder(bool v) { assign(_fieldStyle.border, v, Invalidation::STYLES); }
+    uint32_t borderColor() const { return _fieldStyle.borderColor; }
+    void setBorderColor(uint32_t v) { assign(_fieldStyle.borderColor, v & 0xFFFFFF, Invalidation::STYLES); }
+    bool condenseWhite() const { return _fieldStyle.condenseWhite; }
+    void setCondenseWhite(bool v) { assign(_fieldStyle.condenseWhite, v, Invalidation::STYLES); }
+    bool displayAsPassword() const { return _fieldStyle.displayAsPassword; }
+    void setDisplayAsPassword(bool v) { assign(_fieldStyle.displayAsPassword, v, Invalidation::STYLES); }
+    const std::string& gridFitType() const { return _fieldStyle.gridFitType; }
+    void setGridFitType(const std::string& v) { assign(_fieldStyle.gridFitType, v, Invalidation::STYLES); }
+    double sharpness() const { return _fieldStyle.sharpness; }
+    void setSharpness(double v) { assign(_fieldStyle.sharpness, v, Invalidation::STYLES); }
+    double thickness() const { return _fieldStyle.thickness; }
+    void setThickness(double v) { assign(_fieldStyle.thickness, v, Invalidation::STYLES); }
     // Kept, never handed on: the native field is always cached as bitmaps.
     bool cacheAsBitmap() const { return _cacheAsBitmap; }
     void setCacheAsBitmap(bool v) { assign(_cacheAsBitmap, v, Invalidation::STYLES); }
@@ -66,17 +74,7 @@ class ScrollTextExt : public ScrollText {
   private:
     std::shared_ptr<TextFieldViewPortExt> _viewPortExt;
     Subscription _triggeredSub;
-    std::optional<StyleSheet> _styleSheet;
-    bool _embedFonts = false;
-    std::string _antiAliasType = "advanced";
-    bool _background = false;
-    uint32_t _backgroundColor = 0xFFFFFF;
-    bool _border = false;
-    uint32_t _borderColor = 0;
-    bool _condenseWhite = false;
-    bool _displayAsPassword = false;
-    std::string _gridFitType = "pixel";
-    double _sharpness = 0, _thickness = 0;
+    NativeFieldStyle _fieldStyle;
     bool _cacheAsBitmap = true;
 };
 

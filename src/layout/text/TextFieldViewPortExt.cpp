@@ -57,10 +57,6 @@ void TextFieldViewPortExt::setNativeDisabledTextFormat(const std::optional<Nativ
     set(_disabledTextFormat, format, Invalidation::STYLES);
 }
 
-void TextFieldViewPortExt::setStyleSheet(const std::optional<StyleSheet>& sheet) {
-    set(_styleSheet, sheet, Invalidation::STYLES);
-}
-
 void TextFieldViewPortExt::setTextPaddings(double top, double right, double bottom, double left) {
     TextViewPort::setTextPaddings(top, right, bottom, left);
     set(_paddingTop, top, Invalidation::STYLES);
@@ -195,24 +191,14 @@ void TextFieldViewPortExt::draw() {
     bool sizeInvalid = isInvalid(Invalidation::SIZE);
     bool scrollInvalid = isInvalid(Invalidation::SCROLL);
     if (stylesInvalid) {
-        _field->setAntiAliasType(_antiAliasType);
-        _field->setBackground(_background);
-        _field->setBackgroundColor(_backgroundColor);
-        _field->setBorder(_border);
-        _field->setBorderColor(_borderColor);
-        _field->setCondenseWhite(_condenseWhite);
-        _field->setDisplayAsPassword(_displayAsPassword);
-        _field->setEmbedFonts(_embedFonts);
-        _field->setGridFitType(_gridFitType);
-        _field->setSharpness(_sharpness);
-        _field->setThickness(_thickness);
+        _fieldStyle.applyTo(*_field);
         _field->setCacheAsBitmap(_cacheAsBitmap);
         _field->setX(_paddingLeft);
         _field->setY(_paddingTop);
     }
     if (isInvalid(Invalidation::DATA | Invalidation::STYLES | Invalidation::STATE)) {
-        if (_styleSheet) {
-            _field->setStyleSheet(_styleSheet);
+        if (_fieldStyle.styleSheet) {
+            _field->setStyleSheet(_fieldStyle.styleSheet);
         } else {
             _field->setStyleSheet(std::nullopt);
             if (!isEnabled() && _disabledTextFormat) {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "base/utils/platform/INativeMask.h"
+#include "layout/text/NativeFieldStyle.h"
 #include "platform/native/HtmlTextField.h"
 #include "platform/native/NativeSprite.h"
 #include "platform/native/NativeTextFormat.h"
@@ -44,32 +45,39 @@ class TextFieldViewPortExt : public TextViewPort {
     void setNativeTextFormat(const std::optional<NativeTextFormat>& format);
     const std::optional<NativeTextFormat>& nativeDisabledTextFormat() const { return _disabledTextFormat; }
     void setNativeDisabledTextFormat(const std::optional<NativeTextFormat>& format);
-    const std::optional<StyleSheet>& styleSheet() const { return _styleSheet; }
-    void setStyleSheet(const std::optional<StyleSheet>& sheet);
-    bool embedFonts() const { return _embedFonts; }
-    void setEmbedFonts(bool v) { set(_embedFonts, v, Invalidation::STYLES); }
-    const std::string& antiAliasType() const { return _antiAliasType; }
-    void setAntiAliasType(const std::string& v) { set(_antiAliasType, v, Invalidation::STYLES); }
-    bool background() const { return _background; }
-    void setBackground(bool v) { set(_background, v, Invalidation::STYLES); }
-    uint32_t backgroundColor() const { return _backgroundColor; }
-    void setBackgroundColor(uint32_t v) { set(_backgroundColor, v & 0xFFFFFF, Invalidation::STYLES); }
-    bool border() const { return _border; }
-    void setBorder(bool v) { set(_border, v, Invalidation::STYLES); }
-    uint32_t borderColor() const { return _borderColor; }
-    void setBorderColor(uint32_t v) { set(_borderColor, v & 0xFFFFFF, Invalidation::STYLES); }
+    // The field's looks at once (what the control hands down); the single setters below change one each.
+    const NativeFieldStyle& fieldStyle() const { return _fieldStyle; }
+    void setFieldStyle(const NativeFieldStyle& style) { set(_fieldStyle, style, Invalidation::STYLES); }
+    const std::optional<StyleSheet>& styleSheet() const { return _fieldStyle.styleSheet; }
+    void setStyleSheet(const std::optional<StyleSheet>& sheet) {
+        set(_fieldStyle.styleSheet, sheet, Invalidation::STYLES);
+    }
+    bool embedFonts() const { return _fieldStyle.embedFonts; }
+    void setEmbedFonts(bool v) { set(_fieldStyle.embedFonts, v, Invalidation::STYLES); }
+    const std::string& antiAliasType() const { return _fieldStyle.antiAliasType; }
+    void setAntiAliasType(const std::string& v) { set(_fieldStyle.antiAliasType, v, Invalidation::STYLES); }
+    bool background() const { return _fieldStyle.background; }
+    void setBackground(bool v) { set(_fieldStyle.background, v, Invalidation::STYLES); }
+    uint32_t backgroundColor() const { return _fieldStyle.backgroundColor; }
+    void setBackgroundColor(uint32_t v) {
+        set(_fieldStyle.backgroundColor, v & 0xFFFFFF, Invalidation::STYLES);
+    }
+    bool border() const { return _fieldStyle.border; }
+    void setBorder(bool v) { set(_fieldStyle.border, v, Invalidation::STYLES); }
+    uint32_t borderColor() const { return _fieldStyle.borderColor; }
+    void setBorderColor(uint32_t v) { set(_fieldStyle.borderColor, v & 0xFFFFFF, Invalidation::STYLES); }
+    bool condenseWhite() const { return _fieldStyle.condenseWhite; }
+    void setCondenseWhite(bool v) { set(_fieldStyle.condenseWhite, v, Invalidation::STYLES); }
+    bool displayAsPassword() const { return _fieldStyle.displayAsPassword; }
+    void setDisplayAsPassword(bool v) { set(_fieldStyle.displayAsPassword, v, Invalidation::STYLES); }
+    const std::string& gridFitType() const { return _fieldStyle.gridFitType; }
+    void setGridFitType(const std::string& v) { set(_fieldStyle.gridFitType, v, Invalidation::STYLES); }
+    double sharpness() const { return _fieldStyle.sharpness; }
+    void setSharpness(double v) { set(_fieldStyle.sharpness, v, Invalidation::STYLES); }
+    double thickness() const { return _fieldStyle.thickness; }
+    void setThickness(double v) { set(_fieldStyle.thickness, v, Invalidation::STYLES); }
     bool cacheAsBitmap() const { return _cacheAsBitmap; }
     void setCacheAsBitmap(bool v) { set(_cacheAsBitmap, v, Invalidation::STYLES); }
-    bool condenseWhite() const { return _condenseWhite; }
-    void setCondenseWhite(bool v) { set(_condenseWhite, v, Invalidation::STYLES); }
-    bool displayAsPassword() const { return _displayAsPassword; }
-    void setDisplayAsPassword(bool v) { set(_displayAsPassword, v, Invalidation::STYLES); }
-    const std::string& gridFitType() const { return _gridFitType; }
-    void setGridFitType(const std::string& v) { set(_gridFitType, v, Invalidation::STYLES); }
-    double sharpness() const { return _sharpness; }
-    void setSharpness(double v) { set(_sharpness, v, Invalidation::DATA); }
-    double thickness() const { return _thickness; }
-    void setThickness(double v) { set(_thickness, v, Invalidation::DATA); }
     double paddingTopText() const { return _paddingTop; }
     double paddingRightText() const { return _paddingRight; }
     double paddingBottomText() const { return _paddingBottom; }
@@ -129,18 +137,8 @@ class TextFieldViewPortExt : public TextViewPort {
     Subscription _frameSub;
 
     std::optional<NativeTextFormat> _textFormat, _disabledTextFormat;
-    std::optional<StyleSheet> _styleSheet;
-    bool _embedFonts = false;
-    std::string _antiAliasType = "advanced";
-    bool _background = false;
-    uint32_t _backgroundColor = 0xFFFFFF;
-    bool _border = false;
-    uint32_t _borderColor = 0;
+    NativeFieldStyle _fieldStyle;
     bool _cacheAsBitmap = true;
-    bool _condenseWhite = false;
-    bool _displayAsPassword = false;
-    std::string _gridFitType = "pixel";
-    double _sharpness = 0, _thickness = 0;
     double _paddingTop = 0, _paddingRight = 0, _paddingBottom = 0, _paddingLeft = 0;
     double _scrollStep = 0;
 

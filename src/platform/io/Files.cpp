@@ -84,15 +84,7 @@ fs::path Files::storageDir() {
 
 fs::path Files::dataDir() {
     if (!dataOverride().empty()) return dataOverride();
-    auto beside = executableDir() / "assets" / "data";
-    std::error_code ec;
-    if (fs::is_directory(beside, ec)) return beside;
-#ifdef TARSEL_SOURCE_DIR
-    // A build tree runs on the sources' data folder.
-    auto source = fs::path(TARSEL_SOURCE_DIR) / "assets" / "data";
-    if (fs::is_directory(source, ec)) return source;
-#endif
-    return beside;
+    return executableDir() / "assets" / "data";
 }
 
 void Files::setStorageDir(const fs::path& dir) {

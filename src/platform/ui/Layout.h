@@ -45,19 +45,20 @@ class Layout : public EventDispatcher {
     virtual LayoutBoundsResult layout(const std::vector<DisplayObject*>& items,
                                       const ViewPortBounds& bounds) = 0;
 
-  protected:
-    template <class T>
-    void change(T& field, T value) {
-        if (field == value) return;
-        field = value;
-        dispatchEventWith(Event::CHANGE);
-    }
     // Validates a control so its size is known; other objects are measured as they are.
     static void validateItem(DisplayObject* item);
     // The explicit size when set, else the measured one clamped to the limits.
     static double resolve(double explicitValue, double measured, double minValue, double maxValue) {
         if (!std::isnan(explicitValue)) return explicitValue;
         return std::min(std::max(measured, minValue), maxValue);
+    }
+
+  protected:
+    template <class T>
+    void change(T& field, T value) {
+        if (field == value) return;
+        field = value;
+        dispatchEventWith(Event::CHANGE);
     }
 };
 

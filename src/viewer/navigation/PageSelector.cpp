@@ -18,7 +18,7 @@ void PageSelector::onSetup() {
     const double s = StageReference::appScale;
     const double cw = StageReference::containerWidth();
     const double ch = StageReference::containerHeight();
-    const double height = 165 * s;
+    const double height = STRIP_HEIGHT * s;
 
     _list = std::make_shared<List>();
     _list->addStyleName(UISkinConstants::CUSTOM_LIST_NO_SKIN);
@@ -46,10 +46,10 @@ void PageSelector::onSetup() {
     _list->setClipContent(true);
 
     auto layout = std::make_shared<HorizontalLayout>();
-    layout->setGap(25 * s);
+    layout->setGap(THUMB_GAP * s);
     layout->setPadding(0);
-    layout->setPaddingLeft(50 * s);
-    layout->setPaddingTop(25 * s);
+    layout->setPaddingLeft(THUMB_INSET_LEFT * s);
+    layout->setPaddingTop(THUMB_INSET_TOP * s);
     _list->setLayout(layout);
     _list->setItemRendererFactory([] { return std::make_shared<PageThumbItemRenderer>(); });
     addChild(_list);
@@ -58,7 +58,7 @@ void PageSelector::onSetup() {
     _effect->setDelay(0);
     _effect->setTime(1);
     _effect->setToPosX(0);
-    _effect->setToPosY(ch - height - 130 * s);
+    _effect->setToPosY(ch - height - BOTTOM_MARGIN * s);
     _effect->onSetup();
 }
 

@@ -19,6 +19,13 @@ class List;
 class PageSelector : public SpriteBase {
   public:
     static constexpr uint32_t BACKGROUND_COLOR = 0x444444;
+    // Design pixels (times the stage scale): the strip's height, the gap between thumbnails, the first
+    // thumbnail's inset, and how far above the bottom edge the open strip stops.
+    static constexpr double STRIP_HEIGHT = 165;
+    static constexpr double THUMB_GAP = 25;
+    static constexpr double THUMB_INSET_LEFT = 50;
+    static constexpr double THUMB_INSET_TOP = 25;
+    static constexpr double BOTTOM_MARGIN = 130;
 
     // The container is held weakly: it owns the layer that owns the selector.
     PageSelector(std::weak_ptr<IPageSelectorController> controller,

@@ -24,11 +24,51 @@ namespace {
 
 using LC = LayoutConstants;
 
+using Maker = std::shared_ptr<ILayoutComponent> (*)(const std::shared_ptr<IPageController>&,
+                                                    const std::shared_ptr<LayoutPlaceholder>&,
+                                                    const std::shared_ptr<IPageModel>&);
+
 template <class View>
 std::shared_ptr<ILayoutComponent> make(const std::shared_ptr<IPageController>& controller,
                                        const std::shared_ptr<LayoutPlaceholder>& placeHolder,
                                        const std::shared_ptr<IPageModel>& model) {
     return std::make_shared<View>(controller, placeHolder, model);
+}
+
+// The view of each placeholder type on a stored page (static) and on a flowing page; the two differ in
+// text, images and videos, and only stored pages carry info boxes.
+struct ComponentKind {
+    int type;
+    Maker staticView;
+    Maker flowingView;
+};
+
+const ComponentKind COMPONENT_KINDS[] = {
+    {LC::LAYOUT_PLACEHOLDER_TYPE_TEXT, make<LayoutComponentTextBoxStatic>, make<LayoutComponentTextBox>},
+    {LC::LAYOUT_PLACEHOLDER_TYPE_IMAGE, make<LayoutComponentImageStatic>, make<LayoutComponentImage>},
+    {LC::LAYOUT_PLACEHOLDER_TYPE_IMAGE_PORTRAIT, make<LayoutComponentImageStatic>,
+     make<LayoutComponentImage>},
+    {LC::LAYOUT_PLACEHOLDER_TYPE_IMAGE_LANDSCAPE, make<LayoutComponentImageStatic>,
+     make<LayoutComponentImage>},
+    {LC::LAYOUT_PLACEHOLDER_TYPE_IMAGE_SQUARE, make<LayoutComponentImageStatic>, make<LayoutComponentImage>},
+    {LC::LAYOUT_PLACEHOLDER_TYPE_TITLE, make<LayoutComponentTitle>, make<LayoutComponentTitle>},
+    {LC::LAYOUT_PLACEHOLDER_TYPE_SUBTITLE, make<LayoutComponentSubTitle>, make<LayoutComponentSubTitle>},
+    {LC::LAYOUT_PLACEHOLDER_TYPE_VIDEO, make<LayoutComponentVideoStatic>, make<LayoutComponentVideo>},
+    {LC::LAYOUT_PLACEHOLDER_TYPE_VIDEO_LANDSCAPE, make<LayoutComponentVideoStatic>,
+     make<LayoutComponentVideo>},
+    {LC::LAYOUT_PLACEHOLDER_TYPE_VIDEO_SQUARE, make<LayoutComponentVideoStatic>, make<LayoutComponentVideo>},
+    {LC::LAYOUT_PLACEHOLDER_TYPE_CANVAS, make<LayoutComponentCanvas>, make<LayoutComponentCanvas>},
+    {LC::LAYOUT_PLACEHOLDER_TYPE_IMAGECAPTION, make<LayoutComponentImageCaption>,
+     make<LayoutComponentImageCaption>},
+    {LC::LAYOUT_PLACEHOLDER_TYPE_IMAGECREDITS, make<LayoutComponentImageCredits>,
+     make<LayoutComponentImageCredits>},
+    {LC::LAYOUT_PLACEHOLDER_TYPE_INFO_BOX, make<LayoutComponentInfoBox>, nullptr},
+};
+
+const ComponentKind* kindOf(int type) {
+    for (const auto& kind : COMPONENT_KINDS)
+        if (kind.type == type) return &kind;
+    return nullptr;
 }
 
 HorizontalAlign horizontalAlignOf(const std::string& word) {
@@ -49,65 +89,15 @@ VerticalAlign verticalAlignOf(const std::string& word) {
 std::shared_ptr<ILayoutComponent> LayoutComponentFactory::createComponentStatic(
     const std::shared_ptr<IPageController>& controller, const std::shared_ptr<LayoutPlaceholder>& placeHolder,
     const std::shared_ptr<IPageModel>& model) {
-    if (!placeHolder) return nullptr;
-    switch (placeHolder->type) {
-        case LC::LAYOUT_PLACEHOLDER_TYPE_TEXT:
-            return make<LayoutComponentTextBoxStatic>(controller, placeHolder, model);
-        case LC::LAYOUT_PLACEHOLDER_TYPE_IMAGE:
-        case LC::LAYOUT_PLACEHOLDER_TYPE_IMAGE_PORTRAIT:
-        case LC::LAYOUT_PLACEHOLDER_TYPE_IMAGE_LANDSCAPE:
-        case LC::LAYOUT_PLACEHOLDER_TYPE_IMAGE_SQUARE:
-            return make<LayoutComponentImageStatic>(controller, placeHolder, model);
-        case LC::LAYOUT_PLACEHOLDER_TYPE_TITLE:
-            return make<LayoutComponentTitle>(controller, placeHolder, model);
-        case LC::LAYOUT_PLACEHOLDER_TYPE_SUBTITLE:
-            return make<LayoutComponentSubTitle>(controller, placeHolder, model);
-        case LC::LAYOUT_PLACEHOLDER_TYPE_VIDEO:
-        case LC::LAYOUT_PLACEHOLDER_TYPE_VIDEO_LANDSCAPE:
-        case LC::LAYOUT_PLACEHOLDER_TYPE_VIDEO_SQUARE:
-            return make<LayoutComponentVideoStatic>(controller, placeHolder, model);
-        case LC::LAYOUT_PLACEHOLDER_TYPE_CANVAS:
-            return make<LayoutComponentCanvas>(controller, placeHolder, model);
-        case LC::LAYOUT_PLACEHOLDER_TYPE_IMAGECAPTION:
-            return make<LayoutComponentImageCaption>(controller, placeHolder, model);
-        case LC::LAYOUT_PLACEHOLDER_TYPE_IMAGECREDITS:
-            return make<LayoutComponentImageCredits>(controller, placeHolder, model);
-        case LC::LAYOUT_PLACEHOLDER_TYPE_INFO_BOX:
-            return make<LayoutComponentInfoBox>(controller, placeHolder, model);
-        default:
-            return nullptr;
-    }
+    const ComponentKind* kind = placeHolder ? kindOf(placeHolder->type) : nullptr;
+    return kind && kind->staticView ? kind->staticView(controller, placeHolder, model) : nullptr;
 }
 
 std::shared_ptr<ILayoutComponent> LayoutComponentFactory::createComponent(
     const std::shared_ptr<IPageController>& controller, const std::shared_ptr<LayoutPlaceholder>& placeHolder,
     const std::shared_ptr<IPageModel>& model) {
-    if (!placeHolder) return nullptr;
-    switch (placeHolder->type) {
-        case LC::LAYOUT_PLACEHOLDER_TYPE_TEXT:
-            return make<LayoutComponentTextBox>(controller, placeHolder, model);
-        case LC::LAYOUT_PLACEHOLDER_TYPE_IMAGE:
-        case LC::LAYOUT_PLACEHOLDER_TYPE_IMAGE_PORTRAIT:
-        case LC::LAYOUT_PLACEHOLDER_TYPE_IMAGE_LANDSCAPE:
-        case LC::LAYOUT_PLACEHOLDER_TYPE_IMAGE_SQUARE:
-            return make<LayoutComponentImage>(controller, placeHolder, model);
-        case LC::LAYOUT_PLACEHOLDER_TYPE_TITLE:
-            return make<LayoutComponentTitle>(controller, placeHolder, model);
-        case LC::LAYOUT_PLACEHOLDER_TYPE_SUBTITLE:
-            return make<LayoutComponentSubTitle>(controller, placeHolder, model);
-        case LC::LAYOUT_PLACEHOLDER_TYPE_VIDEO:
-        case LC::LAYOUT_PLACEHOLDER_TYPE_VIDEO_LANDSCAPE:
-        case LC::LAYOUT_PLACEHOLDER_TYPE_VIDEO_SQUARE:
-            return make<LayoutComponentVideo>(controller, placeHolder, model);
-        case LC::LAYOUT_PLACEHOLDER_TYPE_CANVAS:
-            return make<LayoutComponentCanvas>(controller, placeHolder, model);
-        case LC::LAYOUT_PLACEHOLDER_TYPE_IMAGECAPTION:
-            return make<LayoutComponentImageCaption>(controller, placeHolder, model);
-        case LC::LAYOUT_PLACEHOLDER_TYPE_IMAGECREDITS:
-            return make<LayoutComponentImageCredits>(controller, placeHolder, model);
-        default:
-            return nullptr;
-    }
+    const ComponentKind* kind = placeHolder ? kindOf(placeHolder->type) : nullptr;
+    return kind && kind->flowingView ? kind->flowingView(controller, placeHolder, model) : nullptr;
 }
 
 std::shared_ptr<LayoutGroupExt> LayoutComponentFactory::createGroup2(double width, double percentWidth,
