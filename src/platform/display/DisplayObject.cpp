@@ -90,29 +90,29 @@ DisplayObject::~DisplayObject() = default;
 // ---------------------------------------------------------------------------------------------
 
 void DisplayObject::setX(double value) {
-    _x = value;
+    DisplayChanges::assign(_x, value);
 }
 void DisplayObject::setY(double value) {
-    _y = value;
+    DisplayChanges::assign(_y, value);
 }
 void DisplayObject::setPivotX(double value) {
-    _pivotX = value;
+    DisplayChanges::assign(_pivotX, value);
 }
 void DisplayObject::setPivotY(double value) {
-    _pivotY = value;
+    DisplayChanges::assign(_pivotY, value);
 }
 void DisplayObject::setScaleX(double value) {
-    _scaleX = value;
+    DisplayChanges::assign(_scaleX, value);
 }
 void DisplayObject::setScaleY(double value) {
-    _scaleY = value;
+    DisplayChanges::assign(_scaleY, value);
 }
 void DisplayObject::setScale(double value) {
     setScaleX(value);
     setScaleY(value);
 }
 void DisplayObject::setRotation(double radians) {
-    _rotation = normalizeAngle(radians);
+    DisplayChanges::assign(_rotation, normalizeAngle(radians));
 }
 
 double DisplayObject::width() {
@@ -142,11 +142,11 @@ void DisplayObject::setHeight(double value) {
 
 void DisplayObject::setAlpha(double value) {
     if (std::isnan(value)) return;
-    _alpha = value < 0 ? 0 : (value > 1 ? 1 : value);
+    DisplayChanges::assign(_alpha, value < 0 ? 0 : (value > 1 ? 1 : value));
 }
 
 void DisplayObject::setVisible(bool value) {
-    _visible = value;
+    DisplayChanges::assign(_visible, value);
 }
 
 // ---- Tree
@@ -247,6 +247,7 @@ void DisplayObject::dispatchEvent(Event& event) {
 void DisplayObject::dispose() {
     removeEventListeners();
     if (_filter) _filter->dispose();
+    if (_filter) DisplayChanges::note();
     _filter.reset();
 }
 

@@ -73,10 +73,13 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     const std::string& name() const { return _name; }
     void setName(std::string name) { _name = std::move(name); }
     BlendMode blendMode() const { return _blendMode; }
-    void setBlendMode(BlendMode mode) { _blendMode = mode; }
+    void setBlendMode(BlendMode mode) { DisplayChanges::assign(_blendMode, mode); }
     const std::shared_ptr<FragmentFilter>& filter() const { return _filter; }
     // Replaces any earlier filter; nullptr removes it.
-    void setFilter(std::shared_ptr<FragmentFilter> filter) { _filter = std::move(filter); }
+    void setFilter(std::shared_ptr<FragmentFilter> filter) {
+        _filter = std::move(filter);
+        DisplayChanges::note();
+    }
 
     // ---- Tree
     DisplayObjectContainer* parent() const { return _parent; }

@@ -26,7 +26,10 @@ class FragmentFilter {
     virtual void dispose() {}
 
   protected:
-    void changed() { ++_version; }
+    void changed() {
+        ++_version;
+        DisplayChanges::note();
+    }
 
   private:
     uint64_t _id;

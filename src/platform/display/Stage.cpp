@@ -17,6 +17,7 @@ void Stage::setStageSize(double width, double height) {
     if (width == _width && height == _height) return;
     _width = width;
     _height = height;
+    DisplayChanges::note();
     dispatchEventWith(Event::RESIZE, false, Point{width, height});
 }
 
@@ -35,6 +36,10 @@ void Stage::advanceTime(double seconds) {
 }
 
 const RenderList& Stage::flatten() {
+    // Nothing that draws changed since: the list stands.
+    if (_flattened && _flattenedAt == DisplayChanges::count()) return _renderList;
+    _flattened = true;
+    _flattenedAt = DisplayChanges::count();
     _renderList.clear();
     _renderList.clearColor = _color;
     RenderState state;

@@ -411,5 +411,89 @@ TEST(RenderListFlatten, LeavesOutWhatLiesWhollyOutsideTheStageOrItsClip) {
     }
 }
 
+// The stage flattens again only after something that draws changed; every kind of change counts, and
+// a setter given the value it had does not.
+TEST(RenderListFlatten, FlattensAgainOnlyAfterAChangeThatCanShow) {
+    struct Counted : Quad {
+        Counted() : Quad(10, 10) {}
+        int renders = 0;
+        void renderSelf(RenderList& list, const RenderState& state) override {
+            ++renders;
+            Quad::renderSelf(list, state);
+        }
+    };
+    auto stage = std::make_shared<Stage>(100, 100);
+    auto counted = std::make_shared<Counted>();
+    auto group = std::make_shared<Sprite>();
+    auto quad = std::make_shared<Quad>(10, 10);
+    auto texture = Texture::fromColor(4, 4, 0xFFFFFF);
+    auto image = std::make_shared<Image>(texture);
+    auto loose = std::make_shared<Quad>(5, 5);
+    group->addChild(quad);
+    group->addChild(image);
+    stage->addChild(group);
+    stage->addChild(counted);
+    stage->flatten();
+    ASSERT_EQ(counted->renders, 1);
+    stage->flatten();
+    EXPECT_EQ(counted->renders, 1) << "nothing changed";
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool flattens;
+    };
+    auto shadow = std::make_shared<DropShadowFilter>();
+    std::vector<Case> cases{
+        {"x as it was", [&] { quad->setX(0); }, false},
+        {"colour as it was", [&] { quad->setColor(0xFFFFFF); }, false},
+        {"x", [&] { quad->setX(3); }, true},
+        {"y", [&] { group->setY(4); }, true},
+        {"pivot", [&] { quad->setPivotX(1); }, true},
+        {"scale", [&] { image->setScale(2); }, true},
+        {"rotation", [&] { image->setRotation(0.5); }, true},
+        {"alpha", [&] { group->setAlpha(0.5); }, true},
+        {"visibility", [&] { quad->setVisible(false); }, true},
+        {"blend mode", [&] { quad->setBlendMode(BlendMode::ADD); }, true},
+        {"a filter", [&] { image->setFilter(shadow); }, true},
+        {"the filter's settings", [&] { shadow->setDistance(9); }, true},
+        {"clip",
+         [&] {
+             group->setClipRect(Rectangle{0, 0, 50, 50});
+         },
+         true},
+        {"clip as it was",
+         [&] {
+             group->setClipRect(Rectangle{0, 0, 50, 50});
+         },
+         false},
+        {"child added", [&] { group->addChild(loose); }, true},
+        {"child order", [&] { group->setChildIndex(loose.get(), 0); }, true},
+        {"children swapped", [&] { group->swapChildren(quad.get(), image.get()); }, true},
+        {"child removed", [&] { loose->removeFromParent(); }, true},
+        {"quad colour", [&] { quad->setColor(0x123456); }, true},
+        {"vertex colour", [&] { quad->setVertexColor(2, 0x654321); }, true},
+        {"vertex alpha", [&] { quad->setVertexAlpha(1, 0.5); }, true},
+        {"vertex position", [&] { quad->setVertexPosition(3, 12, 12); }, true},
+        {"texture", [&] { image->setTexture(Texture::fromColor(4, 4, 0x00FF00)); }, true},
+        {"texture coordinates", [&] { image->setTexCoords(0, 0.25, 0); }, true},
+        {"smoothing", [&] { image->setSmoothing(false); }, true},
+        {"scale-nine grid",
+         [&] {
+             image->setScale9Grid(Rectangle{1, 1, 2, 2});
+         },
+         true},
+        {"pixels", [&] { image->texture()->root()->uploadPixels(4, 4, std::vector<uint8_t>(64, 9)); }, true},
+        {"texture disposed", [&] { image->texture()->dispose(); }, true},
+        {"stage colour", [&] { stage->setColor(0x333333); }, true},
+        {"stage size", [&] { stage->setStageSize(200, 100); }, true},
+    };
+    for (const auto& c : cases) {
+        int before = counted->renders;
+        c.change();
+        stage->flatten();
+        EXPECT_EQ(counted->renders - before, c.flattens ? 1 : 0) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace tarsel
