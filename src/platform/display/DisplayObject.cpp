@@ -90,29 +90,29 @@ DisplayObject::~DisplayObject() = default;
 // ---------------------------------------------------------------------------------------------
 
 void DisplayObject::setX(double value) {
-    DisplayChanges::assign(_x, value);
+    assignDrawn(_x, value);
 }
 void DisplayObject::setY(double value) {
-    DisplayChanges::assign(_y, value);
+    assignDrawn(_y, value);
 }
 void DisplayObject::setPivotX(double value) {
-    DisplayChanges::assign(_pivotX, value);
+    assignDrawn(_pivotX, value);
 }
 void DisplayObject::setPivotY(double value) {
-    DisplayChanges::assign(_pivotY, value);
+    assignDrawn(_pivotY, value);
 }
 void DisplayObject::setScaleX(double value) {
-    DisplayChanges::assign(_scaleX, value);
+    assignDrawn(_scaleX, value);
 }
 void DisplayObject::setScaleY(double value) {
-    DisplayChanges::assign(_scaleY, value);
+    assignDrawn(_scaleY, value);
 }
 void DisplayObject::setScale(double value) {
     setScaleX(value);
     setScaleY(value);
 }
 void DisplayObject::setRotation(double radians) {
-    DisplayChanges::assign(_rotation, normalizeAngle(radians));
+    assignDrawn(_rotation, normalizeAngle(radians));
 }
 
 double DisplayObject::width() {
@@ -142,15 +142,34 @@ void DisplayObject::setHeight(double value) {
 
 void DisplayObject::setAlpha(double value) {
     if (std::isnan(value)) return;
-    DisplayChanges::assign(_alpha, value < 0 ? 0 : (value > 1 ? 1 : value));
+    const double alpha = value < 0 ? 0 : (value > 1 ? 1 : value);
+    if (alpha == _alpha) return;
+    _alpha = alpha;
+    noteParentChange();
 }
 
 void DisplayObject::setVisible(bool value) {
-    DisplayChanges::assign(_visible, value);
+    if (value == _visible) return;
+    _visible = value;
+    noteParentChange();
 }
 
 // ---- Tree
 // --------------------------------------------------------------------------------------------------
+
+void DisplayObject::noteChange() {
+    for (DisplayObject* o = this; o; o = o->_parent) {
+        if (!o->_visible || o->_alpha <= 0) return;
+        if (!o->_parent && o->asStage()) DisplayChanges::note();
+    }
+}
+
+void DisplayObject::noteParentChange() {
+    if (_parent)
+        _parent->noteChange();
+    else if (asStage())
+        DisplayChanges::note();
+}
 
 DisplayObject* DisplayObject::root() {
     DisplayObject* o = this;
@@ -247,7 +266,7 @@ void DisplayObject::dispatchEvent(Event& event) {
 void DisplayObject::dispose() {
     removeEventListeners();
     if (_filter) _filter->dispose();
-    if (_filter) DisplayChanges::note();
+    if (_filter) noteChange();
     _filter.reset();
 }
 

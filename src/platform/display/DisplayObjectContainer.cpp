@@ -25,7 +25,7 @@ DisplayObjectContainer::Ptr DisplayObjectContainer::addChildAt(Ptr child, int in
     index = std::clamp(index, 0, numChildren());
     _children.insert(_children.begin() + index, child);
     child->setParent(this);
-    DisplayChanges::note();
+    noteChange();
     child->dispatchEventWith(Event::ADDED, true);
     if (stage() && child->_parent == this) {
         if (auto* c = child->asContainer()) {
@@ -59,7 +59,7 @@ DisplayObjectContainer::Ptr DisplayObjectContainer::removeChildAt(int index, boo
     if (it != _children.end()) {
         _children.erase(it);
         child->setParent(nullptr);
-        DisplayChanges::note();
+        noteChange();
     }
     if (dispose) child->dispose();
     return child;
@@ -103,14 +103,14 @@ void DisplayObjectContainer::setChildIndex(DisplayObject* child, int index) {
     Ptr keep = _children[size_t(old)];
     _children.erase(_children.begin() + old);
     _children.insert(_children.begin() + index, std::move(keep));
-    DisplayChanges::note();
+    noteChange();
 }
 
 void DisplayObjectContainer::swapChildren(DisplayObject* a, DisplayObject* b) {
     int ia = getChildIndex(a), ib = getChildIndex(b);
     if (ia < 0 || ib < 0) return;
     std::swap(_children[size_t(ia)], _children[size_t(ib)]);
-    DisplayChanges::note();
+    noteChange();
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* object) const {

@@ -52,20 +52,14 @@ struct ShadowPass {
 
 using ColorMatrix = std::array<float, 20>;
 
-// Counts every change that can alter what the display list draws (a setter given a new value, a child
-// added or removed, pixels uploaded, a filter changed): the stage flattens again only when it moved.
+// Counts every change that can alter what a stage draws (a setter given a new value on a shown object,
+// a child added or removed, pixels uploaded, a filter changed): the stage flattens again only when it
+// moved.
 class DisplayChanges {
   public:
     DisplayChanges() = delete;
     static uint64_t count() { return counter(); }
     static void note() { ++counter(); }
-    // Assigns `value` to `field` and notes a change when it differs.
-    template <class T>
-    static void assign(T& field, const T& value) {
-        if (field == value) return;
-        field = value;
-        note();
-    }
 
   private:
     static uint64_t& counter() {

@@ -17,7 +17,7 @@ void Stage::setStageSize(double width, double height) {
     if (width == _width && height == _height) return;
     _width = width;
     _height = height;
-    DisplayChanges::note();
+    noteChange();
     dispatchEventWith(Event::RESIZE, false, Point{width, height});
 }
 

@@ -38,7 +38,7 @@ class Stage : public DisplayObjectContainer {
     // Dispatches "resize" (data: the new size as a Point) when the size changes.
     void setStageSize(double width, double height);
     uint32_t color() const { return _color; }
-    void setColor(uint32_t color) { DisplayChanges::assign(_color, color); }
+    void setColor(uint32_t color) { assignDrawn(_color, color); }
     double frameRate() const { return _frameRate; }
     // Also sets the frame rate of the loop the stage is attached to.
     void setFrameRate(double fps);

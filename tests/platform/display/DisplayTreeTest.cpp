@@ -411,8 +411,8 @@ TEST(RenderListFlatten, LeavesOutWhatLiesWhollyOutsideTheStageOrItsClip) {
     }
 }
 
-// The stage flattens again only after something that draws changed; every kind of change counts, and
-// a setter given the value it had does not.
+// The stage flattens again only after something that draws changed; every kind of change counts, but
+// not a setter given the value it had, nor a change to what cannot show (hidden, faded out, off stage).
 TEST(RenderListFlatten, FlattensAgainOnlyAfterAChangeThatCanShow) {
     struct Counted : Quad {
         Counted() : Quad(10, 10) {}
@@ -452,7 +452,6 @@ TEST(RenderListFlatten, FlattensAgainOnlyAfterAChangeThatCanShow) {
         {"scale", [&] { image->setScale(2); }, true},
         {"rotation", [&] { image->setRotation(0.5); }, true},
         {"alpha", [&] { group->setAlpha(0.5); }, true},
-        {"visibility", [&] { quad->setVisible(false); }, true},
         {"blend mode", [&] { quad->setBlendMode(BlendMode::ADD); }, true},
         {"a filter", [&] { image->setFilter(shadow); }, true},
         {"the filter's settings", [&] { shadow->setDistance(9); }, true},
@@ -484,6 +483,14 @@ TEST(RenderListFlatten, FlattensAgainOnlyAfterAChangeThatCanShow) {
          true},
         {"pixels", [&] { image->texture()->root()->uploadPixels(4, 4, std::vector<uint8_t>(64, 9)); }, true},
         {"texture disposed", [&] { image->texture()->dispose(); }, true},
+        {"visibility", [&] { quad->setVisible(false); }, true},
+        {"hidden: moved", [&] { quad->setX(30); }, false},
+        {"shown again", [&] { quad->setVisible(true); }, true},
+        {"faded out", [&] { group->setAlpha(0); }, true},
+        {"under a faded parent: turned", [&] { image->setRotation(1); }, false},
+        {"faded in", [&] { group->setAlpha(1); }, true},
+        {"off the stage: moved", [&] { loose->setX(40); }, false},
+        {"put on the stage", [&] { stage->addChild(loose); }, true},
         {"stage colour", [&] { stage->setColor(0x333333); }, true},
         {"stage size", [&] { stage->setStageSize(200, 100); }, true},
     };
