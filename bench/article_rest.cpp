@@ -11,17 +11,12 @@
 #include <string>
 
 #include "BenchTarget.h"
-#include "app/AppHarness.h"
 #include "assets/screens/LoadingSpinner.h"
 #include "front/pagelist/PageListController.h"
 #include "front/pagelist/PageListScreen.h"
 #include "front/pagelist/renderer/ListItemRendererBase.h"
-#include "front/pagelogin/LoginController.h"
-#include "front/pagelogin/LoginScreen.h"
-#include "platform/core/Trace.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/List.h"
-#include "platform/ui/TextInput.h"
+#include "support/TestApp.h"
 #include "viewer/controller/PageContainerController.h"
 #include "viewer/controller/PageController.h"
 #include "viewer/controller/PageSectionScreenArticle.h"
@@ -40,33 +35,17 @@ struct Rest {
 };
 Rest rest;
 
-template <typename Done>
-bool settleUntil(test::AppHarness& app, Done done, double limitMs = 30000) {
-    for (double t = 0; t < limitMs && !done(); t += 250)
-        app.settle(250);
-    return done();
-}
-
 Rest measure() {
     Rest out;
     // Every page processed already: no notice comes up over the article later.
     service::ServiceOptions options = test::ServiceFixture::defaultOptions();
     options.pendingPolls = 0;
-    test::AppHarness app(options);
+    test::TestApp app(options);
     app.launch(HeadlessDrawing::SOFTWARE);
     auto* root = app.root();
     if (!root) return out;
-    auto login = root->loginController()->loginScreen();
-    login->onEmailFocusIn();
-    login->emailInput()->setText(test::ServiceFixture::SAMPLE_EMAIL);
-    login->onPasswordFocusIn();
-    login->passwordInput()->setText(test::ServiceFixture::SAMPLE_PASSWORD);
-    login->mainButton()->dispatchEventWith(Event::TRIGGERED);
-    app.settle();
-    if (auto notice = AlertDialog::current()) {
-        notice->answer(0);
-        app.settle();
-    }
+    app.signIn();
+    app.answerDialog(0);
     auto list = std::static_pointer_cast<PageListScreen>(root->listController()->getView());
     if (!list || !list->isListBuilt()) return out;
     list->list()->validate();
@@ -80,7 +59,7 @@ Rest measure() {
             std::dynamic_pointer_cast<PageSectionScreenArticle>(viewer->pageControllers()[0]->view());
         return article && article->sectionScreen() && article->sectionScreen()->isSetupCompleted();
     };
-    if (!settleUntil(app, opened)) return out;
+    if (!app.settleUntil(opened, 30000)) return out;
     // The loading spinner's fade-out is the last thing that moves.
     app.settle(LoadingSpinner::FADE_SECONDS * 1000 + 1000);
 
@@ -112,11 +91,7 @@ BENCHMARK(BM_ArticleAtRest)->Iterations(1)->UseManualTime()->Unit(benchmark::kMi
 }  // namespace
 
 int main(int argc, char** argv) {
-    setTraceSink([](const std::string&) {});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    setTraceSink({});
+    bench::runSilenced(&argc, argv);
     if (!rest.ok) return 1;
     std::printf(
         "article at rest: %d frames run in %.0f s, %.1f drawn a second; a frame not drawn costs %.3f ms "

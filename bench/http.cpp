@@ -1,11 +1,16 @@
 // 1,000 sequential 2 KB GETs on loopback: through HttpClient on the loop, and through one bare libcurl easy
-// handle with keep-alive. Prints the ratio of the two; the target is 1.3 or less.
+// handle with keep-alive. Prints both times and their ratio; the target is 1.15 or less.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <limits>
 #include <string>
+#include <vector>
+
+#include <time.h>
 
 #include "BareCurl.h"
 #include "BenchTarget.h"
@@ -16,8 +21,9 @@
 namespace {
 
 constexpr int REQUESTS = 1000;
-double bestClient = std::numeric_limits<double>::infinity();
-double bestCurl = std::numeric_limits<double>::infinity();
+// The ratio is taken in pairs of shorter runs, one of each side.
+constexpr int PAIRS = 50;
+constexpr int PAIR_REQUESTS = 200;
 
 tarsel::test::TestHttpServer& server() {
     static tarsel::test::TestHttpServer s;
@@ -29,36 +35,57 @@ tarsel::test::TestHttpServer& server() {
     return s;
 }
 
+// One run of the requests through the client; false when one failed or came back short.
+bool throughClient(tarsel::Loop& loop, tarsel::HttpClient& client, const std::string& url,
+                   int requests = REQUESTS) {
+    int left = requests;
+    size_t bytes = 0;
+    bool failed = false;
+    std::function<void()> next = [&] {
+        client.get(
+            url,
+            [&](const tarsel::HttpResponse& r) {
+                bytes += r.text.size();
+                if (--left == 0) {
+                    loop.quit();
+                } else {
+                    next();
+                }
+            },
+            [&](const std::string&) {
+                failed = true;
+                loop.quit();
+            });
+    };
+    next();
+    loop.run();
+    return !failed && bytes == size_t(requests) * 2048;
+}
+
+bool throughCurl(bench::BareCurl& curl, size_t& bytes, int requests = REQUESTS) {
+    bytes = 0;
+    for (int i = 0; i < requests; ++i) {
+        if (!curl.perform()) return false;
+    }
+    return bytes == size_t(requests) * 2048;
+}
+
+// Seconds of processor time the calling thread has used: what each side costs on its own, without the
+// server's time and the wake-ups between them.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// The raw times of each side, as Google Benchmark lists them.
 void BM_HttpClient(benchmark::State& state) {
     const std::string url = server().url("/2k");
     tarsel::Loop loop;
     loop.makeCurrent();
     tarsel::HttpClient client(loop);
     for (auto _ : state) {
-        int left = REQUESTS;
-        size_t bytes = 0;
-        bool failed = false;
-        std::function<void()> next = [&] {
-            client.get(
-                url,
-                [&](const tarsel::HttpResponse& r) {
-                    bytes += r.text.size();
-                    if (--left == 0) {
-                        loop.quit();
-                    } else {
-                        next();
-                    }
-                },
-                [&](const std::string&) {
-                    failed = true;
-                    loop.quit();
-                });
-        };
-        const auto start = std::chrono::steady_clock::now();
-        next();
-        loop.run();
-        bench::endIteration(state, bestClient, start);
-        if (failed || bytes != size_t(REQUESTS) * 2048) bench::skipWithError(state, "a request failed");
+        if (!throughClient(loop, client, url)) bench::skipWithError(state, "a request failed");
     }
 }
 
@@ -68,18 +95,12 @@ void BM_CurlEasy(benchmark::State& state) {
     curl.setUrl(server().url("/2k"));
     curl.countInto(bytes);
     for (auto _ : state) {
-        bytes = 0;
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < REQUESTS; ++i) {
-            if (!curl.perform()) bench::skipWithError(state, "a request failed");
-        }
-        bench::endIteration(state, bestCurl, start);
-        if (bytes != size_t(REQUESTS) * 2048) bench::skipWithError(state, "short replies");
+        if (!throughCurl(curl, bytes)) bench::skipWithError(state, "a request failed");
     }
 }
 
-BENCHMARK(BM_CurlEasy)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HttpClient)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CurlEasy)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HttpClient)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -87,12 +108,53 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (bestClient < std::numeric_limits<double>::infinity() &&
-        bestCurl < std::numeric_limits<double>::infinity()) {
-        const double ratio = bestClient / bestCurl;
-        std::printf("HttpClient %.1f ms, bare libcurl %.1f ms for %d GETs of 2 KB\n", bestClient * 1000,
-                    bestCurl * 1000, REQUESTS);
-        bench::reportTarget("HttpClient against bare libcurl", ratio, 1.3);
+
+    // The machine is shared, and where the scheduler puts the server's thread against ours changes a
+    // run's time by a third. So the two sides run in pairs of short runs, each pair close in time and in
+    // alternating order, and the ratio is the median of the pairs' ratios; the time of 1,000 requests is
+    // the median of each side's runs, scaled.
+    const std::string url = server().url("/2k");
+    tarsel::Loop loop;
+    loop.makeCurrent();
+    tarsel::HttpClient client(loop);
+    bench::BareCurl curl;
+    size_t bytes = 0;
+    curl.setUrl(url);
+    curl.countInto(bytes);
+    std::vector<double> ratios, clientTimes, curlTimes, clientCpu, curlCpu;
+    for (int pair = 0; pair < PAIRS; ++pair) {
+        double wall[2] = {0, 0};
+        double cpu[2] = {0, 0};
+        for (int k = 0; k < 2; ++k) {
+            const int side = (pair + k) % 2;  // 0: bare libcurl, 1: HttpClient
+            const double cpuStart = threadSeconds();
+            const auto start = std::chrono::steady_clock::now();
+            const bool ok = side == 0 ? throughCurl(curl, bytes, PAIR_REQUESTS)
+                                      : throughClient(loop, client, url, PAIR_REQUESTS);
+            wall[side] = bench::secondsSince(start);
+            cpu[side] = threadSeconds() - cpuStart;
+            if (!ok) bench::errorSeen = true;
+        }
+        ratios.push_back(wall[1] / wall[0]);
+        curlTimes.push_back(wall[0]);
+        clientTimes.push_back(wall[1]);
+        curlCpu.push_back(cpu[0]);
+        clientCpu.push_back(cpu[1]);
     }
-    return bench::errorSeen ? 1 : 0;
+    if (bench::errorSeen) {
+        std::printf("a request failed\n");
+        return 1;
+    }
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const double scale = double(REQUESTS) / PAIR_REQUESTS;
+    std::printf("HttpClient %.1f ms, bare libcurl %.1f ms for %d GETs of 2 KB (medians of %d runs of %d)\n",
+                median(clientTimes) * scale * 1e3, median(curlTimes) * scale * 1e3, REQUESTS, PAIRS,
+                PAIR_REQUESTS);
+    std::printf("processor time of our thread per request: HttpClient %.1f us, bare libcurl %.1f us\n",
+                median(clientCpu) / PAIR_REQUESTS * 1e6, median(curlCpu) / PAIR_REQUESTS * 1e6);
+    bench::reportTarget("HttpClient against bare libcurl", median(ratios), 1.15);
+    return 0;
 }

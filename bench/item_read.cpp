@@ -1,4 +1,6 @@
-// Reading a 1 MB item document into models against parsing the same bytes with pugixml alone.
+// Reading a 1 MB item document into models against parsing the same bytes with pugixml alone. Also printed:
+// the parse plus a bare walk over every node and attribute, the floor of any reader that goes through
+// pugixml's tree.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -37,6 +39,23 @@ void readModels() {
     benchmark::DoNotOptimize(root.numChildren());
 }
 
+size_t walked = 0;
+
+void walk(const pugi::xml_node& node) {
+    for (auto a = node.first_attribute(); a; a = a.next_attribute())
+        walked += static_cast<unsigned char>(a.name()[0]) + static_cast<unsigned char>(a.value()[0]);
+    for (auto c = node.first_child(); c; c = c.next_sibling()) {
+        walked += static_cast<unsigned char>(c.name()[0]);
+        walk(c);
+    }
+}
+
+void parseAndWalk() {
+    pugi::xml_document doc;
+    walk(tarsel::ItemXml::parse(doc, document()));
+    benchmark::DoNotOptimize(walked);
+}
+
 void parseOnly() {
     pugi::xml_document doc;
     benchmark::DoNotOptimize(doc.load_buffer(document().data(), document().size()));
@@ -66,12 +85,16 @@ int main(int argc, char** argv) {
     // weighs on both sides of the ratio alike.
     double a = 1e9;
     double b = 1e9;
+    double w = 1e9;
     for (int round = 0; round < 20; ++round) {
         a = std::min(a, bench::bestSeconds(1, readModels));
         b = std::min(b, bench::bestSeconds(1, parseOnly));
+        w = std::min(w, bench::bestSeconds(1, parseAndWalk));
     }
     std::printf("item document of %zu bytes: models %.2f ms, pugixml alone %.2f ms\n", document().size(),
                 a * 1e3, b * 1e3);
-    bench::reportTarget("models against pugixml alone", a / b, 3);
+    std::printf("floor: pugixml and a bare walk of its tree %.2f ms (%.2f x pugixml alone)\n", w * 1e3,
+                w / b);
+    bench::reportTarget("models against pugixml alone", a / b, 2.5);
     return 0;
 }

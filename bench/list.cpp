@@ -13,19 +13,14 @@
 #include <string>
 
 #include "BenchTarget.h"
-#include "app/AppHarness.h"
 #include "front/pagelist/PageListController.h"
 #include "front/pagelist/PageListScreen.h"
 #include "front/pagelist/renderer/ThumbnailListItemRenderer.h"
-#include "front/pagelogin/LoginController.h"
-#include "front/pagelogin/LoginScreen.h"
 #include "platform/backend/SdlRenderer.h"
-#include "platform/core/Trace.h"
 #include "platform/display/Image.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/List.h"
-#include "platform/ui/TextInput.h"
 #include "support/GeneratedCompany.h"
+#include "support/TestApp.h"
 
 using namespace tarsel;
 
@@ -44,24 +39,7 @@ struct Drag {
     int shadowsMade = 0;
 };
 
-bool signIn(test::AppHarness& app) {
-    auto* root = app.root();
-    if (!root) return false;
-    auto screen = root->loginController()->loginScreen();
-    screen->onEmailFocusIn();
-    screen->emailInput()->setText(test::ServiceFixture::SAMPLE_EMAIL);
-    screen->onPasswordFocusIn();
-    screen->passwordInput()->setText(test::ServiceFixture::SAMPLE_PASSWORD);
-    screen->mainButton()->dispatchEventWith(Event::TRIGGERED);
-    app.settle();
-    if (auto notice = AlertDialog::current()) {
-        notice->answer(0);
-        app.settle();
-    }
-    return true;
-}
-
-bool allCoversShown(test::AppHarness& app, int magazines) {
+bool allCoversShown(test::TestApp& app, int magazines) {
     auto screen = std::static_pointer_cast<PageListScreen>(app.root()->listController()->getView());
     if (!screen || !screen->isListBuilt()) return false;
     auto& list = *screen->list();
@@ -77,12 +55,12 @@ bool allCoversShown(test::AppHarness& app, int magazines) {
 Drag drag(int magazines) {
     Drag out;
     test::GeneratedCompany company(magazines);
-    test::AppHarness app(company.serviceOptions());
+    test::TestApp app(company.serviceOptions());
     app.launch(HeadlessDrawing::SOFTWARE);
-    if (!signIn(app)) return out;
-    for (int waited = 0; waited < 600 && !allCoversShown(app, magazines); ++waited)
-        app.settle(250);
-    if (!allCoversShown(app, magazines)) return out;
+    if (!app.root()) return out;
+    app.signIn();
+    app.answerDialog(0);
+    if (!app.settleUntil([&] { return allCoversShown(app, magazines); }, 150000)) return out;
     app.settle(1000);
 
     auto& input = app.backend().input();
@@ -134,11 +112,7 @@ BENCHMARK(BM_ListDrag)->Arg(30)->Arg(300)->Iterations(1)->UseManualTime()->Unit(
 }  // namespace
 
 int main(int argc, char** argv) {
-    setTraceSink([](const std::string&) {});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    setTraceSink({});
+    bench::runSilenced(&argc, argv);
     if (short30.bestMs < 0 || long300.bestMs < 0) return 1;
     for (const Drag* d : {&short30, &long300}) {
         std::printf(

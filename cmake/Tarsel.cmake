@@ -17,9 +17,9 @@ function(tarsel_subsystem name)
   endif()
   if(name STREQUAL "platform")
     # The runtime's system libraries are the platform's own; its headers show only pugixml and JSON.
-    target_link_libraries(tarsel_platform PRIVATE PkgConfig::SDL2 PkgConfig::FONTCONFIG PkgConfig::CURL
-                          OpenSSL::Crypto)
-    target_link_libraries(tarsel_platform PUBLIC PkgConfig::PUGIXML nlohmann_json::nlohmann_json
+    target_link_libraries(tarsel_platform PRIVATE PkgConfig::SDL2 PkgConfig::FONTCONFIG PkgConfig::TEXTSHAPING
+                          PkgConfig::CURL PkgConfig::TURBOJPEG OpenSSL::Crypto)
+    target_link_libraries(tarsel_platform PUBLIC pugixml::static nlohmann_json::nlohmann_json
                           Threads::Threads)
   endif()
 endfunction()
@@ -30,6 +30,7 @@ function(tarsel_testkit)
   add_library(tarsel_testkit STATIC ${srcs})
   target_include_directories(tarsel_testkit PUBLIC ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(tarsel_testkit PUBLIC tarsel_platform PkgConfig::HTTPLIB GTest::gtest GTest::gmock)
+  target_link_libraries(tarsel_testkit PRIVATE PkgConfig::PICTUREWRITERS)
   # Tests read fixtures from the sources; the shipped binaries know nothing of them.
   target_compile_definitions(tarsel_testkit PUBLIC TARSEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   # The ServiceFixture runs the stand-in service in-process.

@@ -12,7 +12,7 @@ namespace {
 
 int usage() {
     std::cerr << "usage: tarsel-service [--port N (8765)] [--root DIR (service-root beside this program)] "
-                 "[--accounts FILE] [--pending-polls N]\n"
+                 "[--accounts FILE] [--pending-polls N] [--token-file FILE]\n"
                  "                      [--fault PATH=OUTCOME[,OUTCOME...]]... [--verbose]\n"
                  "       tarsel-service --hash-password   (reads a password on standard input)\n";
     return 2;
@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--pending-polls" && value(v) && toInt(v, options.pendingPolls)) {
         } else if (arg == "--root" && value(options.root)) {
         } else if (arg == "--accounts" && value(options.accountsPath)) {
+        } else if (arg == "--token-file" && value(options.controlTokenFile)) {
         } else if (arg == "--fault" && value(v)) {
             faults.push_back(v);
         } else if (arg == "--verbose") {
@@ -88,6 +89,9 @@ int main(int argc, char** argv) {
     }
     std::cout << "tarsel-service - listening on " << service.baseUrl() << " (root " << options.root << ")"
               << std::endl;
+    // Printed this once; the file beside the root holds it while the service runs.
+    std::cout << "tarsel-service - control token " << service.controlToken() << " (in "
+              << service.controlTokenFile() << ")" << std::endl;
     int received = 0;
     sigwait(&signals, &received);
     service.stop();

@@ -5,18 +5,22 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/io/Files.h"
+#include "platform/io/Json.h"
+
 namespace tarsel::service {
 
-AccountStore::AccountStore(std::string path) : _path(std::move(path)) {
+AccountStore::AccountStore(std::string path, int iterations)
+    : _path(std::move(path)), _iterations(iterations) {
     if (!_path.empty()) _loaded = load();
 }
 
 bool AccountStore::load() {
-    std::ifstream in(_path);
-    if (!in) return false;
-    auto json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json["accounts"].is_array()) return false;
-    for (const auto& a : json["accounts"]) {
+    auto text = tarsel::Files::readFile(_path);
+    auto json = text ? tarsel::Json::parse(*text) : std::nullopt;
+    const auto* accounts = json ? tarsel::Json::get(*json, "accounts") : nullptr;
+    if (!accounts || !accounts->is_array()) return false;
+    for (const auto& a : *accounts) {
         if (!a.is_object()) continue;
         Account account;
         account.hash.saltHex = a.value("salt", "");
@@ -53,16 +57,26 @@ bool AccountStore::save() const {
 }
 
 bool AccountStore::verify(const std::string& email, const std::string& password) const {
-    std::lock_guard<std::mutex> lock(_mutex);
-    auto it = _accounts.find(email);
-    if (it == _accounts.end() || it->second.state != State::Confirmed) return false;
-    return it->second.hash.matches(password);
+    // Every answer costs one hash, so the time taken does not tell which addresses have an account.
+    std::optional<Account> account;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        auto it = _accounts.find(email);
+        if (it != _accounts.end()) account = it->second;
+    }
+    if (!account) {
+        std::call_once(_dummyMade, [this] { _dummy = PasswordHash::create("no account", _iterations); });
+        if (_dummy) _dummy->matches(password);
+        return false;
+    }
+    const bool matches = account->hash.matches(password);
+    return matches && account->state == State::Confirmed;
 }
 
 AccountStore::AddResult AccountStore::add(const std::string& email, const std::string& password,
                                           State state) {
     if (email.empty() || email.find('@') == std::string::npos || password.empty()) return AddResult::Invalid;
-    auto hash = PasswordHash::create(password);
+    auto hash = PasswordHash::create(password, _iterations);
     if (!hash) return AddResult::Failed;
     std::lock_guard<std::mutex> lock(_mutex);
     if (_accounts.count(email)) return AddResult::Exists;

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "server/PasswordHash.h"
@@ -15,8 +16,9 @@ class AccountStore {
     enum class State { Confirmed, Pending };
     enum class AddResult { Added, Exists, Invalid, Failed };
 
-    // Reads `path` when it exists; an empty path keeps the accounts in memory only.
-    explicit AccountStore(std::string path = "");
+    // Reads `path` when it exists; an empty path keeps the accounts in memory only. New hashes take
+    // `iterations`.
+    explicit AccountStore(std::string path = "", int iterations = PasswordHash::DEFAULT_ITERATIONS);
 
     // True for a confirmed account whose password matches. E-mail and password are taken as typed.
     bool verify(const std::string& email, const std::string& password) const;
@@ -35,6 +37,10 @@ class AccountStore {
     bool save() const;
 
     std::string _path;
+    int _iterations;
+    // Hashed for an address without an account, so that its answer takes as long; made on first use.
+    mutable std::once_flag _dummyMade;
+    mutable std::optional<PasswordHash> _dummy;
     bool _loaded = false;
     mutable std::mutex _mutex;
     std::map<std::string, Account> _accounts;

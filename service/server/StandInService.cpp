@@ -1,7 +1,11 @@
 #include "server/StandInService.h"
 
+#include <fcntl.h>
 #include <httplib.h>
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -12,6 +16,8 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/io/Json.h"
+#include "server/StandInServer.h"
 #include "shell/api/RequestWrapper.h"
 
 namespace tarsel::service {
@@ -77,6 +83,40 @@ std::optional<fs::path> resolveFile(const fs::path& filesRoot, const std::string
     return full;
 }
 
+std::optional<std::string> randomHex(size_t bytes) {
+    std::string raw(bytes, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(raw.data()), static_cast<int>(bytes)) != 1)
+        return std::nullopt;
+    static const char* digits = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : raw) {
+        out += digits[c >> 4];
+        out += digits[c & 0xF];
+    }
+    return out;
+}
+
+// Written only for its owner: whoever reads it can change what the service answers.
+bool writePrivateFile(const fs::path& file, const std::string& text) {
+    std::error_code ec;
+    fs::remove(file, ec);
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    return ::close(fd) == 0 && ok;
+}
+
+// The request object as logged: one member after the other, the password blanked, nothing copied.
+std::string shownRequest(const json& object) {
+    std::string out = "{";
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (out.size() > 1) out += ",";
+        out += tarsel::Json::stringify(json(it.key())) + ":" +
+               (it.key() == "password" ? std::string("\"***\"") : tarsel::Json::stringify(it.value()));
+    }
+    return out + "}";
+}
+
 std::optional<std::string> readFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
@@ -91,16 +131,21 @@ struct StandInService::Impl {
     explicit Impl(ServiceOptions opts)
         : options(std::move(opts)),
           accounts(options.accountsPath.empty() ? (fs::path(options.root) / "accounts.json").string()
-                                                : options.accountsPath),
+                                                : options.accountsPath,
+                   options.passwordIterations),
+          server(std::chrono::milliseconds(options.requestDeadlineMs)),
+          controlToken(randomHex(32).value_or("")),
           pendingPolls(options.pendingPolls),
           started(std::chrono::steady_clock::now()) {}
 
     ServiceOptions options;
-    httplib::Server server;
+    AccountStore accounts;
+    StandInServer server;
+    std::string controlToken;
     std::thread thread;
     int port = 0;
     FaultScript faults;
-    AccountStore accounts;
+    fs::path controlTokenFile;
 
     mutable std::mutex mutex;
     std::vector<LoggedRequest> log;
@@ -175,11 +220,9 @@ struct StandInService::Impl {
         }
         auto text = RequestWrapper::unwrap(req.body);
         if (!text) return std::nullopt;
-        auto object = json::parse(*text, nullptr, false);
-        if (object.is_discarded() || !object.is_object()) return std::nullopt;
-        auto shown = object;
-        if (shown.contains("password")) shown["password"] = "***";
-        entry.request = shown.dump();
+        auto object = tarsel::Json::parse(*text);
+        if (!object || !object->is_object()) return std::nullopt;
+        entry.request = shownRequest(*object);
         return object;
     }
 
@@ -224,8 +267,11 @@ struct StandInService::Impl {
         if (!object) return badRequest(res);
         if (replyVariant(outcome, res)) return;
         auto result = accounts.add(textMember(*object, "email"), textMember(*object, "password"));
-        res.set_content(RequestWrapper::replyShapeA(result == AccountStore::AddResult::Added ? "{}" : "null"),
-                        JSON_TYPE);
+        // An address that has an account is answered as accepted too (and nothing is added), or the reply
+        // would tell whoever asks which addresses have accounts.
+        const bool accepted =
+            result == AccountStore::AddResult::Added || result == AccountStore::AddResult::Exists;
+        res.set_content(RequestWrapper::replyShapeA(accepted ? "{}" : "null"), JSON_TYPE);
     }
 
     void process(const httplib::Request& req, httplib::Response& res, const std::string& outcome,
@@ -258,8 +304,8 @@ struct StandInService::Impl {
     }
 
     void analytics(const httplib::Request& req, httplib::Response& res, const std::string&, LoggedRequest&) {
-        auto batch = json::parse(req.body, nullptr, false);
-        if (batch.is_discarded() || !batch.is_object()) return badRequest(res);
+        auto batch = tarsel::Json::parse(req.body);
+        if (!batch || !batch->is_object()) return badRequest(res);
         res.set_content("{}", JSON_TYPE);
     }
 
@@ -286,30 +332,72 @@ struct StandInService::Impl {
         res.set_content(*body, contentTypeOf(*path).c_str());
     }
 
-    void control() {
-        server.Post("/__control/script", [this](const httplib::Request& req, httplib::Response& res) {
-            auto body = json::parse(req.body, nullptr, false);
-            if (body.is_discarded() || !body.is_object() || !body["path"].is_string() ||
-                !body["outcomes"].is_array())
-                return badRequest(res);
-            std::vector<std::string> outcomes;
-            for (const auto& o : body["outcomes"]) {
-                if (!o.is_string() || !FaultScript::isKnown(o.get<std::string>())) return badRequest(res);
-                outcomes.push_back(o.get<std::string>());
+    // The token in constant time, and for a POST a JSON body: a form posted by a web page can carry
+    // neither. False when the request was answered with the refusal.
+    bool controlAllowed(const httplib::Request& req, httplib::Response& res) const {
+        const std::string given = req.get_header_value("Authorization");
+        const std::string expected = "Bearer " + controlToken;
+        const bool tokenOk = !controlToken.empty() && given.size() == expected.size() &&
+                             CRYPTO_memcmp(given.data(), expected.data(), given.size()) == 0;
+        if (!tokenOk) {
+            res.status = 403;
+            res.set_content("{\"error\":\"control token required\"}", JSON_TYPE);
+            return false;
+        }
+        if (req.method == "POST") {
+            std::string type = req.get_header_value("Content-Type");
+            type = type.substr(0, type.find(';'));
+            type.erase(type.find_last_not_of(" \t") + 1);
+            for (auto& c : type)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (type != "application/json") {
+                res.status = 415;
+                res.set_content("{\"error\":\"application/json only\"}", JSON_TYPE);
+                return false;
             }
-            faults.set(body["path"].get<std::string>(), std::move(outcomes));
-            res.set_content("{}", JSON_TYPE);
-        });
-        server.Post("/__control/processing", [this](const httplib::Request& req, httplib::Response& res) {
-            auto body = json::parse(req.body, nullptr, false);
-            if (body.is_discarded() || !body.is_object() || !body["pendingPolls"].is_number_integer())
-                return badRequest(res);
-            std::lock_guard<std::mutex> lock(mutex);
-            pendingPolls = body["pendingPolls"].get<int>();
-            polls.clear();
-            res.set_content("{}", JSON_TYPE);
-        });
-        server.Post("/__control/reset", [this](const httplib::Request&, httplib::Response& res) {
+        }
+        return true;
+    }
+
+    void controlRoute(const char* method, const std::string& path, httplib::Server::Handler route) {
+        auto guarded = [this, route](const httplib::Request& req, httplib::Response& res) {
+            if (controlAllowed(req, res)) route(req, res);
+        };
+        if (std::string(method) == "GET") {
+            server.Get(path, guarded);
+        } else {
+            server.Post(path, guarded);
+        }
+    }
+
+    void control() {
+        controlRoute("POST", "/__control/script",
+                     [this](const httplib::Request& req, httplib::Response& res) {
+                         auto body = tarsel::Json::parse(req.body);
+                         const auto* path = body ? tarsel::Json::get(*body, "path") : nullptr;
+                         const auto* list = body ? tarsel::Json::get(*body, "outcomes") : nullptr;
+                         if (!path || !path->is_string() || !list || !list->is_array())
+                             return badRequest(res);
+                         std::vector<std::string> outcomes;
+                         for (const auto& o : *list) {
+                             if (!o.is_string() || !FaultScript::isKnown(o.get<std::string>()))
+                                 return badRequest(res);
+                             outcomes.push_back(o.get<std::string>());
+                         }
+                         faults.set(path->get<std::string>(), std::move(outcomes));
+                         res.set_content("{}", JSON_TYPE);
+                     });
+        controlRoute("POST", "/__control/processing",
+                     [this](const httplib::Request& req, httplib::Response& res) {
+                         auto body = tarsel::Json::parse(req.body);
+                         const auto* polls = body ? tarsel::Json::get(*body, "pendingPolls") : nullptr;
+                         if (!polls || !polls->is_number_integer()) return badRequest(res);
+                         std::lock_guard<std::mutex> lock(mutex);
+                         pendingPolls = polls->get<int>();
+                         this->polls.clear();
+                         res.set_content("{}", JSON_TYPE);
+                     });
+        controlRoute("POST", "/__control/reset", [this](const httplib::Request&, httplib::Response& res) {
             faults.clear();
             std::lock_guard<std::mutex> lock(mutex);
             log.clear();
@@ -317,7 +405,7 @@ struct StandInService::Impl {
             polls.clear();
             res.set_content("{}", JSON_TYPE);
         });
-        server.Get("/__control/log", [this](const httplib::Request&, httplib::Response& res) {
+        controlRoute("GET", "/__control/log", [this](const httplib::Request&, httplib::Response& res) {
             json list = json::array();
             std::lock_guard<std::mutex> lock(mutex);
             for (const auto& e : log) {
@@ -329,7 +417,8 @@ struct StandInService::Impl {
                                 {"request", e.request},
                                 {"sameBodyCount", e.sameBodyCount}});
             }
-            res.set_content(list.dump(2), JSON_TYPE);
+            // Paths are what clients sent, not always UTF-8.
+            res.set_content(tarsel::Json::stringify(list, 2), JSON_TYPE);
         });
     }
 
@@ -380,6 +469,19 @@ bool StandInService::start() {
         if (!s.bind_to_port("127.0.0.1", _impl->options.port)) return false;
         _impl->port = _impl->options.port;
     }
+    s.widenBacklog();
+    if (_impl->controlToken.empty()) return false;
+    _impl->controlTokenFile = _impl->options.controlTokenFile;
+    if (_impl->controlTokenFile.empty()) {
+        auto root = fs::absolute(_impl->options.root).lexically_normal();
+        if (root.filename().empty()) root = root.parent_path();
+        _impl->controlTokenFile =
+            root.parent_path() / (root.filename().string() + "." + std::to_string(_impl->port) + ".token");
+    }
+    if (!writePrivateFile(_impl->controlTokenFile, _impl->controlToken + "\n")) {
+        std::cerr << "tarsel-service - cannot write the control token to " << _impl->controlTokenFile.string()
+                  << "\n";
+    }
     _impl->thread = std::thread([this] { _impl->server.listen_after_bind(); });
     // A stop before the listener runs would be lost, so wait for it.
     while (!s.is_running())
@@ -391,6 +493,8 @@ void StandInService::stop() {
     if (!_impl->thread.joinable()) return;
     _impl->server.stop();
     _impl->thread.join();
+    std::error_code ec;
+    fs::remove(_impl->controlTokenFile, ec);
 }
 
 bool StandInService::running() const {
@@ -422,6 +526,18 @@ void StandInService::resetProcessing() {
 std::vector<LoggedRequest> StandInService::requestLog() const {
     std::lock_guard<std::mutex> lock(_impl->mutex);
     return _impl->log;
+}
+
+std::string StandInService::controlTokenFile() const {
+    return _impl->controlTokenFile.string();
+}
+
+std::string StandInService::controlToken() const {
+    return _impl->controlToken;
+}
+
+std::string StandInService::answer(const std::string& rawRequest) {
+    return _impl->server.answer(rawRequest);
 }
 
 void StandInService::clearRequestLog() {

@@ -6,8 +6,12 @@
 //   /analytics/api/analytics  analytics events, plain JSON in, {} out
 //   /api/...                the same APIs without a prefix
 //   /site, /site.html, /link.html  small static pages for the links of the sample content
-//   /__control/...          scripts of outcomes, the request log, the processing counter (see FaultScript)
-// The server runs on its own threads; everything it shares is guarded.
+//   /__control/...          scripts of outcomes, the request log, the processing counter (see FaultScript);
+//                           only with the control token ("Authorization: Bearer <token>") and, for a
+//                           POST, an application/json body
+// The server runs on its own threads; everything it shares is guarded. The control token is made at start
+// and written to controlTokenFile() (readable by its owner only), so only who can read that file, not any
+// local process or a web page posting a form, can change what the service answers.
 #pragma once
 
 #include <memory>
@@ -32,6 +36,12 @@ struct ServiceOptions {
     std::string companyProfileGuid = "0F5E7A32-1B2C-4D5E-8F90-ABCDEF012345";
     // Echo each request (method, path, status) on standard output.
     bool verbose = false;
+    // Time for each request to arrive whole, from the moment the server waits for it.
+    int requestDeadlineMs = 5000;
+    // Where the control token is written; empty means beside the root: "<root>.<port>.token".
+    std::string controlTokenFile;
+    // Cost of the hashes of new accounts (and of the stand-in hash for unknown addresses).
+    int passwordIterations = PasswordHash::DEFAULT_ITERATIONS;
 };
 
 struct LoggedRequest {
@@ -68,6 +78,14 @@ class StandInService {
 
     std::vector<LoggedRequest> requestLog() const;
     void clearRequestLog();
+
+    // The file that holds the control token while the service runs (empty before start).
+    std::string controlTokenFile() const;
+    // Made with the service, so in-process callers of answer() can use the control routes.
+    std::string controlToken() const;
+
+    // One raw HTTP request answered in process, without a connection: the reply's bytes.
+    std::string answer(const std::string& rawRequest);
 
   private:
     struct Impl;

@@ -224,6 +224,7 @@ void TarselMainMobile::setupPages() {
     if (isNewUser || companyGuid.empty()) {
         controller->showLoginScreen();
     } else {
+        concealInTraces(companyGuid);
         UserRightsManager::getInstance().userProperties().companyGuid = companyGuid;
         controller->showMainScreen();
     }

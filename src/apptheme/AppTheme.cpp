@@ -201,17 +201,10 @@ void AppTheme::setCustomMainMenuHeaderStyles(Header& header) {
     header.setTitleGap(smallGutterSize);
     int height = static_cast<int>(100 * StageReference::appScaleMobile());
 
-    uint32_t tint = 0x000000;
-    double alpha = 1;
-    if (const auto& theme = ThemeManager::getInstance().getCurrentTheme()) {
-        if (const auto& bar = theme->headerBar()) {
-            tint = bar->backgroundColor();
-            alpha = bar->alpha;
-        }
-    }
+    const ThemeManager::Tint tint = ThemeManager::getInstance().headerBarTint();
     auto background = std::make_shared<Image>(TextureUtil::colorableTexture());
-    background->setColor(tint);
-    background->setAlpha(alpha);
+    background->setColor(tint.color);
+    background->setAlpha(tint.alpha);
     header.setBackgroundSkin(background);
     header.setWidth(StageReference::containerWidth());
     header.setHeight(height);

@@ -584,9 +584,9 @@ void AppThemeBase::setControlIcon(Control& c, std::shared_ptr<DisplayObject> ico
 
 void AppThemeBase::setControlGap(Control& c, double gap, std::optional<double> minGap) {
     if (auto* b = dynamic_cast<Button*>(&c)) {
-        b->setGap(std::isinf(gap) ? minGap.value_or(0) : gap);
+        b->setGap(gap);
         if (minGap) b->setMinGap(*minGap);
-        if (!std::isinf(gap)) return;
+        return;
     }
     c.setStyleValue(StyleKey::GAP, gap);
     if (minGap) c.setStyleValue(StyleKey::MIN_GAP, *minGap);
@@ -603,16 +603,60 @@ void AppThemeBase::setControlHorizontalAlign(Control& c, const char* align) {
     c.setStyleValue(StyleKey::HORIZONTAL_ALIGN, align);
 }
 
+namespace {
+
+IconPosition positionOf(const std::string& p) {
+    return p == "right"    ? IconPosition::RIGHT
+           : p == "top"    ? IconPosition::TOP
+           : p == "bottom" ? IconPosition::BOTTOM
+                           : IconPosition::LEFT;
+}
+
+}  // namespace
+
 void AppThemeBase::setControlIconPosition(Control& c, const char* position) {
-    if (auto* b = dynamic_cast<Button*>(&c)) {
-        std::string p = position;
-        b->setIconPosition(p == "right"    ? IconPosition::RIGHT
-                           : p == "top"    ? IconPosition::TOP
-                           : p == "bottom" ? IconPosition::BOTTOM
-                                           : IconPosition::LEFT);
+    if (auto* b = dynamic_cast<Button*>(&c)) return b->setIconPosition(positionOf(position));
+    c.setStyleValue(StyleKey::ICON_POSITION, position);
+}
+
+void AppThemeBase::setControlLabelStyleName(Control& c, const char* name) {
+    if (auto* b = dynamic_cast<Button*>(&c)) return b->setCustomLabelStyleName(name);
+    c.setStyleValue(StyleKey::LABEL_STYLE_NAME, name);
+}
+
+void AppThemeBase::setControlSelectedIcon(Control& c, std::shared_ptr<DisplayObject> icon) {
+    if (auto* r = dynamic_cast<DefaultListItemRenderer*>(&c)) return r->setSelectedIcon(std::move(icon));
+    c.setStyleValue(StyleKey::SELECTED_ICON, std::move(icon));
+}
+
+void AppThemeBase::setControlAccessory(Control& c, std::shared_ptr<DisplayObject> accessory) {
+    if (auto* r = dynamic_cast<DefaultListItemRenderer*>(&c)) return r->setAccessory(std::move(accessory));
+    c.setStyleValue(StyleKey::ACCESSORY, std::move(accessory));
+}
+
+void AppThemeBase::setControlAccessoryPosition(Control& c, const char* position) {
+    if (auto* r = dynamic_cast<DefaultListItemRenderer*>(&c))
+        return r->setAccessoryPosition(positionOf(position));
+    c.setStyleValue(StyleKey::ACCESSORY_POSITION, position);
+}
+
+void AppThemeBase::setControlAccessoryGap(Control& c, double gap, std::optional<double> minGap) {
+    if (auto* r = dynamic_cast<DefaultListItemRenderer*>(&c)) {
+        r->setAccessoryGap(gap);
+        if (minGap) r->setMinAccessoryGap(*minGap);
         return;
     }
-    c.setStyleValue(StyleKey::ICON_POSITION, position);
+    c.setStyleValue(StyleKey::ACCESSORY_GAP, gap);
+    if (minGap) c.setStyleValue(StyleKey::MIN_ACCESSORY_GAP, *minGap);
+}
+
+void AppThemeBase::setControlLayoutOrder(Control& c, const char* order) {
+    if (auto* r = dynamic_cast<DefaultListItemRenderer*>(&c)) {
+        return r->setLayoutOrder(std::string(order) == "labelAccessoryIcon"
+                                     ? LayoutOrder::LABEL_ACCESSORY_ICON
+                                     : LayoutOrder::LABEL_ICON_ACCESSORY);
+    }
+    c.setStyleValue(StyleKey::LAYOUT_ORDER, order);
 }
 
 void AppThemeBase::setNoLabel(Control& c) {
@@ -844,7 +888,7 @@ void AppThemeBase::setQuietButtonStyles(Control& button) {
             StyleKey::SELECTED_SKIN,
             gridImage("toggle-button-selected-up-skin0000", BUTTON_SCALE9_GRID, controlSize, controlSize));
     }
-    button.setStyleValue(StyleKey::LABEL_STYLE_NAME, StyleName::QUIET_BUTTON_LABEL);
+    setControlLabelStyleName(button, StyleName::QUIET_BUTTON_LABEL);
     button.setPaddingTop(smallControlGutterSize);
     button.setPaddingBottom(smallControlGutterSize);
     button.setPaddingLeft(smallGutterSize);
@@ -876,7 +920,7 @@ void AppThemeBase::setButtonGroupButtonStyles(Control& button) {
     skin->setWidth(gridSize);
     skin->setHeight(gridSize);
     setControlSkin(button, skin);
-    button.setStyleValue(StyleKey::LABEL_STYLE_NAME, StyleName::BUTTON_GROUP_BUTTON_LABEL);
+    setControlLabelStyleName(button, StyleName::BUTTON_GROUP_BUTTON_LABEL);
     button.setPaddingTop(smallGutterSize);
     button.setPaddingBottom(smallGutterSize);
     button.setPaddingLeft(gutterSize);
@@ -892,7 +936,11 @@ void AppThemeBase::setAlertButtonGroupButtonStyles(Control& button) {
 
 void AppThemeBase::setNumericStepperButtonStyles(Control& button) {
     setButtonStyles(button);
-    button.setStyleValue(StyleKey::KEEP_DOWN_STATE_ON_ROLL_OUT, true);
+    if (auto* b = dynamic_cast<Button*>(&button)) {
+        b->setKeepDownStateOnRollOut(true);
+    } else {
+        button.setStyleValue(StyleKey::KEEP_DOWN_STATE_ON_ROLL_OUT, true);
+    }
 }
 
 void AppThemeBase::setPickerListButtonStyles(Control& button) {
@@ -984,7 +1032,7 @@ void AppThemeBase::setTabStyles(Control& tab) {
                                    {ControlState::DISABLED, "tab-disabled-skin0000"},
                                    {ControlState::DISABLED_AND_SELECTED, "tab-selected-disabled-skin0000"}},
                                   TAB_SCALE9_GRID, gridSize, gridSize, "tab-selected-up-skin0000"));
-    tab.setStyleValue(StyleKey::LABEL_STYLE_NAME, StyleName::TAB_LABEL);
+    setControlLabelStyleName(tab, StyleName::TAB_LABEL);
     tab.setPaddingTop(smallGutterSize);
     tab.setPaddingBottom(smallGutterSize);
     tab.setPaddingLeft(gutterSize);
@@ -1016,7 +1064,7 @@ void AppThemeBase::setPickerListPopUpListStyles(List& list) {
         list.setLayout(layout);
         list.setStyleValue(StyleKey::REQUESTED_ROW_COUNT, 4);
     }
-    list.setStyleValue(StyleKey::ITEM_RENDERER_STYLE_NAME, StyleName::CHECK_ITEM_RENDERER);
+    list.setCustomItemRendererStyleName(StyleName::CHECK_ITEM_RENDERER);
 }
 
 void AppThemeBase::setDrillDownItemRendererStyles(Control& renderer) {
@@ -1026,7 +1074,7 @@ void AppThemeBase::setDrillDownItemRendererStyles(Control& renderer) {
     auto selected = skinTexture("item-renderer-drill-down-accessory-selected-icon0000");
     accessory->setSelectedTexture(selected);
     accessory->setTextureForState(ControlState::DOWN, selected);
-    renderer.setStyleValue(StyleKey::ACCESSORY, std::shared_ptr<DisplayObject>(accessory));
+    setControlAccessory(renderer, accessory);
 }
 
 void AppThemeBase::setCheckItemRendererStyles(Control& renderer) {
@@ -1034,21 +1082,20 @@ void AppThemeBase::setCheckItemRendererStyles(Control& renderer) {
                                        {{ControlState::DOWN, "item-renderer-selected-up-skin0000"}},
                                        ITEM_RENDERER_SCALE9_GRID, gridSize, gridSize));
     auto mark = skinTexture("picker-list-item-renderer-selected-icon0000");
-    renderer.setStyleValue(StyleKey::SELECTED_ICON,
-                           std::shared_ptr<DisplayObject>(std::make_shared<Image>(mark)));
+    setControlSelectedIcon(renderer, std::make_shared<Image>(mark));
     setControlIcon(renderer, invisibleQuad(mark ? mark->width() : 0, mark ? mark->height() : 0));
     renderer.setStyleValue(StyleKey::ITEM_HAS_ICON, false);
     setControlIconPosition(renderer, "right");
-    renderer.setStyleValue(StyleKey::ACCESSORY_POSITION, "bottom");
-    renderer.setStyleValue(StyleKey::LAYOUT_ORDER, "labelAccessoryIcon");
+    setControlAccessoryPosition(renderer, "bottom");
+    setControlLayoutOrder(renderer, "labelAccessoryIcon");
     renderer.setPaddingTop(smallGutterSize);
     renderer.setPaddingBottom(smallGutterSize);
     renderer.setPaddingLeft(gutterSize);
     renderer.setPaddingRight(gutterSize);
     setControlGap(renderer, std::numeric_limits<double>::infinity(), gutterSize);
-    renderer.setStyleValue(StyleKey::ACCESSORY_GAP, smallGutterSize);
+    setControlAccessoryGap(renderer, smallGutterSize);
     setMinSizes(renderer, gridSize, gridSize);
-    renderer.setStyleValue(StyleKey::LABEL_STYLE_NAME, StyleName::CHECK_ITEM_RENDERER_LABEL);
+    setControlLabelStyleName(renderer, StyleName::CHECK_ITEM_RENDERER_LABEL);
     renderer.setStyleValue(StyleKey::ICON_LABEL_STYLE_NAME, StyleName::CHECK_ITEM_RENDERER_ICON_LABEL);
     renderer.setStyleValue(StyleKey::ACCESSORY_LABEL_STYLE_NAME,
                            StyleName::CHECK_ITEM_RENDERER_ACCESSORY_LABEL);
@@ -1056,7 +1103,7 @@ void AppThemeBase::setCheckItemRendererStyles(Control& renderer) {
 
 void AppThemeBase::setSpinnerListItemRendererStyles(Control& renderer) {
     setControlSkin(renderer, invisibleQuad(1, 1));
-    renderer.setStyleValue(StyleKey::LABEL_STYLE_NAME, StyleName::SPINNER_LIST_ITEM_RENDERER_LABEL);
+    setControlLabelStyleName(renderer, StyleName::SPINNER_LIST_ITEM_RENDERER_LABEL);
     renderer.setStyleValue(StyleKey::ICON_LABEL_STYLE_NAME, StyleName::SPINNER_LIST_ITEM_RENDERER_ICON_LABEL);
     renderer.setStyleValue(StyleKey::ACCESSORY_LABEL_STYLE_NAME,
                            StyleName::SPINNER_LIST_ITEM_RENDERER_ACCESSORY_LABEL);
@@ -1067,18 +1114,16 @@ void AppThemeBase::setSpinnerListItemRendererStyles(Control& renderer) {
     renderer.setPaddingRight(gutterSize);
     setControlGap(renderer, gutterSize);
     setControlIconPosition(renderer, "left");
-    renderer.setStyleValue(StyleKey::ACCESSORY_POSITION, "right");
-    renderer.setStyleValue(StyleKey::ACCESSORY_GAP, std::numeric_limits<double>::infinity());
-    renderer.setStyleValue(StyleKey::MIN_ACCESSORY_GAP, gutterSize);
+    setControlAccessoryPosition(renderer, "right");
+    setControlAccessoryGap(renderer, std::numeric_limits<double>::infinity(), gutterSize);
     setMinSizes(renderer, gridSize, gridSize);
 }
 
 void AppThemeBase::setDateTimeSpinnerListItemRendererStyles(Control& renderer) {
     setSpinnerListItemRendererStyles(renderer);
-    renderer.setStyleValue(StyleKey::ACCESSORY_POSITION, "left");
+    setControlAccessoryPosition(renderer, "left");
     setControlGap(renderer, smallGutterSize);
-    renderer.setStyleValue(StyleKey::ACCESSORY_GAP, smallGutterSize);
-    renderer.setStyleValue(StyleKey::MIN_ACCESSORY_GAP, smallGutterSize);
+    setControlAccessoryGap(renderer, smallGutterSize, smallGutterSize);
 }
 
 std::shared_ptr<ImageSkin> AppThemeBase::trackSkin(double width, double height) const {
@@ -1097,9 +1142,8 @@ void AppThemeBase::setInsetGroupedListItemRendererStyles(Control& renderer, cons
     renderer.setPaddingRight(gutterSize);
     setControlGap(renderer, gutterSize);
     setControlIconPosition(renderer, "left");
-    renderer.setStyleValue(StyleKey::ACCESSORY_POSITION, "right");
-    renderer.setStyleValue(StyleKey::ACCESSORY_GAP, std::numeric_limits<double>::infinity());
-    renderer.setStyleValue(StyleKey::MIN_ACCESSORY_GAP, gutterSize);
+    setControlAccessoryPosition(renderer, "right");
+    setControlAccessoryGap(renderer, std::numeric_limits<double>::infinity(), gutterSize);
     setMinSizes(renderer, gridSize, gridSize);
 }
 
@@ -1127,13 +1171,12 @@ void AppThemeBase::setInsetGroupedListSingleItemRendererStyles(Control& renderer
                                           INSET_ITEM_RENDERER_SINGLE_SCALE9_GRID);
 }
 
-// The kit's label makes its text renderer under its own child name; the name stays in the record.
 void AppThemeBase::setHeadingLabelStyles(Label& label) {
-    label.setStyleValue(StyleKey::TEXT_RENDERER_STYLE_NAME, StyleName::HEADING_TEXT);
+    label.setCustomTextRendererStyleName(StyleName::HEADING_TEXT);
 }
 
 void AppThemeBase::setDetailLabelStyles(Label& label) {
-    label.setStyleValue(StyleKey::TEXT_RENDERER_STYLE_NAME, StyleName::DETAIL_TEXT);
+    label.setCustomTextRendererStyleName(StyleName::DETAIL_TEXT);
 }
 
 namespace {

@@ -212,12 +212,19 @@ class AppThemeBase : public Theme {
     static void setControlDownSkin(Control& c, std::shared_ptr<DisplayObject> skin);
     static void setControlDisabledSkin(Control& c, std::shared_ptr<DisplayObject> skin);
     static void setControlIcon(Control& c, std::shared_ptr<DisplayObject> icon);
-    // An infinite gap (as far apart as the size allows) is kept in the record; the kit's Button lays out
-    // a fixed gap, so it takes the minimum there.
+    // An infinite gap puts the parts as far apart as the size allows.
     static void setControlGap(Control& c, double gap, std::optional<double> minGap = std::nullopt);
     static void setControlHorizontalAlign(Control& c, const char* align);
     static void setControlIconPosition(Control& c, const char* position);
+    static void setControlLabelStyleName(Control& c, const char* name);
     static void setNoLabel(Control& c);
+    // The parts of a list row: the kit's DefaultListItemRenderer takes them in its own properties.
+    static void setControlSelectedIcon(Control& c, std::shared_ptr<DisplayObject> icon);
+    static void setControlAccessory(Control& c, std::shared_ptr<DisplayObject> accessory);
+    static void setControlAccessoryPosition(Control& c, const char* position);
+    static void setControlAccessoryGap(Control& c, double gap, std::optional<double> minGap = std::nullopt);
+    // "labelIconAccessory" or "labelAccessoryIcon".
+    static void setControlLayoutOrder(Control& c, const char* order);
     static void setMinSizes(Control& c, double min, double touch);
     // The plain background with its disabled texture, as slider and toggle-switch tracks show it.
     std::shared_ptr<ImageSkin> trackSkin(double width, double height) const;

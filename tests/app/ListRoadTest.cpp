@@ -25,16 +25,6 @@ namespace {
 using test::AppHarness;
 using test::ServiceFixture;
 
-void signIn(AppHarness& app) {
-    auto screen = app.root()->loginController()->loginScreen();
-    screen->onEmailFocusIn();
-    screen->emailInput()->setText(ServiceFixture::SAMPLE_EMAIL);
-    screen->onPasswordFocusIn();
-    screen->passwordInput()->setText(ServiceFixture::SAMPLE_PASSWORD);
-    screen->mainButton()->dispatchEventWith(Event::TRIGGERED);
-    app.settle();
-}
-
 void screenshot(AppHarness& app, const char* name) {
     if (!app.backend().drawing()) return;
     app.backend().renderFrame();
@@ -48,7 +38,7 @@ TEST(ListRoadTest, LogInListSubListBackAndLogOut) {
     TarselMainMobile* root = app.root();
     ASSERT_NE(root, nullptr);
     auto& hub = *root->controller;
-    signIn(app);
+    app.signIn();
     ASSERT_EQ(hub.navigator()->activeScreenID(), "contentListScreen");
 
     // The content list: four tiles (menu type 12) from the company's list, covers from each root's folder.
@@ -120,7 +110,7 @@ TEST(ListRoadTest, LogInListSubListBackAndLogOut) {
     screenshot(app, "list-logged-out.png");
 
     // Signing in again loads the list again.
-    signIn(app);
+    app.signIn();
     EXPECT_EQ(hub.navigator()->activeScreenID(), "contentListScreen");
     EXPECT_EQ(root->listController()->model()->NumItems(), 5);
 }

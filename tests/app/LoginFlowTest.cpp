@@ -28,12 +28,12 @@ using test::TestReply;
 constexpr const char* GOOD_GUID = "1b4e28ba-2fa1-11d2-883f-0016d3cca427";
 constexpr const char* PASSWORD = "s3cret-pass";
 
-void typeAndSend(LoginFormScreen& screen, const std::string& email, const std::string& password) {
-    screen.onEmailFocusIn();
-    screen.emailInput()->setText(email);
-    screen.onPasswordFocusIn();
-    screen.passwordInput()->setText(password);
-    screen.mainButton()->dispatchEventWith(Event::TRIGGERED);
+// As a person does: tap each field, type, tap the form's button.
+void typeAndSend(AppHarness& app, LoginFormScreen& screen, const std::string& email,
+                 const std::string& password) {
+    app.typeInto(*screen.emailInput(), email);
+    app.typeInto(*screen.passwordInput(), password);
+    app.tapOn(*screen.mainButton());
 }
 
 // The whole app with its application API on a scripted local server.
@@ -77,7 +77,7 @@ TEST(LoginFlowTest, OnlyAReplyWithACompanyIdSignsIn) {
         f.server.reply("/appapi/api/login", c.reply);
         f.app.launch();
         ASSERT_EQ(f.hub().currentScreenID(), "LoginScreen");
-        typeAndSend(f.loginScreen(), "a@b.example", PASSWORD);
+        typeAndSend(f.app, f.loginScreen(), "a@b.example", PASSWORD);
         EXPECT_FALSE(f.loginScreen().emailInput()->visible());
         f.app.settle(20000);
         ASSERT_GE(f.server.requestCount(), 1u);
@@ -163,7 +163,7 @@ TEST(LoginFlowTest, AnUnreachableServiceIsTriedFiveTimesThreeSecondsApartThenFai
     ScriptedApi f;
     f.server.reply("/appapi/api/login", TestReply().dropped());
     f.app.launch();
-    typeAndSend(f.loginScreen(), "a@b.example", PASSWORD);
+    typeAndSend(f.app, f.loginScreen(), "a@b.example", PASSWORD);
     double sent = f.app.loop().now();
     // Each retry waits 3000 ms of virtual time; the last one is the fifth attempt.
     f.app.settle(11000);
@@ -184,46 +184,52 @@ TEST(LoginFlowTest, AnUnreachableServiceIsTriedFiveTimesThreeSecondsApartThenFai
 }
 
 TEST(LoginFlowTest, RegistrationSuccessShowsTheInfoDialogAndOkReturnsToLogIn) {
-    ScriptedApi f;
-    f.server.reply("/appapi/api/register", TestReply(200, "{\"data\":\"{}\"}"));
-    f.app.launch();
-    f.loginScreen().btnRegister()->dispatchEventWith(Event::TRIGGERED);
-    f.app.settle();
-    EXPECT_EQ(f.hub().currentScreenID(), "RegisterScreen");
-    EXPECT_EQ(f.hub().parentScreenList().at("RegisterScreen"), "LoginScreen");
-    typeAndSend(f.registerScreen(), "new@b.example", PASSWORD);
-    f.app.settle();
-    EXPECT_TRUE(f.traces.contains("onReigsterCompleted"));
-    auto dialog = AlertDialog::current();
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->title(), "Info");
-    EXPECT_EQ(dialog->message(), "An Email has been send to confirm your registration.");
-    EXPECT_EQ(f.hub().currentScreenID(), "RegisterScreen");
-    dialog->answer(0);
-    f.app.settle();
-    EXPECT_EQ(f.hub().currentScreenID(), "LoginScreen");
-    EXPECT_EQ(f.hub().navigator()->activeScreenID(), "LoginScreen");
-    EXPECT_EQ(f.company(), "");
-    EXPECT_FALSE(f.traces.contains(PASSWORD));
-    ASSERT_EQ(f.server.requestCount(), 1u);
-    EXPECT_EQ(f.server.requests()[0].path, "/appapi/api/register");
+    // Nothing is read from the reply: any value but null is an accepted registration.
+    for (const char* data : {"{}", "true", "\\\"ok\\\"", "[]"}) {
+        SCOPED_TRACE(data);
+        ScriptedApi f;
+        f.server.reply("/appapi/api/register", TestReply(200, std::string("{\"data\":\"") + data + "\"}"));
+        f.app.launch();
+        f.app.tapOn(*f.loginScreen().btnRegister());
+        f.app.settle();
+        EXPECT_EQ(f.hub().currentScreenID(), "RegisterScreen");
+        EXPECT_EQ(f.hub().parentScreenList().at("RegisterScreen"), "LoginScreen");
+        typeAndSend(f.app, f.registerScreen(), "new@b.example", PASSWORD);
+        f.app.settle();
+        EXPECT_TRUE(f.traces.contains("onReigsterCompleted"));
+        auto dialog = AlertDialog::current();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->title(), "Info");
+        EXPECT_EQ(dialog->message(), "An Email has been send to confirm your registration.");
+        EXPECT_EQ(f.hub().currentScreenID(), "RegisterScreen");
+        EXPECT_TRUE(f.app.answerDialog(0));
+        EXPECT_EQ(f.hub().currentScreenID(), "LoginScreen");
+        EXPECT_EQ(f.hub().navigator()->activeScreenID(), "LoginScreen");
+        EXPECT_EQ(f.company(), "");
+        EXPECT_FALSE(f.traces.contains(PASSWORD));
+        ASSERT_EQ(f.server.requestCount(), 1u);
+        EXPECT_EQ(f.server.requests()[0].path, "/appapi/api/register");
+    }
 }
 
 TEST(LoginFlowTest, RegistrationFailureSaysSo) {
-    ScriptedApi f;
-    f.server.reply("/appapi/api/register", TestReply(200, "not json"));
-    f.app.launch();
-    f.root().loginController()->showRegisterScreen();
-    f.app.settle();
-    typeAndSend(f.registerScreen(), "new@b.example", PASSWORD);
-    f.app.settle();
-    auto dialog = AlertDialog::current();
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->title(), "Error");
-    EXPECT_EQ(dialog->message(), "Incorrect email or password.");
-    EXPECT_TRUE(f.traces.contains("onRegisterFailed."));
-    EXPECT_TRUE(f.traces.contains("Register failed."));
-    EXPECT_EQ(f.hub().currentScreenID(), "RegisterScreen");
+    for (const char* reply : {"not json", "{\"data\":\"null\"}"}) {
+        SCOPED_TRACE(reply);
+        ScriptedApi f;
+        f.server.reply("/appapi/api/register", TestReply(200, reply));
+        f.app.launch();
+        f.root().loginController()->showRegisterScreen();
+        f.app.settle();
+        typeAndSend(f.app, f.registerScreen(), "new@b.example", PASSWORD);
+        f.app.settle();
+        auto dialog = AlertDialog::current();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->title(), "Error");
+        EXPECT_EQ(dialog->message(), "Incorrect email or password.");
+        EXPECT_TRUE(f.traces.contains("onRegisterFailed."));
+        EXPECT_TRUE(f.traces.contains("Register failed."));
+        EXPECT_EQ(f.hub().currentScreenID(), "RegisterScreen");
+    }
 }
 
 TEST(LoginFlowTest, StartChoiceFollowsTheStoredRecord) {

@@ -9,6 +9,7 @@
 #include "base/ui/screens/ScreenBase.h"
 #include "base/ui/screens/ScreenPanelBase.h"
 #include "front/pagebase/PageMainController.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "shell/storage/AppUserManager.h"
 #include "support/TraceCapture.h"
@@ -77,32 +78,86 @@ TEST(ScreenHubTest, BackFollowsTheParentChainAndEndsOnTheMainScreen) {
     EXPECT_EQ(f.active(), "contentListScreen");
 }
 
-TEST(ScreenHubTest, APanelReplacedDuringATransitionIsTheOneShown) {
+TEST(ScreenHubTest, AScreenReplacedDuringATransitionIsTheOneShown) {
+    // A plain screen is replaced at once; a panel waits for the transition's end.
+    for (bool panel : {false, true}) {
+        SCOPED_TRACE(panel ? "addPanelScreen" : "addScreen");
+        HubFixture f;
+        auto& hub = f.hub();
+        test::TraceCapture traces;
+        auto make = [panel]() -> std::shared_ptr<DisplayObject> {
+            if (panel) return std::make_shared<ScreenPanelBase>();
+            return std::make_shared<ScreenBase>();
+        };
+        auto add = [&](const std::string& id, const std::shared_ptr<DisplayObject>& screen) {
+            if (panel)
+                hub.addPanelScreen(id, screen, "contentListScreen");
+            else
+                hub.addScreen(id, screen, "contentListScreen");
+        };
+        auto stale = make();
+        auto fresh = make();
+        add("sub", stale);
+        hub.addScreen("other", std::make_shared<ScreenBase>());
+        hub.showViewFromID("other");
+        ASSERT_TRUE(hub.navigator()->isTransitionActive());
+        add("sub", fresh);
+        EXPECT_EQ(traces.contains("is in transtion..."), panel);
+        const auto* item = hub.navigator()->screenItem("sub");
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->screen, panel ? stale : fresh);
+        EXPECT_EQ(item->events.at(Event::COMPLETE), "contentListScreen");
+        EXPECT_TRUE(hub.navigator()->isTransitionActive());
+
+        hub.showViewFromID("sub");
+        f.app.settle();
+        EXPECT_FALSE(hub.navigator()->isTransitionActive());
+        EXPECT_EQ(f.active(), "sub");
+        EXPECT_EQ(hub.navigator()->activeScreen(), fresh);
+        EXPECT_EQ(hub.currentScreenID(), "sub");
+        EXPECT_EQ(std::count(hub.screens().begin(), hub.screens().end(), "sub"), 2);
+
+        // Outside a transition the replacement is immediate.
+        auto third = make();
+        hub.addScreen("x", std::make_shared<ScreenBase>());
+        add("y", third);
+        hub.showViewFromID("y");
+        f.app.settle();
+        EXPECT_EQ(hub.navigator()->activeScreen(), third);
+    }
+}
+
+TEST(ScreenHubTest, ACompleteGoesToTheTargetOnlyAndTheHubKeepsItsState) {
     HubFixture f;
     auto& hub = f.hub();
-    test::TraceCapture traces;
-    auto stale = std::make_shared<ScreenPanelBase>();
-    auto fresh = std::make_shared<ScreenPanelBase>();
-    hub.addPanelScreen("sub", stale);
-    hub.addScreen("other", std::make_shared<ScreenBase>());
-    hub.showViewFromID("other");
-    ASSERT_TRUE(hub.navigator()->isTransitionActive());
-    hub.addPanelScreen("sub", fresh);
-    EXPECT_TRUE(traces.contains("is in transtion..."));
-    hub.showViewFromID("sub");
-    f.app.settle();
-    EXPECT_FALSE(hub.navigator()->isTransitionActive());
-    EXPECT_EQ(f.active(), "sub");
-    EXPECT_EQ(hub.navigator()->activeScreen(), fresh);
-    EXPECT_EQ(hub.currentScreenID(), "sub");
+    struct Case {
+        const char* id;
+        const char* target;
+        const char* shownAfter;
+    };
+    const Case cases[] = {{"noTarget", "", "noTarget"},
+                          {"withTarget", "contentListScreen", "contentListScreen"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto screen = std::make_shared<ScreenBase>();
+        auto inside = std::make_shared<Sprite>();
+        screen->addChild(inside);
+        hub.addScreen(c.id, screen, c.target);
+        hub.showViewFromID(c.id);
+        f.app.settle();
+        ASSERT_EQ(f.active(), c.id);
+        const auto parents = hub.parentScreenList();
+        const auto screens = hub.screens();
 
-    // Outside a transition the replacement is immediate.
-    auto third = std::make_shared<ScreenPanelBase>();
-    hub.addScreen("x", std::make_shared<ScreenBase>());
-    hub.addPanelScreen("y", third);
-    hub.showViewFromID("y");
-    f.app.settle();
-    EXPECT_EQ(hub.navigator()->activeScreen(), third);
+        inside->dispatchEventWith(Event::COMPLETE, true);
+        f.app.settle();
+        EXPECT_EQ(f.active(), c.shownAfter);
+        EXPECT_FALSE(hub.navigator()->isTransitionActive());
+        // The navigator's own road: the hub's id and records stay as they were.
+        EXPECT_EQ(hub.currentScreenID(), c.id);
+        EXPECT_EQ(hub.parentScreenList(), parents);
+        EXPECT_EQ(hub.screens(), screens);
+    }
 }
 
 TEST(ScreenHubTest, LogOutForgetsTheCompanyAndShowsLogIn) {

@@ -17,12 +17,12 @@ namespace {
 using test::AppHarness;
 using test::ServiceFixture;
 
-void typeAndSend(LoginScreen& screen, const std::string& email, const std::string& password) {
-    screen.onEmailFocusIn();
-    screen.emailInput()->setText(email);
-    screen.onPasswordFocusIn();
-    screen.passwordInput()->setText(password);
-    screen.mainButton()->dispatchEventWith(Event::TRIGGERED);
+// As a person does: tap each field, type, tap LOGIN.
+void typeAndSend(AppHarness& app, LoginScreen& screen, const std::string& email,
+                 const std::string& password) {
+    app.typeInto(*screen.emailInput(), email);
+    app.typeInto(*screen.passwordInput(), password);
+    app.tapOn(*screen.mainButton());
 }
 
 TEST(StartupRoadTest, FirstStartSignsInAndTheSecondStartGoesStraightToTheMainScreen) {
@@ -44,7 +44,7 @@ TEST(StartupRoadTest, FirstStartSignsInAndTheSecondStartGoesStraightToTheMainScr
     EXPECT_EQ(record->companyProfileGuid.value_or("x"), "");
 
     auto loginScreen = root->loginController()->loginScreen();
-    typeAndSend(*loginScreen, ServiceFixture::SAMPLE_EMAIL, "wrong password");
+    typeAndSend(app, *loginScreen, ServiceFixture::SAMPLE_EMAIL, "wrong password");
     EXPECT_FALSE(loginScreen->emailInput()->visible());
     EXPECT_EQ(loginScreen->passwordInput()->text(), LoginFormScreen::PASSWORD_WATERMARK);
     app.settle();
@@ -54,25 +54,30 @@ TEST(StartupRoadTest, FirstStartSignsInAndTheSecondStartGoesStraightToTheMainScr
     EXPECT_EQ(dialog->message(), "Incorrect email or password.");
     EXPECT_TRUE(loginScreen->emailInput()->visible());
     EXPECT_EQ(UserRightsManager::getInstance().userProperties().companyGuid, "");
-    dialog->answer(0);
-    app.settle();
+    EXPECT_TRUE(app.answerDialog(0));
 
-    typeAndSend(*loginScreen, ServiceFixture::SAMPLE_EMAIL, ServiceFixture::SAMPLE_PASSWORD);
+    // The form shows its watermarks again: both are typed anew.
+    EXPECT_EQ(loginScreen->emailInput()->text(), LoginFormScreen::EMAIL_WATERMARK);
+    typeAndSend(app, *loginScreen, ServiceFixture::SAMPLE_EMAIL, ServiceFixture::SAMPLE_PASSWORD);
     app.settle();
     // The content list loaded and its magazines are still being processed: the monitor says so once.
     auto notice = AlertDialog::current();
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->title(), "Info");
     EXPECT_NE(notice->message().find("not been completely processed"), std::string::npos);
-    notice->answer(0);
-    app.settle();
+    EXPECT_TRUE(app.answerDialog(0));
     EXPECT_EQ(UserRightsManager::getInstance().userProperties().companyGuid, ServiceFixture::COMPANY_ID);
     EXPECT_EQ(hub.currentScreenID(), "contentListScreen");
     EXPECT_EQ(hub.navigator()->activeScreenID(), "contentListScreen");
     EXPECT_TRUE(hub.isInitialized());
     EXPECT_FALSE(traces.contains(ServiceFixture::SAMPLE_PASSWORD));
+    // Whoever holds the company id can read its files: traces show only its first eight characters.
+    EXPECT_FALSE(traces.contains(ServiceFixture::COMPANY_ID));
+    EXPECT_TRUE(
+        traces.contains("CDN load url: " + app.service().baseUrl() + "Files/0F5E7A32\u2026/contentlist"));
 
     // The second start reads the stored record.
+    traces.clear();
     LocalStore::forgetAll();
     test::resetProcessState();
     app.launch();
@@ -82,6 +87,10 @@ TEST(StartupRoadTest, FirstStartSignsInAndTheSecondStartGoesStraightToTheMainScr
     EXPECT_FALSE(second->isNewUser);
     EXPECT_EQ(second->controller->currentScreenID(), "contentListScreen");
     EXPECT_EQ(UserRightsManager::getInstance().userProperties().companyGuid, ServiceFixture::COMPANY_ID);
+    // The stored id is concealed as well, from the start that reads it.
+    app.settle();
+    EXPECT_TRUE(traces.contains("Files/0F5E7A32\u2026/contentlist"));
+    EXPECT_FALSE(traces.contains(ServiceFixture::COMPANY_ID));
 }
 
 }  // namespace

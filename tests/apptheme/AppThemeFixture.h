@@ -15,6 +15,7 @@
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/display/Texture.h"
 #include "platform/ui/Theme.h"
+#include "support/ProcessStateGuard.h"
 #include "support/VirtualLoop.h"
 
 namespace tarsel::test {
@@ -35,7 +36,6 @@ class AppThemeFixture : public ::testing::Test {
     explicit AppThemeFixture(int width = 768, int height = 1024,
                              HeadlessDrawing drawing = HeadlessDrawing::NONE)
         : backend(width, height, drawing, 0x000000) {
-        resetShared();
         StageReference::setGpuStage(backend.stage());
         StageReference::setStage(backend.nativeStage());
         StageReference::setContainerWidth(width);
@@ -44,13 +44,7 @@ class AppThemeFixture : public ::testing::Test {
     }
     ~AppThemeFixture() override {
         theme.reset();
-        resetShared();
-    }
-    static void resetShared() {
-        ControlGlobals::reset();
-        StageReference::reset();
-        ThemeManager::getInstance().reset();
-        MasterPageDataManager::getInstance().reset();
+        ProcessState::resetAll();
     }
 
     AppTheme& makeTheme(double scale = 1, std::shared_ptr<IThemeTextureSource> source = nullptr) {
@@ -68,6 +62,7 @@ class AppThemeFixture : public ::testing::Test {
         mp.initTheme();
     }
 
+    ProcessStateGuard processState;
     VirtualLoop vl;
     HeadlessBackend backend;
     std::unique_ptr<AppTheme> theme;

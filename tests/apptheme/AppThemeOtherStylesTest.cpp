@@ -1,6 +1,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "AppThemeFixture.h"
@@ -286,8 +287,22 @@ TEST_F(AppThemeOtherStyles, PickerListOpensInACalloutOnATabletAndInABottomDrawer
         EXPECT_EQ(r.text(StyleKey::POP_UP_LIST_KIND), c.tablet ? "" : K::SPINNER_LIST);
         EXPECT_EQ(r.text(StyleKey::BUTTON_STYLE_NAME), N::PICKER_LIST_BUTTON);
 
-        auto list = std::static_pointer_cast<List>(styled(List::STYLE_KIND, N::PICKER_LIST_POP_UP_LIST));
-        EXPECT_EQ(list->styleRecord().text(StyleKey::ITEM_RENDERER_STYLE_NAME), N::CHECK_ITEM_RENDERER);
+        // Ten choices: the rows are check rows.
+        auto list = std::static_pointer_cast<List>(
+            styled(List::STYLE_KIND, N::PICKER_LIST_POP_UP_LIST, [](Control& c) {
+                std::vector<std::any> items;
+                for (int i = 0; i < 10; ++i)
+                    items.emplace_back("choice " + std::to_string(i));
+                static_cast<List&>(c).setDataProvider(std::make_shared<ListCollection>(items));
+            }));
+        ASSERT_EQ(list->numItemRenderers(), 10);
+        auto* row = dynamic_cast<DefaultListItemRenderer*>(list->itemRendererControlAt(0));
+        ASSERT_TRUE(row);
+        EXPECT_TRUE(row->hasStyleName(N::CHECK_ITEM_RENDERER));
+        EXPECT_EQ(textureOf(row->selectedIcon()),
+                  t.skinTexture("picker-list-item-renderer-selected-icon0000"));
+        const double rowHeight = row->actualHeight();
+        ASSERT_GT(rowHeight, 27.6);
         if (c.tablet) {
             EXPECT_DOUBLE_EQ(list->minWidth(), 276);
             EXPECT_DOUBLE_EQ(list->maxHeight(), 276);
@@ -302,6 +317,11 @@ TEST_F(AppThemeOtherStyles, PickerListOpensInACalloutOnATabletAndInABottomDrawer
             ASSERT_TRUE(layout);
             EXPECT_EQ(layout->horizontalAlign(), HorizontalAlign::JUSTIFY);
             EXPECT_DOUBLE_EQ(list->styleRecord().number(StyleKey::REQUESTED_ROW_COUNT, 0), 4);
+        }
+        if (c.tablet) {
+            // At most 276 high: the ten rows scroll.
+            EXPECT_DOUBLE_EQ(list->actualHeight(), 276);
+            EXPECT_DOUBLE_EQ(list->maxVerticalScrollPosition(), 10 * rowHeight - 276);
         }
     }
     DeviceInfo::setScreen(DeviceInfo::DEFAULT_WIDTH, DeviceInfo::DEFAULT_HEIGHT, DeviceInfo::DEFAULT_DPI);
@@ -398,7 +418,6 @@ TEST_F(AppThemeOtherStyles, QuietButtonShowsNothingUpButKeepsItsAreaAndTouchArea
     EXPECT_EQ(button->hitTest({-7, 14}), button.get());
     EXPECT_EQ(button->hitTest({35, 35}), button.get());
     EXPECT_EQ(button->hitTest({-9, 14}), nullptr);
-    EXPECT_EQ(button->styleRecord().text(StyleKey::LABEL_STYLE_NAME), N::QUIET_BUTTON_LABEL);
     EXPECT_DOUBLE_EQ(button->paddingLeft(), 8);
     EXPECT_DOUBLE_EQ(button->paddingTop(), 6);
 
@@ -719,9 +738,6 @@ TEST_F(AppThemeOtherStyles, ContainersAndTheirParts) {
     EXPECT_EQ(record(stepper).text(StyleKey::BUTTON_LAYOUT_MODE), "splitHorizontal");
     EXPECT_EQ(record(stepper).text(StyleKey::DECREMENT_BUTTON_LABEL), "-");
     EXPECT_EQ(record(stepper).text(StyleKey::INCREMENT_BUTTON_LABEL), "+");
-    EXPECT_TRUE(styled(Button::STYLE_KIND, N::NUMERIC_STEPPER_DECREMENT_BUTTON)
-                    ->styleRecord()
-                    .flag(StyleKey::KEEP_DOWN_STATE_ON_ROLL_OUT, false));
     auto stepperInput =
         std::static_pointer_cast<TextInput>(styled(TextInput::STYLE_KIND, N::NUMERIC_STEPPER_TEXT_INPUT));
     EXPECT_FALSE(stepperInput->isEditable());
@@ -768,13 +784,11 @@ TEST_F(AppThemeOtherStyles, KitKindsTakeTheirNamedLooksInTheirOwnProperties) {
     EXPECT_TRUE(std::dynamic_pointer_cast<HorizontalLayout>(scrollingToolbar->layout()));
     EXPECT_TRUE(scrollingToolbar->backgroundSkin());
 
-    // Picker-list buttons put their icon at the far right; the kit's button lays the minimum gap out and
-    // the record keeps the unbounded one.
+    // Picker-list buttons put their icon at the far right: an unbounded gap, never under 12.
     auto picker = std::static_pointer_cast<Button>(styled(Button::STYLE_KIND, N::PICKER_LIST_BUTTON));
     EXPECT_EQ(picker->iconPosition(), IconPosition::RIGHT);
-    EXPECT_DOUBLE_EQ(picker->gap(), 12);
+    EXPECT_TRUE(std::isinf(picker->gap()));
     EXPECT_DOUBLE_EQ(picker->minGap(), 12);
-    EXPECT_TRUE(std::isinf(picker->styleRecord().number(StyleKey::GAP, 0)));
     EXPECT_EQ(textureOf(picker->defaultIcon()), t.skinTexture("picker-list-button-icon0000"));
     EXPECT_EQ(textureOf(picker->defaultIcon(), ControlState::UP_AND_SELECTED),
               t.skinTexture("picker-list-button-selected-icon0000"));
@@ -784,15 +798,9 @@ TEST_F(AppThemeOtherStyles, KitKindsTakeTheirNamedLooksInTheirOwnProperties) {
         styled(DefaultListItemRenderer::STYLE_KIND, N::DRILL_DOWN_ITEM_RENDERER));
     EXPECT_EQ(textureOf(drill->defaultSkin()), t.skinTexture("item-renderer-up-skin0000"));
     EXPECT_EQ(drill->horizontalAlign(), HorizontalAlign::LEFT);
-    auto accessory = drill->styleRecord().displayObject(StyleKey::ACCESSORY);
-    EXPECT_EQ(textureOf(accessory), t.skinTexture("item-renderer-drill-down-accessory-icon0000"));
-    EXPECT_EQ(textureOf(accessory, ControlState::DOWN),
-              t.skinTexture("item-renderer-drill-down-accessory-selected-icon0000"));
-    EXPECT_FALSE(drill->styleRecord().flag(StyleKey::ITEM_HAS_ACCESSORY, true));
     auto check = std::static_pointer_cast<DefaultListItemRenderer>(
         styled(DefaultListItemRenderer::STYLE_KIND, N::CHECK_ITEM_RENDERER));
     auto mark = t.skinTexture("picker-list-item-renderer-selected-icon0000");
-    EXPECT_EQ(textureOf(check->styleRecord().displayObject(StyleKey::SELECTED_ICON)), mark);
     auto blank = std::dynamic_pointer_cast<Quad>(check->defaultIcon());
     ASSERT_TRUE(blank);
     EXPECT_DOUBLE_EQ(blank->alpha(), 0);
@@ -803,16 +811,164 @@ TEST_F(AppThemeOtherStyles, KitKindsTakeTheirNamedLooksInTheirOwnProperties) {
               t.skinTexture("item-renderer-selected-up-skin0000"));
     EXPECT_EQ(textureOf(check->defaultSkin(), ControlState::UP_AND_SELECTED),
               t.skinTexture("item-renderer-up-skin0000"));
-    EXPECT_EQ(check->styleRecord().text(StyleKey::LAYOUT_ORDER), "labelAccessoryIcon");
-    EXPECT_DOUBLE_EQ(check->styleRecord().number(StyleKey::ACCESSORY_GAP, 0), 8);
+}
 
-    // Heading and detail labels name their text.
-    for (auto [name, text] :
-         {std::pair{N::HEADING_LABEL, N::HEADING_TEXT}, std::pair{N::DETAIL_LABEL, N::DETAIL_TEXT}}) {
+// The parts the styles name reach the kit's controls: what they draw and where.
+TEST_F(AppThemeOtherStyles, NamedLabelsDrawInTheirOwnTextStyles) {
+    auto& t = makeTheme();
+    struct Case {
+        const char* kind;
+        const char* name;
+        const char* labelName;  // the label renderer's style name
+        const TextFormat& up;
+        const TextFormat& down;
+    };
+    const Case cases[] = {
+        {Button::STYLE_KIND, "", Button::DEFAULT_CHILD_STYLE_NAME_LABEL, t.darkUIElementFormat,
+         t.darkUIElementFormat},
+        {Button::STYLE_KIND, N::QUIET_BUTTON, N::QUIET_BUTTON_LABEL, t.lightUIElementFormat,
+         t.darkUIElementFormat},
+        {Button::STYLE_KIND, N::BUTTON_GROUP_BUTTON, N::BUTTON_GROUP_BUTTON_LABEL, t.largeUIDarkElementFormat,
+         t.largeUIDarkElementFormat},
+        {DefaultListItemRenderer::STYLE_KIND, "", DefaultListItemRenderer::DEFAULT_CHILD_STYLE_NAME_LABEL,
+         t.largeLightElementFormat, t.largeDarkElementFormat},
+        {DefaultListItemRenderer::STYLE_KIND, N::CHECK_ITEM_RENDERER, N::CHECK_ITEM_RENDERER_LABEL,
+         t.largeLightElementFormat, t.largeDarkElementFormat},
+        {DefaultListItemRenderer::STYLE_KIND, N::SPINNER_LIST_ITEM_RENDERER,
+         N::SPINNER_LIST_ITEM_RENDERER_LABEL, t.largeLightElementFormat, t.largeLightElementFormat},
+    };
+    // Drawn at its format's size: a larger format than the plain button's makes a taller label.
+    double plainHeight = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.name);
+        auto button = std::static_pointer_cast<Button>(
+            styled(c.kind, c.name, [](Control& b) { static_cast<Button&>(b).setLabel("Label"); }));
+        const auto& label = *button->labelRenderer();
+        EXPECT_TRUE(label.hasStyleName(c.labelName));
+        EXPECT_EQ(label.parent(), button.get());
+        EXPECT_EQ(label.currentFormat(), c.up);
+        if (plainHeight == 0) plainHeight = label.actualHeight();
+        if (c.up.size > t.darkUIElementFormat.size) {
+            EXPECT_GT(label.actualHeight(), plainHeight);
+        }
+        backend.stage()->addChild(button);
+        backend.input().touchBegin(button->x() + 5, button->y() + 5);
+        button->validate();
+        EXPECT_EQ(button->currentState(), ControlState::DOWN);
+        EXPECT_EQ(button->labelRenderer()->currentFormat(), c.down);
+        backend.input().touchEnd(button->x() + 5, button->y() + 5);
+        button->removeFromParent();
+    }
+    // Headings and details: a label's text by its own name.
+    struct LabelCase {
+        const char* name;
+        const char* textName;
+        const TextFormat& format;
+    };
+    const LabelCase labels[] = {{"", Label::DEFAULT_CHILD_STYLE_NAME_TEXT_RENDERER, t.lightElementFormat},
+                                {N::HEADING_LABEL, N::HEADING_TEXT, t.largeLightElementFormat},
+                                {N::DETAIL_LABEL, N::DETAIL_TEXT, t.smallLightElementFormat}};
+    std::vector<double> heights;
+    for (const auto& c : labels) {
+        SCOPED_TRACE(c.textName);
         auto label = std::make_shared<Label>();
-        label->addStyleName(name);
+        if (*c.name) label->addStyleName(c.name);
+        label->setText("Text");
         label->validate();
-        EXPECT_EQ(label->styleRecord().text(StyleKey::TEXT_RENDERER_STYLE_NAME), text);
+        const auto& text = *label->textRenderer();
+        EXPECT_TRUE(text.hasStyleName(c.textName));
+        EXPECT_EQ(text.parent(), label.get());
+        EXPECT_EQ(label->numChildren(), 1);
+        EXPECT_EQ(text.currentFormat(), c.format);
+        EXPECT_EQ(text.text(), "Text");
+        heights.push_back(label->actualHeight());
+    }
+    EXPECT_GT(heights[1], heights[0]);
+    EXPECT_LT(heights[2], heights[0]);
+}
+
+TEST_F(AppThemeOtherStyles, RowPartsAndUnboundedGapsAreLaidOut) {
+    auto& t = makeTheme();
+    // Picker-list button: the icon at the far right edge, the label at the left padding.
+    auto picker = std::static_pointer_cast<Button>(styled(
+        Button::STYLE_KIND, N::PICKER_LIST_BUTTON,
+        [](Control& c) { static_cast<Button&>(c).setLabel("Pick"); }, false));
+    picker->setWidth(300);
+    picker->validate();
+    auto* pickerIcon = picker->defaultIcon().get();
+    ASSERT_EQ(pickerIcon->parent(), picker.get());
+    EXPECT_NEAR(pickerIcon->x() + pickerIcon->width(), 300 - picker->paddingRight(), 1);
+    EXPECT_LT(picker->labelRenderer()->x() + picker->labelRenderer()->width(), pickerIcon->x() - 12);
+    // Measured without a width, the icon stands the minimum gap from the label.
+    auto measured =
+        std::static_pointer_cast<Button>(styled(Button::STYLE_KIND, N::PICKER_LIST_BUTTON, [](Control& c) {
+            static_cast<Button&>(c).setLabel("Pick");
+        }));
+    EXPECT_NEAR(measured->defaultIcon()->x(),
+                measured->labelRenderer()->x() + measured->labelRenderer()->width() + 12, 1);
+
+    // Drill-down row: the accessory shown after the label, following the row's state.
+    auto drill = std::static_pointer_cast<DefaultListItemRenderer>(
+        styled(DefaultListItemRenderer::STYLE_KIND, N::DRILL_DOWN_ITEM_RENDERER,
+               [](Control& c) { static_cast<DefaultListItemRenderer&>(c).setLabel("Open"); }));
+    auto* accessory = dynamic_cast<ImageSkin*>(drill->accessory().get());
+    ASSERT_TRUE(accessory);
+    EXPECT_EQ(accessory->parent(), drill.get());
+    EXPECT_FALSE(accessory->touchable());
+    EXPECT_EQ(accessory->texture(), t.skinTexture("item-renderer-drill-down-accessory-icon0000"));
+    EXPECT_NEAR(accessory->x(), drill->labelRenderer()->x() + drill->labelRenderer()->width(), 1);
+    drill->setIsSelected(true);
+    drill->validate();
+    EXPECT_EQ(accessory->texture(), t.skinTexture("item-renderer-drill-down-accessory-selected-icon0000"));
+
+    // Check row: the blank until selected, then the mark, at the far right; with an accessory of its own
+    // the accessory goes under the label (label, accessory, then the icon against both).
+    auto extra = std::make_shared<Quad>(20, 10);
+    auto check = std::static_pointer_cast<DefaultListItemRenderer>(styled(
+        DefaultListItemRenderer::STYLE_KIND, N::CHECK_ITEM_RENDERER,
+        [extra](Control& c) {
+            auto& row = static_cast<DefaultListItemRenderer&>(c);
+            row.setLabel("Choice");
+            row.setAccessory(extra);
+        },
+        false));
+    check->setWidth(300);
+    check->validate();
+    auto blank = check->defaultIcon();
+    auto mark = check->selectedIcon();
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(textureOf(mark), t.skinTexture("picker-list-item-renderer-selected-icon0000"));
+    EXPECT_EQ(blank->parent(), check.get());
+    EXPECT_EQ(mark->parent(), nullptr);
+    check->setIsSelected(true);
+    check->validate();
+    EXPECT_EQ(blank->parent(), nullptr);
+    ASSERT_EQ(mark->parent(), check.get());
+    EXPECT_NEAR(mark->x() + mark->width(), 300 - check->paddingRight(), 1);
+    auto& label = *check->labelRenderer();
+    EXPECT_NEAR(extra->y(), label.y() + label.height() + 8, 1);
+    EXPECT_NEAR(extra->x(), label.x() + (label.width() - 20) / 2, 1);
+    EXPECT_NEAR(mark->y(), label.y() + (label.height() + 8 + 10 - mark->height()) / 2, 1);
+}
+
+TEST_F(AppThemeOtherStyles, StepperButtonsStayDownWhenThePressMovesOff) {
+    makeTheme();
+    for (const char* name : {"", N::NUMERIC_STEPPER_DECREMENT_BUTTON}) {
+        SCOPED_TRACE(name);
+        auto button = std::static_pointer_cast<Button>(styled(Button::STYLE_KIND, name));
+        button->setSize(60, 44);
+        backend.stage()->addChild(button);
+        button->validate();
+        int triggered = 0;
+        button->onTriggered = [&](Button&) { ++triggered; };
+        auto& input = backend.input();
+        input.touchBegin(30, 22);
+        input.touchMove(300, 300);
+        EXPECT_EQ(button->currentState(), *name ? ControlState::DOWN : ControlState::UP);
+        input.touchEnd(300, 300);
+        EXPECT_EQ(button->currentState(), ControlState::UP);
+        EXPECT_EQ(triggered, 0);
+        button->removeFromParent();
     }
 }
 

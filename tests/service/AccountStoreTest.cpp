@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +13,18 @@ namespace tarsel::service {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The quickest of a few runs: the least disturbed by whatever else the machine does.
+template <class F>
+std::chrono::duration<double> quickest(F f) {
+    auto best = std::chrono::duration<double>::max();
+    for (int i = 0; i < 3; ++i) {
+        auto start = std::chrono::steady_clock::now();
+        f();
+        best = std::min<std::chrono::duration<double>>(best, std::chrono::steady_clock::now() - start);
+    }
+    return best;
+}
 
 class AccountStoreTest : public ::testing::Test {
   protected:
@@ -72,6 +86,23 @@ TEST(PasswordHash, SaltsDifferAndDamagedRecordsNeverMatch) {
         damage(copy);
         EXPECT_FALSE(copy.matches("pw"));
     }
+}
+
+TEST_F(AccountStoreTest, EveryLogInCostsAHashSoTimingTellsNoAccountApart) {
+    AccountStore store(path);
+    ASSERT_EQ(store.add("known@tarsel.example", "right", AccountStore::State::Confirmed),
+              AccountStore::AddResult::Added);
+    ASSERT_EQ(store.add("pending@tarsel.example", "right"), AccountStore::AddResult::Added);
+    store.verify("warm@tarsel.example", "x");  // makes the stand-in hash
+    const auto wrongPassword = quickest([&] { EXPECT_FALSE(store.verify("known@tarsel.example", "wrong")); });
+    const auto unknown = quickest([&] { EXPECT_FALSE(store.verify("nobody@tarsel.example", "wrong")); });
+    const auto pending = quickest([&] { EXPECT_FALSE(store.verify("pending@tarsel.example", "right")); });
+    EXPECT_TRUE(store.verify("known@tarsel.example", "right"));
+    // Without the dummy hash an unknown address answers in microseconds, a hash takes milliseconds.
+    EXPECT_GT(unknown.count(), wrongPassword.count() / 3)
+        << unknown.count() << " s vs " << wrongPassword.count();
+    EXPECT_GT(pending.count(), wrongPassword.count() / 3)
+        << pending.count() << " s vs " << wrongPassword.count();
 }
 
 }  // namespace

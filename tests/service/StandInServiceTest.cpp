@@ -3,11 +3,20 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 
 #include "base/utils/crypto/Base64.h"
+#include "server/StandInServer.h"
 #include "shell/api/RequestWrapper.h"
 #include "support/ServiceFixture.h"
 
@@ -15,6 +24,7 @@ namespace tarsel {
 namespace {
 
 using nlohmann::json;
+namespace fs = std::filesystem;
 using test::ServiceFixture;
 
 class StandInServiceTest : public ::testing::Test {
@@ -58,8 +68,9 @@ TEST_F(StandInServiceTest, RegistrationAddsAPendingAccountOnce) {
     const json body = {{"email", "new@tarsel.example"}, {"password", "a long pass phrase"}};
     auto first = postWrapped("/appapi/api/register", body);
     EXPECT_EQ(*RequestWrapper::readShapeA(first->body), "{}");
+    // Answered like any accepted registration, so the reply does not tell that the address has an account.
     auto again = postWrapped("/appapi/api/register", body);
-    EXPECT_EQ(*RequestWrapper::readShapeA(again->body), "null");
+    EXPECT_EQ(*RequestWrapper::readShapeA(again->body), "{}");
     EXPECT_EQ(postWrapped("/appapi/api/register", {{"email", "no-at-sign"}, {"password", "x"}})->body,
               R"({"data":"null"})");
     // Pending until confirmed, so it cannot log in yet.
@@ -73,7 +84,7 @@ TEST_F(StandInServiceTest, RegistrationAddsAPendingAccountOnce) {
     for (const auto& entry : log) {
         EXPECT_EQ(entry.request.find("pass phrase"), std::string::npos) << entry.request;
     }
-    EXPECT_NE(log[0].request.find("new@tarsel.example"), std::string::npos);
+    EXPECT_EQ(log[0].request, R"({"email":"new@tarsel.example","password":"***"})");
 }
 
 TEST_F(StandInServiceTest, ProcessIsPendingForTheFirstPollsThenComplete) {
@@ -91,6 +102,136 @@ TEST_F(StandInServiceTest, ProcessIsPendingForTheFirstPollsThenComplete) {
     EXPECT_TRUE(process({})["Items"].empty());
     fixture.service().resetProcessing();
     EXPECT_EQ(process({"Mag1"})["Items"][0]["PagesCompleted"], false);
+}
+
+// Raw bytes to the service over one connection, and what came back before it closed (or `wait` ended).
+std::string exchange(int port, const std::string& bytes,
+                     std::chrono::milliseconds wait = std::chrono::seconds(10)) {
+    int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<uint16_t>(port));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(sock, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0) {
+        ::close(sock);
+        return "";
+    }
+    ::send(sock, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    std::string reply;
+    const auto until = std::chrono::steady_clock::now() + wait;
+    char buffer[4096];
+    for (;;) {
+        auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        pollfd p{sock, POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
+        auto n = ::recv(sock, buffer, sizeof(buffer), 0);
+        if (n <= 0) break;
+        reply.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(sock);
+    return reply;
+}
+
+std::string nestedLogIn(int depth) {
+    std::string inner = "{\"email\":\"e\",\"password\":\"p\",\"x\":";
+    inner +=
+        std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']') + "}";
+    return *RequestWrapper::wrap(inner);
+}
+
+TEST_F(StandInServiceTest, DeeplyNestedRequestsAreBadRequestsAndTheServiceLivesOn) {
+    for (const char* path : {"/appapi/api/login", "/appapi/api/register", "/preview/api/process"}) {
+        auto res = client.Post(path, nestedLogIn(100000), "application/json");
+        ASSERT_TRUE(res) << path;
+        EXPECT_EQ(res->status, 400) << path;
+    }
+    auto analytics = client.Post("/analytics/api/analytics",
+                                 std::string(100000, '[') + std::string(100000, ']'), "application/json");
+    ASSERT_TRUE(analytics);
+    EXPECT_EQ(analytics->status, 400);
+    EXPECT_EQ(logIn(ServiceFixture::SAMPLE_EMAIL, "wrong"), R"({"data":"null"})");
+}
+
+TEST_F(StandInServiceTest, BodiesOverAMegabyteOrWithoutALengthAreRefusedUnread) {
+    const std::string head =
+        "POST /appapi/api/login HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n";
+    struct Case {
+        std::string request;
+        const char* status;
+    };
+    const Case cases[] = {
+        // The body is never sent: the answer must come without waiting for it.
+        {head + "Content-Length: 1048577\r\n\r\n", "HTTP/1.1 413"},
+        {head + "Content-Length: 99999999999999999999\r\n\r\n", "HTTP/1.1 400"},
+        {head + "Content-Length: -1\r\n\r\n", "HTTP/1.1 400"},
+        {head + "\r\n", "HTTP/1.1 411"},
+        {head + "Transfer-Encoding: chunked\r\n\r\n", "HTTP/1.1 411"},
+        {head + "Connection: close\r\nContent-Length: 2\r\n\r\n{}",
+         "HTTP/1.1 400"},  // read, and a broken wrapper
+    };
+    for (const auto& c : cases) {
+        const auto before = std::chrono::steady_clock::now();
+        const std::string reply = exchange(fixture.port(), c.request);
+        EXPECT_EQ(reply.substr(0, 12), c.status) << c.request;
+        EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(3)) << c.request;
+    }
+    // A megabyte is still taken.
+    auto big = client.Post("/appapi/api/login", std::string(service::StandInServer::MAX_BODY_BYTES, ' '),
+                           "application/json");
+    ASSERT_TRUE(big);
+    EXPECT_EQ(big->status, 400);
+    EXPECT_EQ(fixture.service().answer(cases[0].request).substr(0, 12), "HTTP/1.1 413");
+}
+
+TEST(StandInServiceDeadline, ClientsThatTrickleAreCutOffAndOthersStillAnswered) {
+    auto options = ServiceFixture::defaultOptions();
+    options.requestDeadlineMs = 400;
+    ServiceFixture fixture(options);
+    std::vector<int> slow;
+    for (int i = 0; i < 20; ++i) {
+        int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_port = htons(static_cast<uint16_t>(fixture.port()));
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::connect(sock, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
+        slow.push_back(sock);
+    }
+    const std::string request = "GET /site HTTP/1.1\r\nHost: x\r\n\r\n";
+    httplib::Client client("127.0.0.1", fixture.port());
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<bool> cut(slow.size(), false);
+    for (size_t byte = 0; byte < request.size() && std::count(cut.begin(), cut.end(), false) > 0; ++byte) {
+        for (size_t i = 0; i < slow.size(); ++i) {
+            if (!cut[i] && ::send(slow[i], &request[byte], 1, MSG_NOSIGNAL) < 0) cut[i] = true;
+            pollfd p{slow[i], POLLIN, 0};
+            char c;
+            if (!cut[i] && ::poll(&p, 1, 0) > 0 && ::recv(slow[i], &c, 1, MSG_DONTWAIT) <= 0) cut[i] = true;
+        }
+        if (byte == 1) {
+            auto res = client.Get("/site");  // while all twenty hold their connections
+            ASSERT_TRUE(res);
+            EXPECT_EQ(res->status, 200);
+            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(400));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the service's own clock, not the app's
+    }
+    EXPECT_EQ(std::count(cut.begin(), cut.end(), true), 20);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    for (int sock : slow)
+        ::close(sock);
+}
+
+TEST_F(StandInServiceTest, TheLogShowsPathsThatAreNotUtf8) {
+    EXPECT_EQ(client.Get("/Files/\xff\xfe.xml")->status, 404);
+    auto res = client.Get("/__control/log", fixture.controlHeaders());
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+    auto log = json::parse(res->body, nullptr, false);
+    ASSERT_TRUE(log.is_array());
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0]["path"], "/Files/\xef\xbf\xbd\xef\xbf\xbd.xml");
 }
 
 TEST_F(StandInServiceTest, BrokenWrappersGet400) {
@@ -203,22 +344,78 @@ TEST_F(StandInServiceTest, ReplyVariantsOfTheApiRoutes) {
 }
 
 TEST_F(StandInServiceTest, ControlEndpointsLoadScriptsAndShowTheLog) {
-    auto script = client.Post("/__control/script", R"({"path":"/appapi/api/login","outcomes":["500"]})",
-                              "application/json");
+    const auto token = fixture.controlHeaders();
+    auto script = client.Post("/__control/script", token,
+                              R"({"path":"/appapi/api/login","outcomes":["500"]})", "application/json");
     EXPECT_EQ(script->status, 200);
-    EXPECT_EQ(client.Post("/__control/script", R"({"path":"/x","outcomes":["explode"]})", "application/json")
-                  ->status,
-              400);
+    EXPECT_EQ(
+        client
+            .Post("/__control/script", token, R"({"path":"/x","outcomes":["explode"]})", "application/json")
+            ->status,
+        400);
     EXPECT_EQ(postWrapped("/appapi/api/login", {{"email", "e"}, {"password", "secret-word"}})->status, 500);
-    auto log = json::parse(client.Get("/__control/log")->body);
+    auto log = json::parse(client.Get("/__control/log", token)->body);
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0]["status"], 500);
     EXPECT_EQ(log[0]["path"], "/appapi/api/login");
 
-    EXPECT_EQ(client.Post("/__control/processing", R"({"pendingPolls":0})", "application/json")->status, 200);
+    EXPECT_EQ(
+        client.Post("/__control/processing", token, R"({"pendingPolls":0})", "application/json")->status,
+        200);
     EXPECT_EQ(process({"Mag1"})["Items"][0]["PagesCompleted"], true);
-    EXPECT_EQ(client.Post("/__control/reset", "", "application/json")->status, 200);
+    EXPECT_EQ(client.Post("/__control/reset", token, "", "application/json; charset=utf-8")->status, 200);
     EXPECT_TRUE(fixture.service().requestLog().empty());
+}
+
+TEST_F(StandInServiceTest, ControlAsksForTheTokenAndAJsonBody) {
+    const std::string token = fixture.controlToken();
+    ASSERT_EQ(token.size(), 64u);
+    EXPECT_EQ(token, fixture.service().controlToken());
+    EXPECT_EQ(fs::status(fixture.service().controlTokenFile()).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    const std::string wrong = std::string(token.rbegin(), token.rend());
+    struct Case {
+        const char* method;
+        httplib::Headers headers;
+        const char* type;
+        int status;
+    };
+    const Case cases[] = {
+        {"POST", {}, "application/json", 403},
+        {"POST", {{"Authorization", "Bearer " + wrong}}, "application/json", 403},
+        {"POST", {{"Authorization", token}}, "application/json", 403},
+        {"POST", {{"Authorization", "Bearer " + token}}, "text/plain", 415},  // a cross-site form post
+        {"POST", {{"Authorization", "Bearer " + token}}, "application/x-www-form-urlencoded", 415},
+        {"POST", {{"Authorization", "Bearer " + token}}, "application/json", 200},
+        {"GET", {}, "", 403},
+        {"GET", {{"Authorization", "Bearer " + token}}, "", 200},
+    };
+    for (const auto& c : cases) {
+        auto res = std::string(c.method) == "GET"
+                       ? client.Get("/__control/log", c.headers)
+                       : client.Post("/__control/processing", c.headers, R"({"pendingPolls":3})", c.type);
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, c.status) << c.method << " " << c.type;
+    }
+    // Only the allowed post changed anything.
+    fixture.service().resetProcessing();
+    EXPECT_EQ(process({"Mag1"})["Items"][0]["PagesCompleted"], false);
+    EXPECT_EQ(process({"Mag1"})["Items"][0]["PagesCompleted"], false);
+}
+
+TEST(StandInServiceToken, EachStartMakesItsOwnTokenFileBesideTheRootAndStopRemovesIt) {
+    std::string a, b, fileA;
+    {
+        ServiceFixture one, two;
+        fileA = one.service().controlTokenFile();
+        const auto root = fs::absolute(ServiceFixture::sampleRoot()).lexically_normal();
+        EXPECT_EQ(fs::path(fileA).parent_path(), root.parent_path());
+        EXPECT_NE(fileA, two.service().controlTokenFile());
+        a = one.controlToken();
+        b = two.controlToken();
+    }
+    EXPECT_NE(a, b);
+    EXPECT_FALSE(fs::exists(fileA));
 }
 
 TEST_F(StandInServiceTest, VariantsServeASiblingFileAndStarredOutcomesStay) {

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/io/Files.h"
+
 namespace tarsel::test {
 
 namespace fs = std::filesystem;
@@ -36,6 +38,12 @@ ServiceFixture::ServiceFixture(service::ServiceOptions options) {
     _service = std::make_unique<service::StandInService>(options);
     bool started = _service->start();
     EXPECT_TRUE(started) << "the stand-in service did not start";
+}
+
+std::string ServiceFixture::controlToken() const {
+    auto text = Files::readFile(_service->controlTokenFile());
+    if (!text) return "";
+    return text->substr(0, text->find('\n'));
 }
 
 ServiceFixture::~ServiceFixture() {

@@ -3,6 +3,8 @@
 // shared one and can run side by side.
 #pragma once
 
+#include <httplib.h>
+
 #include <memory>
 #include <string>
 
@@ -38,6 +40,10 @@ class ServiceFixture {
     std::string analyticsUrl() const { return baseUrl() + "analytics/"; }
     // The company folder on the CDN: base + "Files/" + company id + "/".
     std::string companyUrl() const { return baseUrl() + "Files/" + COMPANY_ID + "/"; }
+    // The control token as the service wrote it beside its root.
+    std::string controlToken() const;
+    // The header that the control routes ask for.
+    httplib::Headers controlHeaders() const { return {{"Authorization", "Bearer " + controlToken()}}; }
 
   private:
     std::string _tempDir;

@@ -7,6 +7,7 @@
 #include "base/utils/platform/Platform.h"
 #include "base/utils/platform/StageReference.h"
 #include "platform/backend/headless/HeadlessBackend.h"
+#include "support/ProcessStateGuard.h"
 #include "support/TouchDriver.h"
 #include "support/VirtualLoop.h"
 
@@ -16,8 +17,6 @@ class TabletScene : public ::testing::Test {
   protected:
     TabletScene() {
         backend.attach(vl.loop());
-        StageReference::reset();
-        Platform::reset();
         Platform::isUsingSimulator = true;
         StageReference::setGpuStage(backend.stage());
         StageReference::appScale = 1;
@@ -29,13 +28,12 @@ class TabletScene : public ::testing::Test {
     }
     ~TabletScene() override {
         backend.stage()->removeChildren();
-        StageReference::reset();
-        Platform::reset();
-        Platform::isUsingSimulator = false;
+        ProcessState::resetAll();
     }
 
     Stage& stage() { return *backend.stage(); }
 
+    ProcessStateGuard processState;
     VirtualLoop vl;
     HeadlessBackend backend{768, 1024, HeadlessDrawing::NONE};
     TouchDriver touch{backend.input(), &vl.loop()};

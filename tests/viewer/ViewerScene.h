@@ -39,13 +39,6 @@ class ViewerScene : public ListNetScene {
     }
 
     NativeStage& native() { return *backend.nativeStage(); }
-    // A picture registered under `name`, as the icon atlas would give it.
-    static std::shared_ptr<Texture> registerTexture(const std::string& name, int w = 8, int h = 8) {
-        ContentAssetsManager::getInstance().addBitmapFromName(
-            name, std::make_shared<Bitmap>(BitmapData::create(w, h)));
-        return TextureManager::getTexture(name);
-    }
-
     std::shared_ptr<RecordingContainer> container = std::make_shared<RecordingContainer>();
 };
 

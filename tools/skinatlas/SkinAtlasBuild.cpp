@@ -197,7 +197,9 @@ std::function<void(Canvas&)> fullScreen(bool enter, Rgba col) {
     return [=](Canvas& c) {
         // Four corners, pointing out (enter) or in (exit).
         double a = enter ? 1.5 : 5, b = enter ? 5 : 1.5;
-        for (auto [sx, sy] : std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+        for (auto corner : std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+            // Not a structured binding: clang (the fuzz build) cannot capture one before C++20.
+            const int sx = corner.first, sy = corner.second;
             auto X = [&](double v) { return sx ? 14 - v : v; };
             auto Y = [&](double v) { return sy ? 14 - v : v; };
             c.line(X(a), Y(a), X(b), Y(a), 1.5, col);

@@ -15,6 +15,7 @@
 #include "assets/contentassets/utils/ContentUrlManager.h"
 #include "assets/contentassets/utils/UrlPath.h"
 #include "base/item/FileItem.h"
+#include "base/item/ItemXml.h"
 #include "base/render/Bitmap.h"
 #include "base/utils/FileUtil.h"
 #include "base/utils/ImageUtil.h"
@@ -24,10 +25,19 @@
 #include "base/utils/platform/StageReference.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Loop.h"
+#include "platform/core/ProcessState.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Texture.h"
 
 namespace tarsel {
+
+namespace {
+
+// Back to the state of a new run.
+const bool RESET_REGISTERED =
+    ProcessState::registerReset([] { ContentAssetsManager::getInstance().forgetAll(); });
+
+}  // namespace
 
 namespace fs = std::filesystem;
 
@@ -62,7 +72,7 @@ std::string replaceAll(std::string s, const std::string& from, const std::string
 // Text without any element is a document without a root; malformed markup is nothing.
 XmlDocPtr parseXml(const std::string& bytes) {
     auto doc = std::make_shared<pugi::xml_document>();
-    auto result = doc->load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_utf8);
+    auto result = ItemXml::load(*doc, bytes);
     if (!result && result.status != pugi::status_no_document_element) return nullptr;
     return doc;
 }
@@ -208,6 +218,11 @@ std::string ContentAssetsManager::enqueueWithName(const std::any& asset, const s
 void ContentAssetsManager::purge() {
     _mRawAssets.clear();
     TextureManager::purge();
+}
+
+void ContentAssetsManager::forgetAll() {
+    purge();
+    _mXMLList.clear();
 }
 
 void ContentAssetsManager::setupQueue(std::function<void(double)> onProgress) {

@@ -79,6 +79,8 @@ class ContentAssetsManager : public IContentAssetsManager,
     void setupQueue(std::function<void(double)> onProgress);
     const std::vector<QueueEntry>& rawAssets() const { return _mRawAssets; }
     void purge();
+    // purge() and every registered document: as at the start of a run.
+    void forgetAll();
 
     // ---- Document registry (names compared exactly)
     // The registered document (absent included); else the stored copy subPath + name + ".xml", which is

@@ -1,6 +1,14 @@
 #include "assets/contentassets/TextureManager.h"
+#include "platform/core/ProcessState.h"
 
 namespace tarsel {
+
+namespace {
+
+// Back to the state of a new run.
+const bool RESET_REGISTERED = ProcessState::registerReset([] { TextureManager::purge(); });
+
+}  // namespace
 
 double TextureManager::totalMemoryAllocationMB = 0;
 

@@ -1,5 +1,6 @@
 #include "assets/contentassets/TextureObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -43,6 +44,17 @@ double fitScale(double bw, double bh, double rw, double rh) {
 }
 
 }  // namespace
+
+DecodeCover TextureObject::decodeCover(const Rectangle* scaleRect) {
+    const int32_t cw = StageReference::containerWidth(), ch = StageReference::containerHeight();
+    if (cw <= 0 || ch <= 0) return {};
+    DecodeCover cover{cw, ch};
+    if (scaleRect) {
+        cover.width = std::max(cover.width, numberToInt(scaleRect->width));
+        cover.height = std::max(cover.height, numberToInt(scaleRect->height));
+    }
+    return cover;
+}
 
 TextureObject::TextureObject(std::string name, std::string extension, std::string fullPath)
     : name(std::move(name)), extension(std::move(extension)), fullPath(std::move(fullPath)) {}
@@ -133,13 +145,16 @@ std::shared_ptr<Bitmap> TextureObject::prepare(const std::shared_ptr<Bitmap>& bi
             return bitmap;
         }
         const double s = fitScale(bw, bh, rw, rh);
-        auto scaled = ImageUtil::drawScaledFromBitmapData(data, bw * s, bh * s, false, false);
-        if (!scaled) return nullptr;
-        const double sw = scaled->bitmapData()->width(), sh = scaled->bitmapData()->height();
+        const double sw = std::trunc(bw * s), sh = std::trunc(bh * s);
         scaleRect->x = (sw - rw) / 2;
         scaleRect->y = (sh - rh) / 3;
-        // Fractional offsets are cut toward zero to whole pixels.
-        return ImageUtil::cropBitmap(scaled, {std::trunc(scaleRect->x), std::trunc(scaleRect->y), rw, rh});
+        // Scaled and cut in one pass: only the cut is made, so a picture of any shape fits any box.
+        // Fractional offsets are cut toward zero to whole pixels; where the picture does not reach, the cut
+        // is black.
+        auto cut = ImageUtil::scaleAndCut(
+            data, s, {std::trunc(scaleRect->x), std::trunc(scaleRect->y), rw, rh}, false, 0xFF000000);
+        if (!cut) return nullptr;
+        return std::make_shared<Bitmap>(std::move(cut));
     }
     const double cw = StageReference::containerWidth(), ch = StageReference::containerHeight();
     if (cw == 0 || ch == 0 || (bw <= cw && bh <= ch)) return bitmap;

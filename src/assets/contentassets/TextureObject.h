@@ -10,12 +10,12 @@
 
 #include "assets/contentassets/TextureLOD.h"
 #include "platform/display/Geometry.h"
+#include "platform/io/ImageCodec.h"
 #include "shell/storage/IStorageManager.h"
 
 namespace tarsel {
 
 class Bitmap;
-struct RgbaImage;
 class TextureAtlas;
 
 class TextureObject {
@@ -24,6 +24,11 @@ class TextureObject {
     TextureObject(std::string name, std::string extension, std::string fullPath = "");
     TextureObject(const TextureObject&) = delete;
     TextureObject& operator=(const TextureObject&) = delete;
+
+    // What a downloaded picture is decoded to cover. The largest level of detail the views ask for is a
+    // full page, the screen container (the zoom panel is smaller), and a plain texture is shrunk to fit
+    // inside it; a given rectangle larger than that is covered too. 0 x 0 (no stage yet): the full size.
+    static DecodeCover decodeCover(const Rectangle* scaleRect = nullptr);
 
     std::string name;
     // With or without the dot; "png" or ".png" (any case) makes the entry count 4 bytes per pixel.

@@ -128,12 +128,11 @@ void TextureQueueLoader::loadQueuedTextureObject(const std::shared_ptr<TextureOb
         invokeIf(onFailed, *shared);
     };
     cb.onCompleted = [weak, texObj, shared, scaleRect, onComplete, onFailed](const std::string& bytes) {
-        auto image = ImageCodec::decode(bytes);
+        auto image = ImageCodec::decode(bytes, TextureObject::decodeCover(scaleRect.get()));
         auto data = image ? BitmapData::fromRgba(*image) : nullptr;
         if (!data) {
-            DebugInfoManager::getInstance().addText(
-                "onIoErrorImage: not a readable PNG or JPEG image, Name: " + texObj->name +
-                ", fullPath: " + texObj->fullPath);
+            DebugInfoManager::getInstance().addText("onIoErrorImage: not a readable image, Name: " +
+                                                    texObj->name + ", fullPath: " + texObj->fullPath);
             invokeIf(onFailed, *shared);
             return;
         }

@@ -4,12 +4,20 @@
 #include "base/render/effect/RenderFadeEffect.h"
 #include "base/utils/ImageUtil.h"
 #include "base/utils/platform/StageReference.h"
+#include "platform/core/ProcessState.h"
 #include "platform/core/Timer.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Tween.h"
 
 namespace tarsel {
+
+namespace {
+
+// Back to the state of a new run.
+const bool RESET_REGISTERED = ProcessState::registerReset([] { LoadingSpinner::textureSource = {}; });
+
+}  // namespace
 
 std::function<std::shared_ptr<Texture>(const std::string&)> LoadingSpinner::textureSource;
 

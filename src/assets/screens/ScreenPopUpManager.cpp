@@ -4,10 +4,18 @@
 #include "assets/screens/ScreenLoadingLayer.h"
 #include "base/utils/debug/DebugInfoManager.h"
 #include "base/utils/platform/StageReference.h"
+#include "platform/core/ProcessState.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 
 namespace tarsel {
+
+namespace {
+
+// Back to the state of a new run.
+const bool RESET_REGISTERED = ProcessState::registerReset([] { ScreenPopUpManager::getInstance().reset(); });
+
+}  // namespace
 
 ScreenPopUpManager& ScreenPopUpManager::getInstance() {
     static ScreenPopUpManager instance{Token{}};

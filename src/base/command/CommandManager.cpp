@@ -3,8 +3,16 @@
 #include <charconv>
 
 #include "platform/core/Callback.h"
+#include "platform/core/ProcessState.h"
 
 namespace tarsel {
+
+namespace {
+
+// Back to the state of a new run.
+const bool RESET_REGISTERED = ProcessState::registerReset([] { CommandManager::getInstance().cleanUp(); });
+
+}  // namespace
 
 struct CommandManager::Token {};
 

@@ -134,7 +134,7 @@ void ItemBase::setDataXML(const pugi::xml_node& element) {
         const std::string_view v = ItemXml::value(a);
         switch (f->kind) {
             case Field::TEXT:
-                this->*f->text = v;
+                ItemXml::assign(this->*f->text, v);
                 break;
             case Field::INT:
                 this->*f->integer = toInt(v);

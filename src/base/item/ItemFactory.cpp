@@ -1,5 +1,6 @@
 #include "base/item/ItemFactory.h"
 
+#include "base/item/ItemArena.h"
 #include "base/item/ItemBase.h"
 #include "base/item/ItemXml.h"
 #include "base/theme/elements/ButtonCommandData.h"
@@ -10,12 +11,12 @@ namespace tarsel {
 std::shared_ptr<ItemObject> ItemFactory::create(const pugi::xml_node& element) {
     std::shared_ptr<ItemObject> item;
     if (ItemXml::is(element, "ITEM")) {
-        item = std::make_shared<ItemBase>(false);
+        item = ItemArena::make<ItemBase>(false);
     } else if (ItemXml::is(element, "ELEMENTDATA")) {
-        item = std::make_shared<ElementData>();
+        item = ItemArena::make<ElementData>();
     } else if (ItemXml::is(element, "BUTTONCOMMANDDATA")) {
         // Without the default properties: the element brings its own.
-        item = std::make_shared<ButtonCommandData>(false);
+        item = ItemArena::make<ButtonCommandData>(false);
     }
     if (item) item->setDataXML(element);
     return item;

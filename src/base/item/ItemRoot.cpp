@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "base/item/ItemArena.h"
 #include "base/item/ItemFactory.h"
 #include "base/item/ItemXml.h"
 #include "base/utils/ValueConvert.h"
+#include "platform/core/Trace.h"
 
 namespace tarsel {
 
@@ -15,17 +17,28 @@ std::shared_ptr<PropertyItem> readProperty(const pugi::xml_node& p) {
     const char* name = nullptr;
     const char* value = nullptr;
     const char* type = nullptr;
-    ItemXml::forEachAttribute(p, [&](const pugi::xml_attribute& a, std::string_view n) {
-        if (!name && n == "name") {
+    ItemXml::forEachAttribute(p, [&](const pugi::xml_attribute& a, const char* n) {
+        if (!name && ItemXml::same(n, "name")) {
             name = a.value();
-        } else if (!value && n == "value") {
+        } else if (!value && ItemXml::same(n, "value")) {
             value = a.value();
-        } else if (!type && n == "type") {
+        } else if (!type && ItemXml::same(n, "type")) {
             type = a.value();
         }
     });
-    return std::make_shared<PropertyItem>(name ? name : "", value ? value : "", type ? toInt(type) : 0, true);
+    return ItemArena::make<PropertyItem>(name ? name : "", value ? value : "", type ? toInt(type) : 0, true);
 }
+
+// How many item levels the read in progress is inside: every reader of nested items comes back through
+// setDataXML, whatever factory made the items.
+int32_t readDepth = 0;
+
+struct DepthStep {
+    DepthStep() { ++readDepth; }
+    ~DepthStep() { --readDepth; }
+    DepthStep(const DepthStep&) = delete;
+    DepthStep& operator=(const DepthStep&) = delete;
+};
 
 }  // namespace
 
@@ -131,7 +144,7 @@ void ItemRoot::readPropertyNode(const pugi::xml_node& node, std::string_view nam
         _properties.reserve(_properties.size() + ItemXml::countChildren(node));
         ItemXml::forEachChild(node, [this](const pugi::xml_node& p, std::string_view kind) {
             if (kind == "PROPERTYITEM") {
-                auto item = std::make_shared<PropertyItem>(std::string(), std::string(), -1, false);
+                auto item = ItemArena::make<PropertyItem>(std::string(), std::string(), -1, false);
                 item->setDataXML(p);
                 addProperty(std::move(item));
             } else if (kind == "PROPERTY") {
@@ -162,6 +175,11 @@ void ItemRoot::setDataXML(const pugi::xml_node& element) {
             readPropertyNode(c, name);
             return;
         }
+        if (readDepth >= MAX_DEPTH) {
+            if (ItemXml::countChildren(c) > 0) trace("ItemRoot - items nested too deep, skipped.");
+            return;
+        }
+        const DepthStep step;
         ItemXml::forEachChild(c, [this](const pugi::xml_node& child, std::string_view) {
             if (child.type() != pugi::node_element) return;
             if (auto item = itemFactory().create(child)) addChild(std::move(item));

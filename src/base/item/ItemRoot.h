@@ -21,6 +21,10 @@ class ItemRoot : public ItemObject {
     // the few properties an item carries, and written in key order without sorting.
     using Properties = std::vector<std::pair<std::string, std::shared_ptr<PropertyItem>>>;
 
+    // Items nested deeper than this in a document are skipped (with a trace): a read recurses once per
+    // level, and a document from outside may nest without end.
+    static constexpr int32_t MAX_DEPTH = 64;
+
     explicit ItemRoot(bool isNew = true) : ItemObject(isNew) {}
 
     // An ItemFactory is made on first use.
@@ -61,7 +65,8 @@ class ItemRoot : public ItemObject {
     // properties beside it as a direct child of `parent`, where every reader looks for them. None when
     // there are neither children nor properties.
     pugi::xml_node dataXML(pugi::xml_node parent) const override;
-    // Adds the children of every "ITEMROOT" child and the properties; nothing is cleared first.
+    // Adds the children of every "ITEMROOT" child and the properties; nothing is cleared first. Children
+    // more than MAX_DEPTH levels below the item that started the read are left out.
     void setDataXML(const pugi::xml_node& element) override;
 
     // Drops children, properties and observers.

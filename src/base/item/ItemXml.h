@@ -13,8 +13,15 @@ class ItemXml {
   public:
     ItemXml() = delete;
 
-    // The document element of `text` parsed into `doc`, or a null node when the text is not well-formed.
-    // Readers given a null node do nothing.
+    // Parses `bytes` into `doc` in the encoding that their byte-order mark or, without one, their
+    // declaration gives: UTF-8 when neither says otherwise; UTF-16 and UTF-32 of either byte order and
+    // Latin-1 are converted to UTF-8.
+    static pugi::xml_parse_result load(pugi::xml_document& doc, std::string_view bytes);
+    // True when the bytes' byte-order mark or first character is UTF-16 or UTF-32: such a document must
+    // not be taken for (or mended as) UTF-8 before `load`.
+    static bool isWideEncoded(std::string_view bytes);
+    // The document element of `text` parsed into `doc` (as `load` does), or a null node when the text is
+    // not well-formed. Readers given a null node do nothing.
     static pugi::xml_node parse(pugi::xml_document& doc, std::string_view text);
     // The node written without declaration or indentation.
     static std::string toString(const pugi::xml_node& node);
@@ -27,8 +34,24 @@ class ItemXml {
             ++a, ++b;
         return *a == *b;
     }
-    // The value measured once, for the conversions and the string it is copied into.
-    static std::string_view value(const pugi::xml_attribute& a) { return a.value(); }
+    // The value measured once, for the conversions and the string it is copied into. Values are mostly
+    // a few characters long: a loop here costs less than a call to strlen.
+    static std::string_view value(const pugi::xml_attribute& a) {
+        const char* v = a.value();
+        size_t n = 0;
+        while (v[n])
+            ++n;
+        return {v, n};
+    }
+    // `to` set to `text`: for the short texts of documents, building the string in place and moving it
+    // costs less than the library's general assignment.
+    static void assign(std::string& to, std::string_view text) {
+        if (text.size() < 16 && to.empty()) {
+            to = std::string(text.data(), text.size());
+        } else {
+            to.assign(text.data(), text.size());
+        }
+    }
 
     // Every attribute of `node` in document order, with its name unmeasured (a lookup among many names
     // does better with `same` than with a strlen first). A null attribute's name is "", so the end is
@@ -42,13 +65,17 @@ class ItemXml {
         }
     }
     // Every child node of `node` in document order, with its name ("" for text) as a view: a compare with
-    // a literal is then a length test and a word compare or two, inlined.
+    // a literal is then a length test and a word compare or two, inlined. Names are short: measured by a
+    // loop, not a call.
     template <class F>
     static void forEachChild(const pugi::xml_node& node, F f) {
         for (auto c = node.first_child();; c = c.next_sibling()) {
             const char* n = c.name();
             if (!*n && !c) return;
-            f(c, std::string_view(n));
+            size_t length = 0;
+            while (n[length])
+                ++length;
+            f(c, std::string_view(n, length));
         }
     }
 

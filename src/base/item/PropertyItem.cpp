@@ -29,31 +29,40 @@ void PropertyItem::setDataXML(const pugi::xml_node& element) {
     const auto keepFirst = [](std::string_view& first, std::string_view v) {
         if (!first.data()) first = v;
     };
-    ItemXml::forEachAttribute(element, [&](const pugi::xml_attribute& a, std::string_view n) {
-        if (n == "itemId") {
-            lastId = ItemXml::value(a);
-            keepFirst(firstId, lastId);
-        } else if (n == "key") {
-            lastKey = ItemXml::value(a);
-        } else if (n == "value") {
-            lastValue = ItemXml::value(a);
-            keepFirst(firstValue, lastValue);
-        } else if (n == "type") {
-            lastType = ItemXml::value(a);
-            keepFirst(firstType, lastType);
-        } else if (n == "name") {
-            keepFirst(firstName, ItemXml::value(a));
+    // The value as the last of its name, and as the first where the named reading wants one.
+    const auto take = [&](const pugi::xml_attribute& a, std::string_view& last, std::string_view* first) {
+        last = ItemXml::value(a);
+        if (first) keepFirst(*first, last);
+    };
+    // Names are told apart by their first character and compared without being measured.
+    ItemXml::forEachAttribute(element, [&](const pugi::xml_attribute& a, const char* n) {
+        switch (n[0]) {
+            case 'i':
+                if (ItemXml::same(n, "itemId")) take(a, lastId, &firstId);
+                break;
+            case 'k':
+                if (ItemXml::same(n, "key")) take(a, lastKey, nullptr);
+                break;
+            case 'v':
+                if (ItemXml::same(n, "value")) take(a, lastValue, &firstValue);
+                break;
+            case 't':
+                if (ItemXml::same(n, "type")) take(a, lastType, &firstType);
+                break;
+            case 'n':
+                if (ItemXml::same(n, "name")) keepFirst(firstName, ItemXml::value(a));
+                break;
         }
     });
     if (!firstName.empty()) {
-        itemId = firstId;
-        key = firstName;
-        value = firstValue;
+        ItemXml::assign(itemId, firstId);
+        ItemXml::assign(key, firstName);
+        ItemXml::assign(value, firstValue);
         if (!firstType.empty()) type = toInt(firstType);
     } else {
-        itemId = lastId;
-        key = lastKey;
-        value = lastValue;
+        ItemXml::assign(itemId, lastId);
+        ItemXml::assign(key, lastKey);
+        ItemXml::assign(value, lastValue);
         if (lastType.data()) type = toInt(lastType);
     }
     for (auto child = element.child("ITEMVALUESELECTOR"); child;

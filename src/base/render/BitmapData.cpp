@@ -262,6 +262,15 @@ void BitmapData::draw(const BitmapData& source, const Matrix& m, const std::opti
     }
 }
 
+void BitmapData::fillRect(const Rectangle& rect, uint32_t argb) {
+    const Rectangle r = rect.intersection(this->rect());
+    if (r.isEmpty()) return;
+    const int x0 = int(r.x), y0 = int(r.y), x1 = int(r.right()), y1 = int(r.bottom());
+    if (!_transparent) argb |= 0xFF000000u;
+    for (int y = y0; y < y1; ++y)
+        std::fill(_pixels.begin() + size_t(y) * _width + x0, _pixels.begin() + size_t(y) * _width + x1, argb);
+}
+
 void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRect, const Point& dest) {
     Rectangle src = sourceRect.intersection(source.rect());
     if (src.isEmpty()) return;

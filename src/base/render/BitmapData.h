@@ -46,6 +46,8 @@ class BitmapData {
     // this buffer's pixels) when given.
     void draw(const BitmapData& source, const Matrix& matrix, const std::optional<Rectangle>& clip = {},
               Smoothing smoothing = Smoothing::OFF);
+    // Sets every pixel of the rectangle (cut to this buffer, whole pixels) to `argb`, unblended.
+    void fillRect(const Rectangle& rect, uint32_t argb);
     // Copies the source rectangle to `dest` unblended; both sides are cut to their buffers.
     void copyPixels(const BitmapData& source, const Rectangle& sourceRect, const Point& dest);
     void applyColorMatrix(const ColorMatrix& matrix);

@@ -1,6 +1,15 @@
 #include "base/theme/ButtonBackgroundLayerManager.h"
+#include "platform/core/ProcessState.h"
 
 namespace tarsel {
+
+namespace {
+
+// Back to the state of a new run.
+const bool RESET_REGISTERED =
+    ProcessState::registerReset([] { ButtonBackgroundLayerManager::getInstance().reset(); });
+
+}  // namespace
 
 struct ButtonBackgroundLayerManager::Token {};
 

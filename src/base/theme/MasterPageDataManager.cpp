@@ -4,8 +4,17 @@
 
 #include "base/item/ItemXml.h"
 #include "base/theme/ThemeManager.h"
+#include "platform/core/ProcessState.h"
 
 namespace tarsel {
+
+namespace {
+
+// Back to the state of a new run.
+const bool RESET_REGISTERED =
+    ProcessState::registerReset([] { MasterPageDataManager::getInstance().reset(); });
+
+}  // namespace
 
 struct MasterPageDataManager::Token {};
 

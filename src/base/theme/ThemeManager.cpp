@@ -1,6 +1,14 @@
 #include "base/theme/ThemeManager.h"
+#include "platform/core/ProcessState.h"
 
 namespace tarsel {
+
+namespace {
+
+// Back to the state of a new run.
+const bool RESET_REGISTERED = ProcessState::registerReset([] { ThemeManager::getInstance().reset(); });
+
+}  // namespace
 
 struct ThemeManager::Token {};
 
@@ -10,6 +18,13 @@ ThemeManager& ThemeManager::getInstance() {
 }
 
 ThemeManager::ThemeManager(Token) {}
+
+ThemeManager::Tint ThemeManager::headerBarTint() const {
+    if (_currentTheme) {
+        if (const auto& bar = _currentTheme->headerBar()) return {bar->backgroundColor(), bar->alpha};
+    }
+    return {0x000000, 1};
+}
 
 void ThemeManager::setCurrentThemeData(const pugi::xml_node& data) {
     auto theme = std::make_shared<ThemeBase>();

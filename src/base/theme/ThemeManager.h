@@ -32,6 +32,12 @@ class ThemeManager {
     int32_t getNumThumbnails() const { return static_cast<int32_t>(_thumCollection.size()); }
 
     const std::shared_ptr<ThemeBase>& getCurrentTheme() const { return _currentTheme; }
+    struct Tint {
+        uint32_t color;
+        double alpha;
+    };
+    // The current theme's header-bar colour at its alpha; black at alpha 1 without either.
+    Tint headerBarTint() const;
     // A new theme, read from `data` when it is a "THEMEROOT", becomes current without being registered.
     // Without a template folder of its own it takes that of the registered theme of its name.
     void setCurrentThemeData(const pugi::xml_node& data);

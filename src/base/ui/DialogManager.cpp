@@ -2,9 +2,17 @@
 
 #include <utility>
 
+#include "platform/core/ProcessState.h"
 #include "platform/core/Trace.h"
 
 namespace tarsel {
+
+namespace {
+
+// Back to the state of a new run.
+const bool RESET_REGISTERED = ProcessState::registerReset([] { DialogManager::getInstance().cleanUp(); });
+
+}  // namespace
 
 struct DialogManager::Token {};
 

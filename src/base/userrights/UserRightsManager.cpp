@@ -3,8 +3,20 @@
 #include <utility>
 
 #include "platform/core/Callback.h"
+#include "platform/core/ProcessState.h"
 
 namespace tarsel {
+
+namespace {
+
+// Back to the state of a new run.
+const bool RESET_REGISTERED = ProcessState::registerReset([] {
+    auto& rights = UserRightsManager::getInstance();
+    rights.setSaveCallback({});
+    rights.userProperties() = {};
+});
+
+}  // namespace
 
 struct UserRightsManager::Token {};
 

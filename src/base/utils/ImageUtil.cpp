@@ -198,6 +198,20 @@ std::shared_ptr<Bitmap> ImageUtil::cropBitmap(const std::shared_ptr<Bitmap>& bit
     return std::make_shared<Bitmap>(std::move(out));
 }
 
+std::shared_ptr<BitmapData> ImageUtil::scaleAndCut(const BitmapData& data, double scale, const Rectangle& cut,
+                                                   bool transparent, uint32_t outside) {
+    if (!(scale > 0) || !std::isfinite(scale)) return nullptr;
+    auto out = BitmapData::create(cut.width, cut.height, transparent, outside);
+    if (!out) return nullptr;
+    const double scaledW = std::trunc(data.width() * scale), scaledH = std::trunc(data.height() * scale);
+    // Where the scaled picture lies in the cut.
+    const Rectangle within = Rectangle{-cut.x, -cut.y, scaledW, scaledH}.intersection(out->rect());
+    if (within.isEmpty()) return out;
+    if (outside != OPAQUE_WHITE) out->fillRect(within, OPAQUE_WHITE);
+    out->draw(data, scaleMatrix(scale, scale, -cut.x, -cut.y), within, Smoothing::OFF);
+    return out;
+}
+
 std::shared_ptr<Bitmap> ImageUtil::fitImageProportionally(const std::shared_ptr<Bitmap>& bitmap, double width,
                                                           double height, bool center, bool fillBox) {
     if (!bitmap || !bitmap->bitmapData()) return bitmap;
@@ -205,31 +219,29 @@ std::shared_ptr<Bitmap> ImageUtil::fitImageProportionally(const std::shared_ptr<
     double sw = src.width(), sh = src.height();
     if (!usable(sw, sh) || !usable(width, height)) return bitmap;
     double s = fillBox ? std::max(width / sw, height / sh) : std::min(width / sw, height / sh);
-    if (!BitmapData::isAllowedSize(sw * s, sh * s)) return nullptr;
     const double scaledW = std::trunc(sw * s), scaledH = std::trunc(sh * s);
-    if (scaledW > width || scaledH > height) {
-        double dx = center ? -std::fabs(width - scaledW) / 2 : 0;
-        double dy = center ? -std::fabs(height - scaledH) / 2 : 0;
-        if (dx == std::trunc(dx) && dy == std::trunc(dy)) {
-            // A cut at whole pixels takes the scaled pixels as they are, so the source is scaled straight
-            // into the cut, within where the scaled picture would lie.
-            auto out = BitmapData::create(width, height, true, OPAQUE_WHITE);
-            if (!out) return nullptr;
-            Rectangle within = Rectangle{dx, dy, scaledW, scaledH}.intersection({0, 0, width, height});
-            out->draw(src, scaleMatrix(s, s, dx, dy), within, Smoothing::OFF);
-            return snappedSmoothed(std::move(out));
-        }
+    if (scaledW <= width && scaledH <= height) {
+        auto scaled = BitmapData::create(sw * s, sh * s, true, OPAQUE_WHITE);
+        if (!scaled) return nullptr;
+        scaled->draw(src, scaleMatrix(s, s), std::nullopt, Smoothing::OFF);
+        return snappedSmoothed(std::move(scaled));
     }
-    auto scaled = BitmapData::create(sw * s, sh * s, true, OPAQUE_WHITE);
-    if (!scaled) return nullptr;
-    scaled->draw(src, scaleMatrix(s, s), std::nullopt, Smoothing::OFF);
-    if (scaled->width() <= width && scaled->height() <= height) return snappedSmoothed(std::move(scaled));
-
+    const double dx = center ? -std::fabs(width - scaledW) / 2 : 0;
+    const double dy = center ? -std::fabs(height - scaledH) / 2 : 0;
+    if (dx == std::trunc(dx) && dy == std::trunc(dy)) {
+        // A cut at whole pixels takes the scaled pixels as they are.
+        return snappedSmoothed(scaleAndCut(src, s, {-dx, -dy, width, height}, true, OPAQUE_WHITE));
+    }
+    // A cut between pixels blends neighbouring scaled pixels: only the window of the scaled picture that
+    // the cut reads is made, one pixel wider and higher than the cut at most.
+    const double x0 = std::floor(-dx), y0 = std::floor(-dy);
+    const double x1 = std::min(scaledW, std::floor(width - 1 - dx) + 2);
+    const double y1 = std::min(scaledH, std::floor(height - 1 - dy) + 2);
+    auto window = scaleAndCut(src, s, {x0, y0, x1 - x0, y1 - y0}, true, OPAQUE_WHITE);
+    if (!window) return nullptr;
     auto out = BitmapData::create(width, height, true, OPAQUE_WHITE);
     if (!out) return nullptr;
-    double dx = center ? -std::fabs(width - scaled->width()) / 2 : 0;
-    double dy = center ? -std::fabs(height - scaled->height()) / 2 : 0;
-    out->draw(*scaled, scaleMatrix(1, 1, dx, dy), Rectangle{0, 0, width, height}, Smoothing::ON);
+    out->draw(*window, scaleMatrix(1, 1, dx + x0, dy + y0), Rectangle{0, 0, width, height}, Smoothing::ON);
     return snappedSmoothed(std::move(out));
 }
 

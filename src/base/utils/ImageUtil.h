@@ -1,7 +1,8 @@
 // Resizing, fitting, cropping, cloning and grey conversion of bitmaps (before they become textures) and of
 // images of the display list. Sizes that come from outside are capped: a pixel size below 1, above 4096 on
 // a side or above 16 M pixels is refused, and the operation returns nullptr (operations that return a new
-// bitmap) or leaves its input unchanged; nothing aborts on allocation.
+// bitmap) or leaves its input unchanged; nothing aborts on allocation. A scale that is cut to a box never
+// makes the whole scaled picture, only the box, so a picture of any shape scales into a box within the caps.
 #pragma once
 
 #include <cstdint>
@@ -51,6 +52,11 @@ class ImageUtil {
     static DisplayObject& convertToBlackWhite(DisplayObject& object);
     static BitmapData& convertBitmapDataToGrayScale(BitmapData& data);
 
+    // The source scaled by `scale` (nearest pixel, cut to whole pixels, transparent pixels on white) and cut
+    // to `cut`, a rectangle of the scaled picture at whole pixels, made in one pass at the cut's size. Where
+    // the scaled picture does not reach, the cut is `outside`.
+    static std::shared_ptr<BitmapData> scaleAndCut(const BitmapData& data, double scale, const Rectangle& cut,
+                                                   bool transparent, uint32_t outside);
     // The source moved by (-x, -y) into a width x height buffer filled opaque white, smoothed.
     static std::shared_ptr<Bitmap> clipBitmap(double x, double y, double width, double height,
                                               const Bitmap& bitmap);

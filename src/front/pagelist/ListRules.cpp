@@ -9,8 +9,10 @@
 namespace tarsel {
 
 int32_t ListRules::menuType(const PageContainerModel& list) {
-    if (!list.existProperty("menutype")) return 1;
-    const int32_t type = toInt(list.getPropertyValue("menutype"));
+    // An empty value stands for no choice, like an absent one.
+    const std::string& value = list.getPropertyValue("menutype");
+    if (!list.existProperty("menutype") || value.empty()) return 1;
+    const int32_t type = toInt(value);
     return type == 9 ? 12 : type;
 }
 

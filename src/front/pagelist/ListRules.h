@@ -17,7 +17,7 @@ class ListRules {
     enum class ListKind { Rows, Tiles, PagedTiles, KitDefault };
     enum class OpenKind { SubList, Viewer, Nothing };
 
-    // "menutype": absent gives 1, text that is no number 0, and 9 is read as 12.
+    // "menutype": absent or "" gives 1, text that is no number 0, and 9 is read as 12.
     static int32_t menuType(const PageContainerModel& list);
     static ListKind listKind(int32_t menuType);
     static OpenKind openKind(int32_t pageType);

@@ -2,10 +2,9 @@
 
 #include <cmath>
 
-#include "assets/contentassets/TextureManager.h"
+#include "assets/contentassets/ContentAssetsManager.h"
 #include "assets/screens/LoadingSpinner.h"
 #include "base/ui/DialogManager.h"
-#include "base/utils/TextureUtil.h"
 #include "base/utils/platform/Platform.h"
 #include "base/utils/platform/StageReference.h"
 #include "front/pagelogin/LoginController.h"
@@ -50,8 +49,8 @@ void LoginFormScreen::initialize() {
     double cw = StageReference::containerWidth();
     double ch = StageReference::containerHeight();
 
-    auto texture = TextureManager::getTexture(BACKGROUND_TEXTURE);
-    _background = std::make_shared<Image>(texture ? texture : TextureUtil::colorableTexture());
+    // Without the start-up picture: the manager's placeholder, and its trace names what is missing.
+    _background = std::make_shared<Image>(ContentAssetsManager::getInstance().getTexture(BACKGROUND_TEXTURE));
     _background->setWidth(cw);
     _background->setHeight(ch);
     addChild(_background);

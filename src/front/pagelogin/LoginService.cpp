@@ -48,6 +48,7 @@ void LoginService::login(const std::string& userName, const std::string& passwor
                 failed();
                 return;
             }
+            concealInTraces(*guid);
             auto& rights = UserRightsManager::getInstance();
             rights.userProperties().companyGuid = *guid;
             rights.save();
@@ -66,8 +67,8 @@ void RegisterService::registerUser(const std::string& userName, const std::strin
         _serverUrl, userName, password,
         [onCompleted, failed](const std::string& reply) {
             std::optional<Json::Value> result = JsonParser::parse(reply);
-            // Without a success field, a reply that holds an object is the only sign of success.
-            if (!result || !result->is_object()) {
+            // Nothing is read from the reply: any JSON value but null is an accepted registration.
+            if (!result) {
                 failed();
                 return;
             }

@@ -3,8 +3,16 @@
 #include <utility>
 
 #include "layout/service/PageFacts.h"
+#include "platform/core/ProcessState.h"
 
 namespace tarsel {
+
+namespace {
+
+// Back to the state of a new run.
+const bool RESET_REGISTERED = ProcessState::registerReset([] { LayoutManager::getInstance().reset(); });
+
+}  // namespace
 
 struct LayoutManager::Token {};
 

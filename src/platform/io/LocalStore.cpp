@@ -6,12 +6,20 @@
 #include <cctype>
 #include <map>
 
+#include "platform/core/ProcessState.h"
 #include "platform/core/Trace.h"
 #include "platform/io/Files.h"
 
 namespace fs = std::filesystem;
 
 namespace tarsel {
+
+namespace {
+
+// Back to the state of a new run.
+const bool RESET_REGISTERED = ProcessState::registerReset([] { LocalStore::forgetAll(); });
+
+}  // namespace
 
 namespace {
 
@@ -65,7 +73,8 @@ LocalStore::LocalStore(Token, std::string name, fs::path file)
 }
 
 std::optional<Json::Value> LocalStore::get(const std::string& key) const {
-    return Json::get(_data, key);
+    const auto* value = Json::get(_data, key);
+    return value ? std::optional<Json::Value>(*value) : std::nullopt;
 }
 
 void LocalStore::set(const std::string& key, Json::Value value) {

@@ -4,10 +4,18 @@
 #include <cmath>
 
 #include "platform/core/Loop.h"
+#include "platform/core/ProcessState.h"
 #include "platform/native/NativeStage.h"
 #include "platform/ui/TextRasterizer.h"
 
 namespace tarsel {
+
+namespace {
+
+// Back to the state of a new run.
+const bool RESET_REGISTERED = ProcessState::registerReset([] { AlertDialog::dismissAll(); });
+
+}  // namespace
 
 namespace {
 

@@ -1,10 +1,14 @@
 #include "platform/native/HtmlMarkup.h"
 
+#include "platform/native/HtmlEntities.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <map>
+#include <unordered_map>
 
 namespace tarsel {
 
@@ -42,6 +46,13 @@ void appendUtf8(std::string& out, uint32_t cp) {
     }
 }
 
+// The elements that start and end a line of their own, as in HTML.
+bool isBlock(const std::string& name) {
+    static const char* const BLOCKS[] = {"p",  "li", "div", "h1",         "h2", "h3", "h4",
+                                         "h5", "h6", "ul",  "blockquote", "ol", "tr"};
+    return std::any_of(std::begin(BLOCKS), std::end(BLOCKS), [&](const char* b) { return name == b; });
+}
+
 // ---- Tokens
 // ------------------------------------------------------------------------------------------------
 
@@ -52,9 +63,32 @@ struct Tag {
     std::map<std::string, std::string> attributes;  // names in lower case, values decoded
 };
 
+// Finds characters ahead of a position and remembers what it found, so that markup full of unclosed
+// quotes and "<!" costs one scan per kind of character, not one per tag.
+class Finder {
+  public:
+    explicit Finder(const std::string& text) : _text(text) {}
+
+    size_t find(char c, size_t from) {
+        Memo& m = _memo[static_cast<unsigned char>(c)];
+        if (m.valid && m.from <= from && (m.at == std::string::npos || m.at >= from)) return m.at;
+        m = {true, from, _text.find(c, from)};
+        return m.at;
+    }
+
+  private:
+    struct Memo {
+        bool valid = false;
+        size_t from = 0;
+        size_t at = 0;
+    };
+    const std::string& _text;
+    Memo _memo[256];
+};
+
 // Reads a tag starting at html[pos] == '<'. False when no tag starts there (the '<' is then text);
-// otherwise `end` is the index after its '>'.
-bool readTag(const std::string& html, size_t pos, Tag& tag, size_t& end) {
+// otherwise `end` is the index after its '>'. A tag never reaches past the next '<' outside quotes.
+bool readTag(const std::string& html, size_t pos, Finder& finder, Tag& tag, size_t& end) {
     size_t i = pos + 1;
     if (i < html.size() && html[i] == '/') {
         tag.closing = true;
@@ -102,18 +136,18 @@ bool readTag(const std::string& html, size_t pos, Tag& tag, size_t& end) {
                 ++i;
             if (i < html.size() && (html[i] == '"' || html[i] == '\'')) {
                 char q = html[i++];
-                size_t close = html.find(q, i);
+                size_t close = finder.find(q, i);
                 if (close == std::string::npos) return false;
                 value = html.substr(i, close - i);
                 i = close + 1;
             } else {
                 size_t vs = i;
-                while (i < html.size() && !isSpace(html[i]) && html[i] != '>')
+                while (i < html.size() && !isSpace(html[i]) && html[i] != '>' && html[i] != '<')
                     ++i;
                 value = html.substr(vs, i - vs);
             }
         }
-        tag.attributes[name] = HtmlMarkup::decodeEntities(value);
+        tag.attributes[name] = HtmlMarkup::decodeEntities(value, EntityContext::ATTRIBUTE);
     }
     return false;
 }
@@ -162,7 +196,7 @@ class Builder {
         if (n == "b" || n == "strong") e.format.bold = true;
         if (n == "i" || n == "em") e.format.italic = true;
         if (n == "u") e.format.underline = true;
-        if (n == "p" || n == "li") e.block = true;
+        if (isBlock(n)) e.block = true;
         if (n == "a") {
             auto href = tag.attributes.find("href");
             e.url = href != tag.attributes.end() ? href->second : "";
@@ -186,12 +220,16 @@ class Builder {
         }
         if (isVoid) return;  // "<p/>" and the like hold nothing
         _stack.push_back(e);
+        ++_openCount[e.name];
         if (e.block && !e.hidden) startBlock();
         if (n == "li" && !e.hidden) addText("\xE2\x80\xA2 ");
     }
 
     void close(const std::string& name) {
-        // The nearest open element of that name; tags opened inside it close with it.
+        // The nearest open element of that name; tags opened inside it close with it. The count of open
+        // elements per name turns away an end tag that matches nothing without walking the stack.
+        auto open = _openCount.find(name);
+        if (open == _openCount.end() || open->second == 0) return;
         for (size_t i = _stack.size(); i-- > 1;) {
             if (_stack[i].name != name) continue;
             while (_stack.size() > i)
@@ -202,7 +240,7 @@ class Builder {
 
     void text(const std::string& raw) {
         if (_stack.back().hidden) return;
-        std::string t = HtmlMarkup::decodeEntities(raw);
+        std::string t = HtmlMarkup::decodeEntities(raw, EntityContext::TEXT);
         std::string piece;
         for (size_t i = 0; i < t.size(); ++i) {
             char c = t[i];
@@ -280,8 +318,9 @@ class Builder {
     }
 
     void pop() {
-        Element e = _stack.back();
+        Element e = std::move(_stack.back());
         _stack.pop_back();
+        --_openCount[e.name];
         if (e.block && !e.hidden) _pendingBreak = true;
     }
 
@@ -341,6 +380,7 @@ class Builder {
     const StyleSheet* _sheet;
     bool _condense;
     std::vector<Element> _stack;
+    std::unordered_map<std::string, size_t> _openCount;
     StyledText _text;
     bool _pendingBreak = false;
 };
@@ -357,46 +397,93 @@ std::string StyledText::plainText() const {
     return out;
 }
 
-std::string HtmlMarkup::decodeEntities(const std::string& text) {
-    static const std::map<std::string, uint32_t> named = {{"amp", '&'},  {"lt", '<'},    {"gt", '>'},
-                                                          {"quot", '"'}, {"apos", '\''}, {"nbsp", 0xA0}};
+namespace {
+
+// Longer references are not references: the longest name in the table has 32 characters.
+constexpr size_t ENTITY_LOOK_AHEAD = 32;
+constexpr size_t LONGEST_LEGACY_NAME = 6;
+
+const HtmlEntity* findEntity(const std::string& name) {
+    const HtmlEntity* end = HTML_ENTITIES + HTML_ENTITY_COUNT;
+    const HtmlEntity* it = std::lower_bound(
+        HTML_ENTITIES, end, name,
+        [](const HtmlEntity& e, const std::string& n) { return std::strcmp(e.name, n.c_str()) < 0; });
+    return it != end && name == it->name ? it : nullptr;
+}
+
+// Code points 0x80-0x9F in a numeric reference mean the Windows-1252 characters, as browsers read them.
+uint32_t numericCodePoint(uint64_t n) {
+    static const uint16_t WINDOWS_1252[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                              0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
+                                              0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                              0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
+    if (n >= 0x80 && n <= 0x9F) return WINDOWS_1252[n - 0x80];
+    if (n == 0 || n > 0x10FFFF || (n >= 0xD800 && n <= 0xDFFF)) return 0xFFFD;
+    return uint32_t(n);
+}
+
+// Reads the reference at text[amp] == '&'; appends its text and returns the index after it, or 0 when
+// none starts there.
+size_t readReference(const std::string& text, size_t amp, EntityContext context, std::string& out) {
+    size_t limit = std::min(text.size(), amp + 1 + ENTITY_LOOK_AHEAD);
+    size_t i = amp + 1;
+    if (i < limit && text[i] == '#') {
+        ++i;
+        bool hex = i < limit && (text[i] == 'x' || text[i] == 'X');
+        if (hex) ++i;
+        size_t digits = i;
+        uint64_t n = 0;
+        for (; i < limit && (hex ? std::isxdigit(static_cast<unsigned char>(text[i]))
+                                 : std::isdigit(static_cast<unsigned char>(text[i])));
+             ++i) {
+            unsigned char c = static_cast<unsigned char>(text[i]);
+            int d = std::isdigit(c) ? c - '0' : std::tolower(c) - 'a' + 10;
+            n = std::min<uint64_t>(n * (hex ? 16 : 10) + d, 0x110000);
+        }
+        if (i == digits) return 0;
+        if (i < text.size() && text[i] == ';') ++i;
+        appendUtf8(out, numericCodePoint(n));
+        return i;
+    }
+    while (i < limit && std::isalnum(static_cast<unsigned char>(text[i])))
+        ++i;
+    std::string name = text.substr(amp + 1, i - amp - 1);
+    if (name.empty()) return 0;
+    if (i < text.size() && text[i] == ';') {
+        if (const HtmlEntity* e = findEntity(name + ';')) {
+            out += e->value;
+            return i + 1;
+        }
+    }
+    // The legacy names also stand without their semicolon ("&copy 2024"), the longest one that fits;
+    // in an attribute not before a letter, digit or "=", where they are part of a URL's query.
+    for (size_t n = std::min(name.size(), LONGEST_LEGACY_NAME); n >= 2; --n) {
+        const HtmlEntity* e = findEntity(name.substr(0, n));
+        if (!e) continue;
+        size_t after = amp + 1 + n;
+        if (context == EntityContext::ATTRIBUTE && after < text.size() &&
+            (std::isalnum(static_cast<unsigned char>(text[after])) || text[after] == '='))
+            return 0;
+        out += e->value;
+        return after;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::string HtmlMarkup::decodeEntities(const std::string& text, EntityContext context) {
     std::string out;
     out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '&') {
-            out += text[i];
-            continue;
-        }
-        size_t semi = text.find(';', i + 1);
-        if (semi == std::string::npos || semi - i > 12) {
-            out += '&';
-            continue;
-        }
-        std::string name = text.substr(i + 1, semi - i - 1);
-        bool done = false;
-        if (name.size() > 1 && name[0] == '#') {
-            bool hex = name[1] == 'x' || name[1] == 'X';
-            std::string digits = name.substr(hex ? 2 : 1);
-            bool valid = !digits.empty() && std::all_of(digits.begin(), digits.end(), [&](unsigned char c) {
-                return hex ? std::isxdigit(c) != 0 : std::isdigit(c) != 0;
-            });
-            if (valid) {
-                unsigned long cp = std::strtoul(digits.c_str(), nullptr, hex ? 16 : 10);
-                appendUtf8(out, cp > 0x10FFFF ? 0xFFFD : uint32_t(cp));
-                done = true;
-            }
-        } else {
-            auto it = named.find(lower(name));
-            if (it != named.end()) {
-                appendUtf8(out, it->second);
-                done = true;
+    for (size_t i = 0; i < text.size();) {
+        if (text[i] == '&') {
+            size_t next = readReference(text, i, context, out);
+            if (next > 0) {
+                i = next;
+                continue;
             }
         }
-        if (done) {
-            i = semi;
-        } else {
-            out += '&';
-        }
+        out += text[i++];
     }
     return out;
 }
@@ -404,6 +491,7 @@ std::string HtmlMarkup::decodeEntities(const std::string& text) {
 StyledText HtmlMarkup::parse(const std::string& html, const NativeTextFormat& base,
                              const StyleSheet* styleSheet, bool condenseWhite) {
     Builder b(base, styleSheet, condenseWhite);
+    Finder finder(html);
     std::string pending;
     size_t i = 0;
     while (i < html.size()) {
@@ -419,7 +507,7 @@ StyledText HtmlMarkup::parse(const std::string& html, const NativeTextFormat& ba
             continue;
         }
         if (i + 1 < html.size() && (html[i + 1] == '!' || html[i + 1] == '?')) {
-            size_t end = html.find('>', i + 2);
+            size_t end = finder.find('>', i + 2);
             if (end != std::string::npos) {
                 b.text(pending);
                 pending.clear();
@@ -429,7 +517,7 @@ StyledText HtmlMarkup::parse(const std::string& html, const NativeTextFormat& ba
         }
         Tag tag;
         size_t end = 0;
-        if (!readTag(html, i, tag, end)) {
+        if (!readTag(html, i, finder, tag, end)) {
             pending += html[i++];
             continue;
         }

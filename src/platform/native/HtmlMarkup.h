@@ -2,10 +2,12 @@
 // br, b, strong, i, em, u, font (face, size with +/- for relative sizes, color), a (href), li (a
 // bulleted paragraph), span (class), textformat (leading, blockindent, indent, leftmargin, rightmargin)
 // and img (dropped, no text). Any other tag is dropped and its text kept; a tag named in the style sheet
-// ("h1") takes that style, and a `class` attribute the style of ".class". p and li are blocks, as is any
-// tag whose style says `display: block`; `display: none` hides a tag's text.
+// ("h1") takes that style, and a `class` attribute the style of ".class". p, li, div, h1-h6, blockquote,
+// ul, ol and tr are blocks, as is any tag whose style says `display: block` (`display: inline` makes one
+// inline); `display: none` hides a tag's text.
 //
-// Entities &amp; &lt; &gt; &quot; &apos; &nbsp; and numeric ones (&#233; &#xE9;) are decoded; anything
+// Character references are read as browsers read them: every named one of HTML (&mdash;, and the legacy
+// names such as &copy without their semicolon) and numeric ones (&#233; &#xE9; &#x1F600;); anything
 // else stays as written. Markup that is not well formed never fails: a "<" that starts no tag is text,
 // end tags without an open tag are ignored, and tags still open at the end are closed there.
 //
@@ -40,6 +42,10 @@ struct StyledText {
     std::string plainText() const;
 };
 
+// Where a reference stands: in an attribute a legacy name before a letter, digit or "=" is left as
+// written ("?a=1&copy=2").
+enum class EntityContext { TEXT, ATTRIBUTE };
+
 class HtmlMarkup {
   public:
     HtmlMarkup() = delete;
@@ -49,7 +55,7 @@ class HtmlMarkup {
                             const StyleSheet* styleSheet, bool condenseWhite);
     // Plain text: every "\n", "\r" or "\r\n" ends a paragraph.
     static StyledText plain(const std::string& text, const NativeTextFormat& base);
-    static std::string decodeEntities(const std::string& text);
+    static std::string decodeEntities(const std::string& text, EntityContext context = EntityContext::TEXT);
 };
 
 }  // namespace tarsel

@@ -47,8 +47,10 @@ void composite(std::vector<uint8_t>& dst, int dw, int dh, const TextBitmap& src,
 }
 
 void fillRows(std::vector<uint8_t>& dst, int dw, int dh, double x, double y, double w, double h, uint32_t c) {
-    int x0 = std::max(0, int(std::floor(x))), x1 = std::min(dw, int(std::ceil(x + w)));
-    int y0 = std::max(0, int(std::floor(y))), y1 = std::min(dh, int(std::ceil(y + h)));
+    // Clamped to the band before they become ints: a run far off the stage has an x past any int.
+    auto column = [](double v, int size) { return int(std::clamp(v, 0.0, double(size))); };
+    int x0 = column(std::floor(x), dw), x1 = column(std::ceil(x + w), dw);
+    int y0 = column(std::floor(y), dh), y1 = column(std::ceil(y + h), dh);
     for (int ty = y0; ty < y1; ++ty) {
         for (int tx = x0; tx < x1; ++tx) {
             uint8_t* d = &dst[(size_t(ty) * dw + tx) * 4];
@@ -296,6 +298,8 @@ std::shared_ptr<Texture> HtmlTextField::band(int index) {
             double baseline = lineTop + line.ascent;
             for (const auto& piece : line.pieces) {
                 double x = GUTTER + piece.x;
+                // Pieces beside the band leave no ink in it (a NaN x fails the test too).
+                if (!(x < w && x + piece.width + piece.glyph.size > 0)) continue;
                 if (piece.underline) {
                     double t = std::max(1.0, std::round(piece.glyph.size / 16));
                     fillRows(px, w, h, x, std::round(baseline + std::max(1.0, piece.glyph.size * 0.08)),
@@ -305,8 +309,7 @@ std::shared_ptr<Texture> HtmlTextField::band(int index) {
                 if (piece.isSpace) continue;
                 TextBitmap bmp = TextRasterizer::renderRun(piece.text, piece.glyph);
                 if (bmp.width == 0) continue;
-                FontMetrics fm = TextRasterizer::metrics(piece.glyph);
-                composite(px, w, h, bmp, int(std::lround(x)), int(std::lround(baseline - fm.ascent)));
+                composite(px, w, h, bmp, int(std::lround(x)), int(std::lround(baseline)) - bmp.ascent);
                 inked = true;
             }
         }

@@ -56,6 +56,8 @@ class HtmlTextLayout {
     static HtmlLayout layOut(const StyledText& text, double width, bool wordWrap);
     // The width of one piece of text, remembered per font.
     static double measure(const std::string& text, const TextFormat& glyph);
+    // Forgets the remembered widths (benchmarks).
+    static void forgetMeasures();
 };
 
 }  // namespace tarsel

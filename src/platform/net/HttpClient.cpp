@@ -5,11 +5,20 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <string_view>
 
 #include "platform/core/Callback.h"
+#include "platform/core/ProcessState.h"
 #include "platform/core/Trace.h"
 
 namespace tarsel {
+
+namespace {
+
+// Back to the state of a new run.
+const bool RESET_REGISTERED = ProcessState::registerReset([] { HttpClient::resetShared(); });
+
+}  // namespace
 
 struct HttpTransfer {
     HttpClient* client = nullptr;
@@ -21,6 +30,8 @@ struct HttpTransfer {
     uint64_t maxBody = 0;
     bool overflow = false;
     bool ended = false;
+    // A 3xx reply is then a failure like any other failed status.
+    bool followsNoRedirect = false;
     std::string refusal;
     char error[CURL_ERROR_SIZE] = {};
     // Progress as curl last saw it, and as the callbacks last heard it.
@@ -42,12 +53,20 @@ void initCurlOnce() {
     (void)done;
 }
 
+bool startsWithNoCase(const std::string& text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    return true;
+}
+
+bool startsWithHttps(const std::string& url) {
+    return startsWithNoCase(url, "https://");
+}
+
 bool hasHttpScheme(const std::string& url) {
-    auto lower = url.substr(0, 8);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
-    if (lower.rfind("http://", 0) == 0) return url.size() > 7;
-    if (lower.rfind("https://", 0) == 0) return url.size() > 8;
+    if (startsWithNoCase(url, "http://")) return url.size() > 7;
+    if (startsWithHttps(url)) return url.size() > 8;
     return false;
 }
 
@@ -165,6 +184,9 @@ HttpClient::~HttpClient() {
     for (auto& t : _refused)
         t->ended = true;
     _refused.clear();
+    for (void* easy : _idle)
+        curl_easy_cleanup(static_cast<CURL*>(easy));
+    _idle.clear();
     curl_multi_cleanup(multiOf(_multi));
     if (!_loopLife.expired() && _loop->ioSource() == this) _loop->setIoSource(nullptr);
 }
@@ -232,16 +254,28 @@ HttpRequestHandle HttpClient::request(HttpRequest req, HttpCallbacks callbacks) 
         }
     }
 
-    CURL* easy = curl_easy_init();
+    CURL* easy = nullptr;
+    if (!_idle.empty()) {
+        easy = static_cast<CURL*>(_idle.back());
+        _idle.pop_back();
+    } else {
+        easy = curl_easy_init();
+    }
     t->easy = easy;
     curl_easy_setopt(easy, CURLOPT_URL, req.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, t.get());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->error);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+    if (req.method == HttpMethod::Get) {
+        // Never from https down to http: the reply would travel in the clear.
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
+                         startsWithHttps(req.url) ? "https" : "http,https");
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+    }
+    // A request with a body follows no redirect: it carries credentials, and a Location may name any host.
+    t->followsNoRedirect = req.method != HttpMethod::Get;
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, CONNECT_TIMEOUT_MS);
@@ -251,9 +285,12 @@ HttpRequestHandle HttpClient::request(HttpRequest req, HttpCallbacks callbacks) 
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_maxBody));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onWrite);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
-    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, onXferInfo);
-    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, t.get());
+    // Only for a caller who listens: curl calls it on every pass over the transfer.
+    if (t->callbacks.onProgress || t->callbacks.onUploadProgress) {
+        curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, onXferInfo);
+        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, t.get());
+    }
 
     bool hasContentType = false;
     for (const auto& [name, value] : req.headers) {
@@ -287,7 +324,14 @@ HttpRequestHandle HttpClient::request(HttpRequest req, HttpCallbacks callbacks) 
 void HttpClient::detach(HttpTransfer& t) {
     if (t.easy) {
         curl_multi_remove_handle(multiOf(_multi), t.easy);
-        curl_easy_cleanup(t.easy);
+        // Kept for the next request: making and freeing a handle is a good part of what a small request
+        // costs. Reset, it keeps nothing of this request but its connection and TLS session caches.
+        if (_idle.size() < MAX_IDLE_HANDLES) {
+            curl_easy_reset(t.easy);
+            _idle.push_back(t.easy);
+        } else {
+            curl_easy_cleanup(t.easy);
+        }
         t.easy = nullptr;
     }
     if (t.headers) {
@@ -341,7 +385,7 @@ void HttpClient::finish(const std::shared_ptr<HttpTransfer>& t, int code) {
     } else if (code != CURLE_OK) {
         std::string detail = t->error[0] ? t->error : curl_easy_strerror(static_cast<CURLcode>(code));
         fail(t, "network error: " + detail);
-    } else if (status >= 400) {
+    } else if (status >= 400 || (t->followsNoRedirect && status >= 300)) {
         fail(t, "HTTP status " + std::to_string(status));
     } else {
         HttpResponse response;
@@ -401,7 +445,9 @@ void HttpClient::drive() {
     int running = 0;
     curl_multi_perform(multiOf(_multi), &running);
 
-    std::vector<std::pair<std::shared_ptr<HttpTransfer>, int>> done;
+    // Scratch lists kept between calls (moved out, so a nested call would only get fresh ones).
+    auto done = std::move(_done);
+    done.clear();
     int left = 0;
     while (CURLMsg* msg = curl_multi_info_read(multiOf(_multi), &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
@@ -409,8 +455,8 @@ void HttpClient::drive() {
         if (it != _transfers.end()) done.emplace_back(it->second, static_cast<int>(msg->data.result));
     }
 
-    std::vector<std::shared_ptr<HttpTransfer>> live;
-    live.reserve(_transfers.size());
+    auto live = std::move(_live);
+    live.clear();
     for (auto& [easy, t] : _transfers)
         live.push_back(t);
     for (auto& t : live) {
@@ -431,10 +477,14 @@ void HttpClient::drive() {
         }
     }
 
+    live.clear();
     for (auto& [t, code] : done) {
         finish(t, code);
         if (life.expired()) return;
     }
+    done.clear();
+    _live = std::move(live);
+    _done = std::move(done);
 }
 
 }  // namespace tarsel

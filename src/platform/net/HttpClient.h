@@ -5,6 +5,9 @@
 // One request ends in exactly one callback: `onCompleted` for a reply with a status below 400, `onFailed`
 // for everything else (HTTP status 400 or more, refused address, network error, oversized body). A cancelled
 // request calls nothing. Only http and https addresses are accepted; TLS verification is always on.
+//
+// Redirects: a GET follows at most MAX_REDIRECTS of them, and never from https to http. A request with a
+// body follows none: a 3xx reply to it fails like a failed status.
 #pragma once
 
 #include <cstdint>
@@ -82,6 +85,8 @@ class HttpClient : public LoopIoSource {
     // A transfer slower than 1 byte/s for this long fails.
     static constexpr long STALL_SECONDS = 30;
     static constexpr long MAX_REDIRECTS = 5;
+    // Finished transfers' handles kept for reuse.
+    static constexpr size_t MAX_IDLE_HANDLES = 8;
 
     // Registers itself as the loop's I/O source. A loop drives one client: make it before anything asks
     // for `shared()` on that loop, or use `shared()`.
@@ -129,6 +134,9 @@ class HttpClient : public LoopIoSource {
     std::map<void*, std::shared_ptr<HttpTransfer>> _transfers;
     // Requests refused before any connection; they fail in the next network phase, never inside `request`.
     std::vector<std::shared_ptr<HttpTransfer>> _refused;
+    std::vector<void*> _idle;
+    std::vector<std::shared_ptr<HttpTransfer>> _live;
+    std::vector<std::pair<std::shared_ptr<HttpTransfer>, int>> _done;
     std::shared_ptr<char> _life = std::make_shared<char>(0);
 };
 

@@ -9,6 +9,51 @@
 
 namespace tarsel {
 
+namespace {
+
+bool isHorizontal(IconPosition p) {
+    return p == IconPosition::LEFT || p == IconPosition::RIGHT;
+}
+
+struct Part {
+    double w = 0, h = 0;
+    bool present() const { return w > 0; }
+};
+
+// Two parts together: `second` on `side` of `first`, `gap` apart (when both are there), each centred
+// across the other. The size of the pair and where each part starts within it.
+struct Pair {
+    double w = 0, h = 0;
+    Point first, second;
+    Part part() const { return {w, h}; }
+};
+
+Pair pairUp(Part first, Part second, IconPosition side, double gap) {
+    if (!first.present() || !second.present()) gap = 0;
+    Pair p;
+    if (isHorizontal(side)) {
+        p.w = first.w + gap + second.w;
+        p.h = std::max(first.h, second.h);
+        double fy = (p.h - first.h) / 2, sy = (p.h - second.h) / 2;
+        p.first = {side == IconPosition::LEFT ? second.w + gap : 0, fy};
+        p.second = {side == IconPosition::LEFT ? 0 : first.w + gap, sy};
+    } else {
+        p.w = std::max(first.w, second.w);
+        p.h = first.h + gap + second.h;
+        double fx = (p.w - first.w) / 2, sx = (p.w - second.w) / 2;
+        p.first = {fx, side == IconPosition::TOP ? second.h + gap : 0};
+        p.second = {sx, side == IconPosition::TOP ? 0 : first.h + gap};
+    }
+    return p;
+}
+
+// The gap laid out: an unbounded one takes the free room, never less than its minimum.
+double resolvedGap(double gap, double minGap, double freeRoom) {
+    return std::isinf(gap) ? std::max(minGap, freeRoom) : gap;
+}
+
+}  // namespace
+
 Button::Button() {
     addEventListener(TouchEvent::TOUCH, [this](Event& e) {
         if (auto* te = dynamic_cast<TouchEvent*>(&e)) onTouch(*te);
@@ -45,9 +90,18 @@ void Button::setIsEnabled(bool value) {
 }
 
 void Button::initialize() {
-    _labelRenderer = makeTextRenderer();
-    _labelRenderer->addStyleName(labelStyleName());
-    _labelRenderer->initializeNow();
+    refreshLabelRenderer();
+}
+
+void Button::refreshLabelRenderer() {
+    std::string wanted = _customLabelStyleName.empty() ? labelStyleName() : _customLabelStyleName;
+    if (_labelRenderer && wanted == _labelRendererStyleName) return;
+    if (_labelRenderer) {
+        if (_labelRenderer->parent()) removeChild(_labelRenderer);
+        _labelRenderer->dispose();
+    }
+    _labelRenderer = makeTextRenderer(wanted);
+    _labelRendererStyleName = std::move(wanted);
 }
 
 DisplayObject* Button::hitTest(const Point& local) {
@@ -86,7 +140,7 @@ void Button::onTouch(TouchEvent& e) {
     Point p = touch->getLocation(this);
     bool inside = touchArea().contains(p.x, p.y);
     if (touch->phase() == TouchPhase::MOVED) {
-        changeState(inside ? ControlState::DOWN : ControlState::UP);
+        changeState(inside || _keepDownStateOnRollOut ? ControlState::DOWN : ControlState::UP);
     } else if (touch->phase() == TouchPhase::ENDED) {
         _touchId = -1;
         unwatchScrollers();
@@ -158,18 +212,24 @@ void Button::refreshSkin() {
     }
     std::string shown = displayState();
     if (auto* ss = dynamic_cast<StateSkin*>(_currentSkin.get())) ss->setState(shown);
-    if (_currentIcon != _defaultIcon) {
-        if (_currentIcon) removeChild(_currentIcon);
-        _currentIcon = _defaultIcon;
-        if (_currentIcon) {
-            _currentIcon->setTouchable(false);
-            addChild(_currentIcon);
+    // Icon and accessory: above the skin, never taking touches, following the state they show.
+    auto showPart = [&](Ptr& current, const Ptr& wanted) {
+        if (current != wanted) {
+            if (current) removeChild(current);
+            current = wanted;
+            if (current) {
+                current->setTouchable(false);
+                addChild(current);
+            }
         }
-    }
-    if (auto* ss = dynamic_cast<StateSkin*>(_currentIcon.get())) ss->setState(shown);
+        if (auto* ss = dynamic_cast<StateSkin*>(current.get())) ss->setState(shown);
+    };
+    showPart(_currentIcon, iconForState());
+    showPart(_currentAccessory, _accessory);
 }
 
 void Button::draw() {
+    refreshLabelRenderer();
     refreshSkin();
     if (_currentSkin) _currentSkin->setTouchable(false);
 
@@ -188,17 +248,36 @@ void Button::draw() {
     }
     _labelRenderer->validate();
 
-    // ---- Measure: content within paddings, never below the skin's starting size.
-    double lw = _label.empty() ? 0 : _labelRenderer->actualWidth();
-    double lh = _label.empty() ? 0 : _labelRenderer->actualHeight();
-    double iw = _currentIcon ? _currentIcon->width() : 0;
-    double ih = _currentIcon ? _currentIcon->height() : 0;
-    double gap = (lw > 0 && iw > 0) ? std::max(_gap, _minGap) : 0;
-    bool horizontal = _iconPosition == IconPosition::LEFT || _iconPosition == IconPosition::RIGHT;
-    double cw = horizontal ? lw + gap + iw : std::max(lw, iw);
-    double ch = horizontal ? std::max(lh, ih) : lh + gap + ih;
-    double w = cw + paddingLeft() + paddingRight();
-    double h = ch + paddingTop() + paddingBottom();
+    layoutContent();
+}
+
+void Button::layoutContent() {
+    Part label{_label.empty() ? 0 : _labelRenderer->actualWidth(),
+               _label.empty() ? 0 : _labelRenderer->actualHeight()};
+    Part icon{_currentIcon ? _currentIcon->width() : 0, _currentIcon ? _currentIcon->height() : 0};
+    Part accessory{_currentAccessory ? _currentAccessory->width() : 0,
+                   _currentAccessory ? _currentAccessory->height() : 0};
+    // The part placed last stands against the pair of the other two.
+    const bool accessoryLast = _layoutOrder == LayoutOrder::LABEL_ICON_ACCESSORY;
+    struct Placed {
+        Part part;
+        IconPosition side;
+        double gap, minGap;
+    };
+    const double accessoryGap = std::isnan(_accessoryGap) ? _gap : _accessoryGap;
+    const double minAccessoryGap = std::isnan(_minAccessoryGap) ? _minGap : _minAccessoryGap;
+    const Placed iconPart{icon, _iconPosition, _gap, _minGap};
+    const Placed accessoryPart{accessory, _accessoryPosition, accessoryGap, minAccessoryGap};
+    const Placed& inner = accessoryLast ? iconPart : accessoryPart;
+    const Placed& outer = accessoryLast ? accessoryPart : iconPart;
+
+    // ---- Measure: content within paddings at the bounded gaps, never below the skin's starting size.
+    double innerGap = resolvedGap(inner.gap, inner.minGap, 0);
+    double outerGap = resolvedGap(outer.gap, outer.minGap, 0);
+    Pair first = pairUp(label, inner.part, inner.side, innerGap);
+    Pair all = pairUp(first.part(), outer.part, outer.side, outerGap);
+    double w = all.w + paddingLeft() + paddingRight();
+    double h = all.h + paddingTop() + paddingBottom();
     if (_currentSkin) {
         // The skin's size before the first stretch is its starting size.
         const Point& start = _skinSizes[_currentSkin.get()];
@@ -214,32 +293,43 @@ void Button::draw() {
         _currentSkin->setWidth(actualWidth());
         _currentSkin->setHeight(actualHeight());
     }
-    double innerW = actualWidth() - paddingLeft() - paddingRight();
-    double innerH = actualHeight() - paddingTop() - paddingBottom();
-    double x0 = paddingLeft();
-    if (_hAlign == HorizontalAlign::CENTER) x0 += (innerW - cw) / 2;
-    if (_hAlign == HorizontalAlign::RIGHT) x0 += innerW - cw;
-    double y0 = paddingTop() + (innerH - ch) / 2;
-    double lx = x0, ly = y0 + (ch - lh) / 2, ix = x0, iy = y0 + (ch - ih) / 2;
-    switch (_iconPosition) {
-        case IconPosition::LEFT:
-            lx = x0 + iw + gap;
-            break;
-        case IconPosition::RIGHT:
-            ix = x0 + lw + gap;
-            break;
-        case IconPosition::TOP:
-            ix = x0 + (cw - iw) / 2, iy = y0, lx = x0 + (cw - lw) / 2, ly = y0 + ih + gap;
-            break;
-        case IconPosition::BOTTOM:
-            lx = x0 + (cw - lw) / 2, ly = y0, ix = x0 + (cw - iw) / 2, iy = y0 + lh + gap;
-            break;
+    const double innerW = actualWidth() - paddingLeft() - paddingRight();
+    const double innerH = actualHeight() - paddingTop() - paddingBottom();
+    auto room = [&](IconPosition side) { return isHorizontal(side) ? innerW : innerH; };
+    auto along = [](IconPosition side, Part p) { return isHorizontal(side) ? p.w : p.h; };
+    if (std::isinf(outer.gap))
+        outerGap =
+            resolvedGap(outer.gap, outer.minGap,
+                        room(outer.side) - along(outer.side, first.part()) - along(outer.side, outer.part));
+    if (std::isinf(inner.gap)) {
+        double taken = isHorizontal(inner.side) == isHorizontal(outer.side) && outer.part.present()
+                           ? along(outer.side, outer.part) + outerGap
+                           : 0;
+        innerGap =
+            resolvedGap(inner.gap, inner.minGap,
+                        room(inner.side) - taken - along(inner.side, label) - along(inner.side, inner.part));
     }
-    _labelRenderer->setX(std::round(lx));
-    _labelRenderer->setY(std::round(ly));
-    if (_currentIcon) {
-        _currentIcon->setX(std::round(ix));
-        _currentIcon->setY(std::round(iy));
+    first = pairUp(label, inner.part, inner.side, innerGap);
+    all = pairUp(first.part(), outer.part, outer.side, outerGap);
+
+    double x0 = paddingLeft();
+    if (_hAlign == HorizontalAlign::CENTER) x0 += (innerW - all.w) / 2;
+    if (_hAlign == HorizontalAlign::RIGHT) x0 += innerW - all.w;
+    double y0 = paddingTop() + (innerH - all.h) / 2;
+    const Point firstAt{x0 + all.first.x, y0 + all.first.y};
+    const Point innerAt{firstAt.x + first.second.x, firstAt.y + first.second.y};
+    const Point outerAt{x0 + all.second.x, y0 + all.second.y};
+    _labelRenderer->setX(std::round(firstAt.x + first.first.x));
+    _labelRenderer->setY(std::round(firstAt.y + first.first.y));
+    DisplayObject* innerObject = accessoryLast ? _currentIcon.get() : _currentAccessory.get();
+    DisplayObject* outerObject = accessoryLast ? _currentAccessory.get() : _currentIcon.get();
+    if (innerObject) {
+        innerObject->setX(std::round(innerAt.x));
+        innerObject->setY(std::round(innerAt.y));
+    }
+    if (outerObject) {
+        outerObject->setX(std::round(outerAt.x));
+        outerObject->setY(std::round(outerAt.y));
     }
 }
 

@@ -1,4 +1,5 @@
-// A push button: a skin per state, an optional icon and a label, laid out within paddings. A touch that
+// A push button: a skin per state, an optional icon and a label, laid out within paddings (list rows add
+// an accessory, see DefaultListItemRenderer). A touch that
 // begins on the button and ends on it dispatches "triggered"; moving out of the touch area releases the
 // press, so a drag out and back in still counts but one that ends outside does not. Inside a scroller a
 // press is cancelled when the scroller starts scrolling (the touch became a drag), and a touch that lands
@@ -20,7 +21,10 @@ namespace tarsel {
 
 class TouchEvent;
 
+// Where the icon (or a row's accessory) stands against the rest of the content.
 enum class IconPosition { LEFT, RIGHT, TOP, BOTTOM };
+// Which part is placed last, against the other two: the accessory (LABEL_ICON_ACCESSORY) or the icon.
+enum class LayoutOrder { LABEL_ICON_ACCESSORY, LABEL_ACCESSORY_ICON };
 enum class HorizontalAlign { LEFT, CENTER, RIGHT, JUSTIFY };
 enum class VerticalAlign { TOP, MIDDLE, BOTTOM, JUSTIFY };
 
@@ -61,8 +65,16 @@ class Button : public Control {
         assign(_selectedLabelFormat, f, Invalidation::STYLES);
     }
     const std::shared_ptr<TextRenderer>& labelRenderer() const { return _labelRenderer; }
+    // The style name of the label renderer, so a theme styles this button's label apart; "" gives the
+    // kind's own child name. A change makes a new label renderer at the next validation.
+    const std::string& customLabelStyleName() const { return _customLabelStyleName; }
+    void setCustomLabelStyleName(const std::string& name) {
+        assign(_customLabelStyleName, name, Invalidation::STYLES);
+    }
 
     // ---- Layout
+    // Between the label and the icon. Infinity puts them as far apart as the content area allows, never
+    // closer than the minimum gap (at which the size is measured).
     double gap() const { return _gap; }
     void setGap(double v) { assign(_gap, v, Invalidation::LAYOUT); }
     double minGap() const { return _minGap; }
@@ -73,6 +85,9 @@ class Button : public Control {
     void setHorizontalAlign(HorizontalAlign a) { assign(_hAlign, a, Invalidation::LAYOUT); }
     bool useHandCursor() const { return _useHandCursor; }
     void setUseHandCursor(bool v) { assign(_useHandCursor, v, Invalidation::STATE); }
+    // A press that moves off the touch area stays down (it still triggers only when it ends on it).
+    bool keepDownStateOnRollOut() const { return _keepDownStateOnRollOut; }
+    void setKeepDownStateOnRollOut(bool v) { assign(_keepDownStateOnRollOut, v, Invalidation::STATE); }
 
     // "up", "down", "hover" or "disabled".
     const std::string& currentState() const { return _state; }
@@ -91,8 +106,23 @@ class Button : public Control {
     void draw() override;
     virtual void trigger();
     void changeState(const std::string& state);
-    // The style name the label renderer carries.
+    // The style name the label renderer carries when no custom one is set.
     virtual const char* labelStyleName() const { return DEFAULT_CHILD_STYLE_NAME_LABEL; }
+    // The icon shown now; a subclass may pick another one for its own states.
+    virtual const Ptr& iconForState() const { return _defaultIcon; }
+
+    // ---- An accessory: a third part, laid out with the label and the icon. Subclasses that have one
+    // make these public. The accessory gap and its minimum are NaN until set, taking the gap's values.
+    const Ptr& accessory() const { return _accessory; }
+    void setAccessory(Ptr accessory) { assign(_accessory, accessory, Invalidation::SKIN); }
+    IconPosition accessoryPosition() const { return _accessoryPosition; }
+    void setAccessoryPosition(IconPosition p) { assign(_accessoryPosition, p, Invalidation::LAYOUT); }
+    double accessoryGap() const { return _accessoryGap; }
+    void setAccessoryGap(double v) { assign(_accessoryGap, v, Invalidation::LAYOUT); }
+    double minAccessoryGap() const { return _minAccessoryGap; }
+    void setMinAccessoryGap(double v) { assign(_minAccessoryGap, v, Invalidation::LAYOUT); }
+    LayoutOrder layoutOrder() const { return _layoutOrder; }
+    void setLayoutOrder(LayoutOrder o) { assign(_layoutOrder, o, Invalidation::LAYOUT); }
     // Drops the press being followed without triggering; the scrollers around the button call it through
     // their scroll start.
     virtual void cancelTouch();
@@ -101,6 +131,8 @@ class Button : public Control {
     void onTouch(TouchEvent& e);
     DisplayObject* skinForState() const;
     void refreshSkin();
+    void refreshLabelRenderer();
+    void layoutContent();
     void watchScrollers();
     void unwatchScrollers();
     bool insideMovingScroller() const;
@@ -111,6 +143,14 @@ class Button : public Control {
     std::map<const DisplayObject*, Point> _skinSizes;
     Ptr _defaultIcon;
     Ptr _currentIcon;
+    Ptr _accessory;
+    Ptr _currentAccessory;
+    IconPosition _accessoryPosition = IconPosition::RIGHT;
+    double _accessoryGap = UNSET;
+    double _minAccessoryGap = UNSET;
+    LayoutOrder _layoutOrder = LayoutOrder::LABEL_ICON_ACCESSORY;
+    std::string _customLabelStyleName;
+    std::string _labelRendererStyleName;
     std::optional<TextFormat> _labelFormat, _disabledLabelFormat, _selectedLabelFormat;
     std::map<std::string, TextFormat> _labelStateFormats;
     std::shared_ptr<TextRenderer> _labelRenderer;
@@ -119,6 +159,7 @@ class Button : public Control {
     IconPosition _iconPosition = IconPosition::LEFT;
     HorizontalAlign _hAlign = HorizontalAlign::CENTER;
     bool _useHandCursor = false;
+    bool _keepDownStateOnRollOut = false;
     std::string _state = ControlState::UP;
     int _touchId = -1;
     struct ScrollerWatch {

@@ -47,8 +47,12 @@ void DefaultListItemRenderer::setData(const std::any& data) {
 void DefaultListItemRenderer::setIsSelected(bool selected) {
     if (selected == _isSelected) return;
     _isSelected = selected;
-    invalidate(Invalidation::STATE);
+    invalidate(Invalidation::STATE | Invalidation::SKIN);
     dispatchEventWith(Event::CHANGE);
+}
+
+const Button::Ptr& DefaultListItemRenderer::iconForState() const {
+    return _isSelected && _selectedIcon ? _selectedIcon : defaultIcon();
 }
 
 std::string DefaultListItemRenderer::skinState() const {

@@ -1,7 +1,8 @@
 // The list's plain renderer: a button whose label is the item's text (labelFunction, or the item itself
 // when it holds a std::string). A tap selects the item unless the list scrolled meanwhile; a selected
-// renderer shows its skin's and its label's selected states ("upAndSelected", "downAndSelected"...). Its
-// label carries its own style name, so a theme styles it apart from button labels.
+// renderer shows its skin's and its label's selected states ("upAndSelected", "downAndSelected"...), and
+// its selected icon when it has one. Its label carries its own style name, so a theme styles it apart from
+// button labels. Beside the label and the icon a row may show an accessory (a drill-down arrow).
 #pragma once
 
 #include <any>
@@ -25,6 +26,20 @@ class DefaultListItemRenderer : public Button, public IListItemRenderer {
 
     std::function<std::string(const std::any&)> labelFunction;
 
+    // Shown instead of the default icon while the row is selected; none: the default icon.
+    const Ptr& selectedIcon() const { return _selectedIcon; }
+    void setSelectedIcon(Ptr icon) { assign(_selectedIcon, icon, Invalidation::SKIN); }
+    using Button::accessory;
+    using Button::accessoryGap;
+    using Button::accessoryPosition;
+    using Button::layoutOrder;
+    using Button::minAccessoryGap;
+    using Button::setAccessory;
+    using Button::setAccessoryGap;
+    using Button::setAccessoryPosition;
+    using Button::setLayoutOrder;
+    using Button::setMinAccessoryGap;
+
     int index() const override { return _index; }
     void setIndex(int index) override { _index = index; }
     List* owner() const override;
@@ -43,6 +58,7 @@ class DefaultListItemRenderer : public Button, public IListItemRenderer {
 
   protected:
     const char* labelStyleName() const override { return DEFAULT_CHILD_STYLE_NAME_LABEL; }
+    const Ptr& iconForState() const override;
     void trigger() override;
 
   private:
@@ -51,6 +67,7 @@ class DefaultListItemRenderer : public Button, public IListItemRenderer {
     Subscription _ownerSub;
     std::any _data;
     bool _isSelected = false;
+    Ptr _selectedIcon;
     std::string _factoryID;
     bool _tapCancelled = false;
 };

@@ -1,8 +1,11 @@
 // Finds the font file of a family and style. Families registered by the program (embedded fonts) come
-// first, then fontconfig. A family that neither knows falls back to the device's sans face, with one
-// trace line per missing family. "_sans", "_serif" and "_typewriter" are the device faces.
+// first, then fontconfig; the bold and italic cuts of a registered family that registers only its
+// regular file are those of that file's family in fontconfig. A family that neither knows falls back to the
+// device's sans face, with one trace line per missing family. "_sans", "_serif" and "_typewriter" are the
+// device faces.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -28,6 +31,9 @@ class FontRegistry {
     bool isRegistered(const std::string& family) const;
     // The file to draw `family` in `style`; empty only when the machine has no font at all.
     FontFile resolve(const std::string& family, FontStyle style);
+    // An installed face that has a glyph for `codePoint` (fontconfig's charset matching), in `style`
+    // where it has that cut; an empty path when no face has it.
+    FontFile fallbackFor(uint32_t codePoint, FontStyle style);
     // Families that were asked for and not found.
     const std::set<std::string>& missingFamilies() const { return _missing; }
     // Forgets the cache and the missing families (tests).
@@ -36,6 +42,9 @@ class FontRegistry {
   private:
     FontRegistry() = default;
     FontFile lookUpSystem(const std::string& family, FontStyle style, bool& exact);
+    // `style` of the family of a registered file: its own bold or italic cut where fontconfig knows one,
+    // else the file itself, emboldened or slanted.
+    FontFile cutOf(const std::string& path, FontStyle style);
 
     struct Key {
         std::string family;
@@ -46,6 +55,7 @@ class FontRegistry {
     };
     std::map<Key, std::string> _registered;
     std::map<Key, FontFile> _cache;
+    std::map<std::pair<uint32_t, FontStyle>, FontFile> _fallbacks;
     std::set<std::string> _missing;
 };
 

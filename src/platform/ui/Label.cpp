@@ -11,10 +11,20 @@ void Label::setText(const std::string& text) {
 }
 
 void Label::initialize() {
-    _renderer = makeTextRenderer();
-    _renderer->addStyleName(DEFAULT_CHILD_STYLE_NAME_TEXT_RENDERER);
+    refreshRenderer();
+}
+
+void Label::refreshRenderer() {
+    std::string wanted =
+        _customRendererStyleName.empty() ? DEFAULT_CHILD_STYLE_NAME_TEXT_RENDERER : _customRendererStyleName;
+    if (_renderer && wanted == _rendererStyleName) return;
+    if (_renderer) {
+        removeChild(_renderer);
+        _renderer->dispose();
+    }
+    _renderer = makeTextRenderer(wanted);
+    _rendererStyleName = std::move(wanted);
     addChild(_renderer);
-    _renderer->initializeNow();
 }
 
 DisplayObject* Label::hitTest(const Point& local) {
@@ -23,6 +33,7 @@ DisplayObject* Label::hitTest(const Point& local) {
 }
 
 void Label::draw() {
+    refreshRenderer();
     _renderer->setText(_text);
     _renderer->setIsEnabled(isEnabled());
     if (_format) _renderer->setTextFormat(*_format);

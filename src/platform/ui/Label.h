@@ -1,6 +1,6 @@
-// A line or block of text: a control around a text renderer that carries the child style name below, so
-// the theme styles label text apart from other text. A format or word wrap set on the label wins over
-// the renderer's own style.
+// A line or block of text: a control around a text renderer that carries the child style name below (or
+// the label's custom one), so the theme styles label text apart from other text. A format or word wrap set
+// on the label wins over the renderer's own style.
 #pragma once
 
 #include <memory>
@@ -29,6 +29,13 @@ class Label : public Control {
     const std::optional<bool>& wordWrap() const { return _wordWrap; }
     void setWordWrap(std::optional<bool> wrap) { assign(_wordWrap, wrap, Invalidation::STYLES); }
 
+    // The style name of the text renderer ("" gives the child name above); a change makes a new renderer
+    // at the next validation.
+    const std::string& customTextRendererStyleName() const { return _customRendererStyleName; }
+    void setCustomTextRendererStyleName(const std::string& name) {
+        assign(_customRendererStyleName, name, Invalidation::STYLES);
+    }
+
     // Made in initialize; nullptr before.
     const std::shared_ptr<TextRenderer>& textRenderer() const { return _renderer; }
 
@@ -39,7 +46,11 @@ class Label : public Control {
     void draw() override;
 
   private:
+    void refreshRenderer();
+
     std::string _text;
+    std::string _customRendererStyleName;
+    std::string _rendererStyleName;
     std::optional<TextFormat> _format;
     std::optional<TextFormat> _disabledFormat;
     std::optional<bool> _wordWrap;

@@ -61,6 +61,10 @@ void List::setItemRendererFactory(ItemRendererFactory factory) {
     invalidate(Invalidation::DATA);
 }
 
+void List::setCustomItemRendererStyleName(const std::string& name) {
+    if (assign(_customRendererStyleName, name, Invalidation::DATA)) _dirtyFrom = 0;
+}
+
 void List::onDataChanged(const std::string& type, int index) {
     int selected = _selectedIndex;
     if (type == ListCollection::RESET) {
@@ -124,6 +128,11 @@ void List::releaseRenderer(size_t i) {
 }
 
 void List::syncRenderers() {
+    if (_renderersStyleName != _customRendererStyleName) {
+        while (!_renderers.empty())
+            releaseRenderer(_renderers.size() - 1);
+        _renderersStyleName = _customRendererStyleName;
+    }
     size_t count = _data ? size_t(_data->length()) : 0;
     while (_renderers.size() > count)
         releaseRenderer(_renderers.size() - 1);
@@ -137,6 +146,7 @@ void List::syncRenderers() {
                 trace("List - the item renderer factory made no item renderer");
                 break;
             }
+            if (!_renderersStyleName.empty()) made->addStyleName(_renderersStyleName);
             _renderers.push_back(made);
             std::weak_ptr<DisplayObject> weakRenderer = made;
             _rendererSubs.push_back(made->addEventListener(Event::CHANGE, [weak, weakRenderer](Event&) {

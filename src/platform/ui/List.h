@@ -9,6 +9,7 @@
 #include <climits>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/ui/IListItemRenderer.h"
@@ -32,6 +33,10 @@ class List : public Scroller {
     const ItemRendererFactory& itemRendererFactory() const { return _factory; }
     // Renderers made by the old factory are replaced.
     void setItemRendererFactory(ItemRendererFactory factory);
+    // A style name every renderer carries, so a theme styles this list's rows apart; a change replaces
+    // the renderers.
+    const std::string& customItemRendererStyleName() const { return _customRendererStyleName; }
+    void setCustomItemRendererStyleName(const std::string& name);
     const std::shared_ptr<Layout>& layout() const { return _content->layout(); }
     void setLayout(std::shared_ptr<Layout> layout) { _content->setLayout(std::move(layout)); }
 
@@ -67,6 +72,9 @@ class List : public Scroller {
     std::shared_ptr<ListCollection> _data;
     std::vector<Subscription> _dataSubs;
     ItemRendererFactory _factory;
+    std::string _customRendererStyleName;
+    // The style name the renderers were made with.
+    std::string _renderersStyleName;
     bool _isSelectable = true;
     int _selectedIndex = -1;
     std::vector<std::shared_ptr<Control>> _renderers;

@@ -1,6 +1,9 @@
 // Lays out and draws plain text with SDL_ttf: line breaks at "\n", word wrap to a width, alignment,
 // leading, bold and italic (real cuts where the font registry finds them, emboldened or slanted
-// otherwise). Pixel sizes may be fractional (quarter pixels). Works without a window.
+// otherwise). A character the format's face lacks is drawn in an installed face that has it; each
+// piece of one face and script is shaped on its own, Arabic and Hebrew right to left, and a line that
+// mixes directions is put in order by the bidirectional algorithm. Pixel sizes may be fractional
+// (quarter pixels). Works without a window.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +30,7 @@ struct FontMetrics {
 struct TextBitmap {
     int width = 0;
     int height = 0;
+    int ascent = 0;             // rows above the baseline
     std::vector<uint8_t> rgba;  // straight alpha
 };
 
@@ -44,8 +48,9 @@ class TextRasterizer {
     // The width of `text` on one line.
     static double measureWidth(const std::string& text, const TextFormat& format);
     static FontMetrics metrics(const TextFormat& format);
-    // One line of text as it stands, its top `metrics(format).ascent` above the baseline; the format's
-    // alignment and leading play no part. Empty for an empty text.
+    // One line of text as it stands, its top `ascent` rows above the baseline (at least
+    // `metrics(format).ascent`: a fallback face may stand taller); the format's alignment and leading
+    // play no part. Empty for an empty text.
     static TextBitmap renderRun(const std::string& text, const TextFormat& format);
     // Closes every open font (tests, shutdown).
     static void closeFonts();

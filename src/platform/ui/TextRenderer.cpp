@@ -14,6 +14,13 @@ std::shared_ptr<TextRenderer> makeTextRenderer() {
     return std::make_shared<TextRenderer>();
 }
 
+std::shared_ptr<TextRenderer> makeTextRenderer(const std::string& styleName) {
+    auto renderer = makeTextRenderer();
+    renderer->addStyleName(styleName);
+    renderer->initializeNow();
+    return renderer;
+}
+
 TextRenderer::TextRenderer() {
     setTouchable(false);
 }

@@ -81,5 +81,7 @@ class TextRenderer : public Control {
 
 // Makes a text renderer through the process-wide factory (or the kit's own).
 std::shared_ptr<TextRenderer> makeTextRenderer();
+// The same, carrying `styleName` and styled at once.
+std::shared_ptr<TextRenderer> makeTextRenderer(const std::string& styleName);
 
 }  // namespace tarsel

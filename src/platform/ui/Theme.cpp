@@ -2,8 +2,16 @@
 
 #include <algorithm>
 #include <vector>
+#include "platform/core/ProcessState.h"
 
 namespace tarsel {
+
+namespace {
+
+// Back to the state of a new run.
+const bool RESET_REGISTERED = ProcessState::registerReset([] { ControlGlobals::reset(); });
+
+}  // namespace
 
 namespace {
 // Themes in the order they were made; the last is the current one.

@@ -115,28 +115,13 @@ void TopBar::setupButtons(const ButtonsCreateArgs& args) {
 // ---- Hit areas
 
 void TopBar::makeHitArea(HitArea& area, Image& icon, double offsetY, ClickHandler onClick) {
-    releaseHitArea(area);
-    area.sprite = std::make_shared<NativeSprite>();
-    // Fully transparent: it draws nothing and still takes the pointer.
-    area.sprite->graphics().fillRect(0, 0, icon.width(), icon.height(), 0x000000, 0);
-    area.sprite->setX(icon.x());
-    area.sprite->setY(y() + offsetY);
-    area.sprite->setVisible(false);
-    area.offsetY = offsetY;
     std::weak_ptr<DisplayObject> weak = weak_from_this();
-    area.clickSub = area.sprite->addEventListener(NativeDisplayObject::CLICK, [weak, onClick](Event&) {
+    area.hit.make(icon.x(), y() + offsetY, icon.width(), icon.height(), [weak, onClick] {
         // Held for the handler: a listener of its events may drop the viewer.
         if (auto self = weak.lock()) (static_cast<TopBar&>(*self).*onClick)();
     });
-    if (auto native = StageReference::getStage()) native->addChild(area.sprite);
-}
-
-void TopBar::releaseHitArea(HitArea& area) {
-    if (!area.sprite) return;
-    area.sprite->removeEventListener(area.clickSub);
-    area.sprite->removeFromParent();
-    area.sprite.reset();
-    area.clickSub = {};
+    area.hit.sprite()->setVisible(false);
+    area.offsetY = offsetY;
 }
 
 std::vector<TopBar::HitArea*> TopBar::hitAreas() {
@@ -145,14 +130,14 @@ std::vector<TopBar::HitArea*> TopBar::hitAreas() {
 
 void TopBar::releaseHitAreas() {
     for (HitArea* area : hitAreas())
-        releaseHitArea(*area);
+        area->hit.release();
 }
 
 void TopBar::showHitArea(HitArea& area, bool toFront) {
-    if (!area.sprite) return;
-    area.sprite->setVisible(true);
+    if (!area.hit.sprite()) return;
+    area.hit.sprite()->setVisible(true);
     if (!toFront) return;
-    if (NativeSprite* parent = area.sprite->parent()) parent->bringToFront(area.sprite);
+    if (NativeSprite* parent = area.hit.sprite()->parent()) parent->bringToFront(area.hit.sprite());
 }
 
 // ---- Moving and showing
@@ -162,16 +147,16 @@ void TopBar::setY(double value) {
     if (auto controller = _controller.lock())
         controller->updateTopBarMaskPosition(x(), static_cast<int32_t>(_topBarHeight + y()));
     for (HitArea* area : hitAreas()) {
-        if (!area->sprite) continue;
-        area->sprite->setY(y() + area->offsetY);
-        if (NativeSprite* parent = area->sprite->parent()) parent->bringToFront(area->sprite);
+        if (!area->hit.sprite()) continue;
+        area->hit.sprite()->setY(y() + area->offsetY);
+        if (NativeSprite* parent = area->hit.sprite()->parent()) parent->bringToFront(area->hit.sprite());
     }
 }
 
 void TopBar::setVisible(bool value) {
     SpriteBase::setVisible(value);
     for (HitArea* area : hitAreas())
-        if (area->sprite) area->sprite->setVisible(value);
+        if (area->hit.sprite()) area->hit.sprite()->setVisible(value);
 }
 
 void TopBar::toggle() {
@@ -208,7 +193,7 @@ void TopBar::cleanUp() {
 
 void TopBar::onBack() {
     for (HitArea* area : hitAreas())
-        if (area->sprite) area->sprite->setVisible(false);
+        if (area->hit.sprite()) area->hit.sprite()->setVisible(false);
     dispatchEventWith(Event::COMPLETE, true);
     PageEvent back(PageEvent::SCREEN_BACK, true);
     dispatchEvent(back);
@@ -231,8 +216,8 @@ void TopBar::onNewsletter() {
 }
 
 void TopBar::onMainMenu() {
-    if (_btnBack.sprite) _btnBack.sprite->setVisible(false);
-    if (_btnMainMenu.sprite) _btnMainMenu.sprite->setVisible(false);
+    if (_btnBack.hit.sprite()) _btnBack.hit.sprite()->setVisible(false);
+    if (_btnMainMenu.hit.sprite()) _btnMainMenu.hit.sprite()->setVisible(false);
     PageEvent mainMenu(PageEvent::SCREEN_MAINMENU, true);
     dispatchEvent(mainMenu);
 }

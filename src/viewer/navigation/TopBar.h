@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/command/CommandArgs.h"
+#include "base/render/NativeHitArea.h"
 #include "base/render/SpriteBase.h"
 #include "base/render/effect/RenderSlideEffect.h"
 #include "platform/core/EventDispatcher.h"
@@ -63,11 +64,11 @@ class TopBar : public SpriteBase {
     const std::shared_ptr<Image>& background() const { return _background; }
     // The icons in the order added: back first, then the main-menu or the marketing icons.
     const std::vector<std::shared_ptr<Image>>& icons() const { return _icons; }
-    const std::shared_ptr<NativeSprite>& btnBack() const { return _btnBack.sprite; }
-    const std::shared_ptr<NativeSprite>& btnWebsite() const { return _btnWebsite.sprite; }
-    const std::shared_ptr<NativeSprite>& btnFacebook() const { return _btnFacebook.sprite; }
-    const std::shared_ptr<NativeSprite>& btnNewsletter() const { return _btnNewsletter.sprite; }
-    const std::shared_ptr<NativeSprite>& btnMainMenu() const { return _btnMainMenu.sprite; }
+    const std::shared_ptr<NativeSprite>& btnBack() const { return _btnBack.hit.sprite(); }
+    const std::shared_ptr<NativeSprite>& btnWebsite() const { return _btnWebsite.hit.sprite(); }
+    const std::shared_ptr<NativeSprite>& btnFacebook() const { return _btnFacebook.hit.sprite(); }
+    const std::shared_ptr<NativeSprite>& btnNewsletter() const { return _btnNewsletter.hit.sprite(); }
+    const std::shared_ptr<NativeSprite>& btnMainMenu() const { return _btnMainMenu.hit.sprite(); }
     const CommandArgs& cmdWebsiteArgs() const { return _cmdWebsiteArgs; }
     const CommandArgs& cmdFacebookArgs() const { return _cmdFacebookArgs; }
 
@@ -76,8 +77,7 @@ class TopBar : public SpriteBase {
 
   private:
     struct HitArea {
-        std::shared_ptr<NativeSprite> sprite;
-        Subscription clickSub;
+        NativeHitArea hit;
         double offsetY = 0;
     };
     using ClickHandler = void (TopBar::*)();
@@ -86,7 +86,6 @@ class TopBar : public SpriteBase {
     std::shared_ptr<Image> addIcon(const char* textureName, double size, double x, double y);
     // Replaces `area` by a hidden transparent sprite over the icon, on the native stage.
     void makeHitArea(HitArea& area, Image& icon, double offsetY, ClickHandler onClick);
-    void releaseHitArea(HitArea& area);
     void releaseHitAreas();
     std::vector<HitArea*> hitAreas();
     void showHitArea(HitArea& area, bool toFront);

@@ -104,6 +104,18 @@ TEST_F(DocumentLoadTest, DecodeBodyTellsUndecodableFromAbsent) {
     EXPECT_FALSE((*doc)->document_element());
 }
 
+TEST_F(DocumentLoadTest, AWrappedUtf16DocumentIsConvertedNotMendedAsUtf8) {
+    const std::u16string xml = u"\uFEFF<ITEMROOT itemID=\"Grüße 日本\"/>";
+    std::string bytes;
+    for (char16_t unit : xml) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    auto doc = CDNFileLoader::decodeBody(test::wrapped(bytes), true);
+    ASSERT_TRUE(doc && *doc);
+    EXPECT_STREQ((*doc)->document_element().attribute("itemID").value(), "Grüße 日本");
+}
+
 TEST_F(DocumentLoadTest, WrapperShortcutAgreesWithTheJsonParser) {
     const std::string b64 = "PElURU1ST09UIGl0ZW1JRD0ieCIvPg==";  // <ITEMROOT itemID="x"/>
     struct Case {

@@ -5,6 +5,8 @@
 #include "NetAssetsFixture.h"
 #include "base/item/FileItem.h"
 #include "base/render/Bitmap.h"
+#include "base/utils/platform/StageReference.h"
+#include "support/PictureWriter.h"
 
 namespace tarsel {
 namespace {
@@ -89,6 +91,51 @@ TEST_F(FileItemQueueLoaderTest, EveryFailureEndsInOneCallbackAndTheQueueGoesOn) 
     EXPECT_TRUE(traced("Unsupported asset type: markup"));
     // Neither the item without a root nor the refused name reached the server.
     EXPECT_EQ(server.requestCount(), 5u);
+}
+
+// What the device decoders show arrives as a bitmap: other kinds, CMYK, a JPEG without its end marker, and
+// a camera photo beyond the caps, decoded at the scale that covers a full page of the stage container.
+TEST_F(FileItemQueueLoaderTest, EveryPictureTheDecoderReadsArrivesAndCameraPhotosAreScaledToAPage) {
+    const std::string camera = test::writeJpeg(6000, 4000, [](int, uint8_t* out) {
+        for (int x = 0; x < 6000 * 3; ++x)
+            out[x] = uint8_t(x % 255);
+    });
+    const std::string jpeg = test::jpegBytes(40, 30);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"first.gif", test::writeGif(5, 3, {0, 0, 0}, {{std::vector<uint8_t>(15, 0), -1}}), 5, 3},
+        {"photo.webp", test::writeWebp(4, 2, std::vector<uint8_t>(32, 0x99)), 4, 2},
+        {"scan.bmp", test::writeBmp(3, 7, std::vector<uint8_t>(63, 0x10)), 3, 7},
+        {"print.jpg",
+         test::writeJpeg(16, 16, std::vector<uint8_t>(16 * 16 * 4, 0x30), {test::JpegInk::ADOBE_CMYK}), 16,
+         16},
+        {"unended.jpg", jpeg.substr(0, jpeg.size() - 2), 40, 30},
+        // Three eighths: 1500 high covers the 1024 of a portrait page.
+        {"camera.jpg", camera, 2250, 1500},
+    };
+    StageReference::setContainerWidth(768);
+    StageReference::setContainerHeight(1024);
+    for (const Case& c : cases) {
+        // Only names holding "jpg" or "png" are looked for in the image folder.
+        const std::string name = c.name;
+        const bool image = name.find("jpg") != std::string::npos;
+        server.reply((image ? "/mag/image/" : "/mag/") + name, test::TestReply(200, c.bytes, "image/jpeg"));
+        request(c.name);
+    }
+    loop.runUntilIdle();
+    StageReference::setContainerWidth(0);
+    StageReference::setContainerHeight(0);
+    ASSERT_EQ(bitmaps.size(), std::size(cases));
+    for (size_t i = 0; i < bitmaps.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        ASSERT_TRUE(bitmaps[i] && bitmaps[i]->bitmapData());
+        EXPECT_EQ(bitmaps[i]->bitmapData()->width(), cases[i].width);
+        EXPECT_EQ(bitmaps[i]->bitmapData()->height(), cases[i].height);
+    }
 }
 
 TEST_F(FileItemQueueLoaderTest, TheSameFileTwiceIsDownloadedTwice) {

@@ -19,6 +19,7 @@
 #include "platform/io/ImageCodec.h"
 #include "platform/net/HttpClient.h"
 #include "support/InProgramLog.h"
+#include "support/ProcessStateGuard.h"
 #include "support/TempDir.h"
 #include "support/TestHttpServer.h"
 #include "support/VirtualLoop.h"
@@ -62,21 +63,16 @@ class MapStorage : public IStorageManager {
 class NetAssetsTest : public ::testing::Test {
   protected:
     NetAssetsTest() {
-        ContentUrlManager::getInstance().reset();
-        TextureManager::purge();
         TextureManager::totalMemoryAllocationMB = 0;
-        DebugInfoManager::getInstance().reset();
         _previousSink =
             setTraceSink([this](const std::string& line) { traces.emplace_back(loop.now(), line); });
         storage = std::make_shared<MapStorage>();
         StorageManager::getInstance().init(storage);
     }
     ~NetAssetsTest() override {
-        HttpClient::resetShared();
-        TextureManager::purge();
         setTraceSink(_previousSink);
         StorageManager::getInstance().init(nullptr);
-        ContentUrlManager::getInstance().reset();
+        ProcessState::resetAll();
     }
 
     bool traced(const std::string& text) const { return traceCount(text) > 0; }
@@ -101,6 +97,7 @@ class NetAssetsTest : public ::testing::Test {
         return out;
     }
 
+    ProcessStateGuard processState;
     VirtualLoop loop;
     TempAppFolders folders;
     TestHttpServer server;

@@ -5,6 +5,7 @@
 #include "base/utils/platform/StageReference.h"
 #include "platform/display/SubTexture.h"
 #include "platform/display/TextureAtlas.h"
+#include "support/CoordinateBitmap.h"
 #include "support/TraceCapture.h"
 
 namespace tarsel {
@@ -105,6 +106,49 @@ TEST_F(TextureRegistryTest, FitAndCutIsOpaqueWithBlackWhereTheImageDoesNotReach)
     EXPECT_EQ(pixelOf(tex, 200, 10), 0x000000FFu);   // top band, black
     EXPECT_EQ(pixelOf(tex, 200, 150), 0xFFFFFFFFu);  // transparent became white
     EXPECT_EQ(pixelOf(tex, 200, 290), 0x000000FFu);  // bottom band
+}
+
+// Wide and narrow strips scale far beyond the caps when fitted to a box's long side; only the cut is made,
+// and each of its pixels is the strip's pixel under it, or black where the strip does not reach.
+TEST_F(TextureRegistryTest, StripsFitAndCutIntoEveryBox) {
+    struct Case {
+        int bw, bh;
+        double rw, rh;
+    };
+    const Case cases[] = {
+        {600, 20, 300, 400}, {600, 20, 768, 1024}, {600, 20, 1024, 100}, {20, 600, 400, 300},
+        {556, 20, 100, 100}, {556, 20, 768, 1024}, {556, 20, 1024, 768}, {556, 20, 50, 400},
+        {556, 20, 556, 20},  {556, 20, 2048, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.bw) + "x" + std::to_string(c.bh) + " into " +
+                     std::to_string(int(c.rw)) + "x" + std::to_string(int(c.rh)));
+        auto obj = entry("strip");
+        Rectangle rect{0, 0, c.rw, c.rh};
+        obj->addBitmap(test::coordinateBitmap(c.bw, c.bh), &rect);
+        auto tex = obj->getTextureLOD("strip", int(c.rw), int(c.rh));
+        ASSERT_TRUE(obj->HasLOD(int(c.rw), int(c.rh)));
+        ASSERT_EQ(sizeOf(tex), (std::pair<double, double>{c.rw, c.rh}));
+        const double bw = c.bw, bh = c.bh;
+        const double s = (bw > c.rw || bh > c.rh) ? (c.rh > c.rw ? c.rh / bh : c.rw / bw)
+                                                  : (c.rh - bh > c.rw - bw ? c.rh / bh : c.rw / bw);
+        const double sw = std::trunc(bw * s), sh = std::trunc(bh * s);
+        EXPECT_DOUBLE_EQ(rect.x, (sw - c.rw) / 2);
+        EXPECT_DOUBLE_EQ(rect.y, (sh - c.rh) / 3);
+        const int cutX = int(std::trunc(rect.x)), cutY = int(std::trunc(rect.y));
+        int wrong = 0;
+        for (int v = 0; v < int(c.rh); ++v) {
+            for (int u = 0; u < int(c.rw); ++u) {
+                const int x = u + cutX, y = v + cutY;
+                const bool inside = x >= 0 && y >= 0 && x < sw && y < sh;
+                const uint32_t argb =
+                    inside ? test::coordinate(int((x + 0.5) / s), int((y + 0.5) / s)) : 0xFF000000u;
+                wrong += pixelOf(tex, u, v) != (argb << 8 | 0xFF);
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+        obj->dispose();
+    }
 }
 
 TEST_F(TextureRegistryTest, PlainImagesShrinkToTheContainer) {

@@ -23,6 +23,7 @@
 #include "platform/display/Tween.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressBar.h"
+#include "support/ProcessStateGuard.h"
 #include "support/TraceCapture.h"
 #include "support/VirtualLoop.h"
 
@@ -31,20 +32,16 @@ namespace {
 
 // A 1024 x 768 headless stage driven by the virtual loop: timers and the juggler's frames both run.
 struct LoadingFixture : ::testing::Test {
+    test::ProcessStateGuard processState;
     test::VirtualLoop vl;
     HeadlessBackend backend{1024, 768, HeadlessDrawing::NONE};
     test::TraceCapture quiet;
 
     void SetUp() override {
         backend.attach(vl.loop());
-        StageReference::reset();
         StageReference::setGpuStage(backend.stage());
-        ScreenPopUpManager::getInstance().reset();
     }
-    void TearDown() override {
-        ScreenPopUpManager::getInstance().reset();
-        StageReference::reset();
-    }
+    void TearDown() override { ProcessState::resetAll(); }
     Stage& stage() { return *backend.stage(); }
 };
 

@@ -18,6 +18,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/Tween.h"
 #include "platform/ui/SlideStackTransition.h"
+#include "support/ProcessStateGuard.h"
 #include "support/TraceCapture.h"
 #include "support/VirtualLoop.h"
 
@@ -26,18 +27,16 @@ namespace {
 
 // The simulator: a mobile platform, so the loading layer is stacked and the editor set is not built.
 struct LayerFixture : ::testing::Test {
+    test::ProcessStateGuard processState;
     test::VirtualLoop vl;
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(1024, 768);
     test::TraceCapture quiet;
     void SetUp() override {
-        Platform::reset();
         Platform::isUsingSimulator = true;
-        StageReference::reset();
         StageReference::setGpuStage(stage);
     }
     void TearDown() override {
-        StageReference::reset();
-        Platform::reset();
+        ProcessState::resetAll();
         Platform::isUsingSimulator = false;
     }
 };

@@ -14,6 +14,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/ui/SlideStackTransition.h"
+#include "support/ProcessStateGuard.h"
 #include "support/TraceCapture.h"
 #include "support/VirtualLoop.h"
 
@@ -46,6 +47,7 @@ struct RecordingManager : ScreenManager {
 
 // A navigator with the 0.4 s slide on a 1024 x 768 headless stage. "A" completes to "L", "B" to "".
 struct NavFixture : ::testing::Test {
+    test::ProcessStateGuard processState;
     test::VirtualLoop vl;
     HeadlessBackend backend{1024, 768, HeadlessDrawing::NONE};
     std::shared_ptr<RecordingManager> nav = std::make_shared<RecordingManager>();
@@ -57,9 +59,7 @@ struct NavFixture : ::testing::Test {
 
     void SetUp() override {
         backend.attach(vl.loop());
-        StageReference::reset();
         StageReference::setGpuStage(backend.stage());
-        DebugInfoManager::getInstance().reset();
         nav->setTransition(std::make_shared<SlideStackTransition>(0.4));
         backend.stage()->addChild(nav);
         nav->addScreenExt("A", {a, {{Event::COMPLETE, "L"}}, {}});
@@ -69,7 +69,7 @@ struct NavFixture : ::testing::Test {
     }
     void TearDown() override {
         nav->dispose();
-        StageReference::reset();
+        ProcessState::resetAll();
     }
     void show(const std::string& id) {
         nav->showScreen(id);

@@ -23,6 +23,7 @@
 #include "platform/display/Stage.h"
 #include "platform/io/ImageCodec.h"
 #include "platform/ui/SlideStackTransition.h"
+#include "support/ProcessStateGuard.h"
 #include "support/TempDir.h"
 #include "support/TraceCapture.h"
 #include "support/VirtualLoop.h"
@@ -41,6 +42,7 @@ std::string pngBytes(int w, int h) {
 // A navigator with the 0.4 s slide on a 1024 x 768 headless stage, handed a content-assets manager.
 // "B" has no texture list; the others get theirs from `lists`.
 struct PreloadFixture : ::testing::Test {
+    test::ProcessStateGuard processState;
     test::VirtualLoop vl;
     HeadlessBackend backend{1024, 768, HeadlessDrawing::NONE};
     test::TempAppFolders folders;
@@ -55,10 +57,7 @@ struct PreloadFixture : ::testing::Test {
 
     void SetUp() override {
         backend.attach(vl.loop());
-        StageReference::reset();
         StageReference::setGpuStage(backend.stage());
-        DebugInfoManager::getInstance().reset();
-        TextureManager::purge();
         TextureManager::totalMemoryAllocationMB = 0;
         nav->setTransition(std::make_shared<SlideStackTransition>(0.4));
         backend.stage()->addChild(nav);
@@ -87,8 +86,7 @@ struct PreloadFixture : ::testing::Test {
     }
     void TearDown() override {
         if (nav) nav->dispose();
-        TextureManager::purge();
-        StageReference::reset();
+        ProcessState::resetAll();
     }
 
     // A registry entry whose image lies in the data folder (missing when `bytes` is empty).

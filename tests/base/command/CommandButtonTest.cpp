@@ -8,6 +8,7 @@
 #include "base/utils/platform/StageReference.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
+#include "support/ProcessStateGuard.h"
 #include "support/VirtualLoop.h"
 
 namespace tarsel {
@@ -19,16 +20,16 @@ struct RecordingController : ICommandController {
 };
 
 struct CommandButtonScene : ::testing::Test {
+    test::ProcessStateGuard processState;
     test::VirtualLoop vl;
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(200, 200);
     std::shared_ptr<CommandButton> button = std::make_shared<CommandButton>(3);
     void SetUp() override {
-        StageReference::reset();
         StageReference::setGpuStage(stage);
         button->addChild(std::make_shared<Quad>(50, 50));
         stage->addChild(button);
     }
-    void TearDown() override { StageReference::reset(); }
+    void TearDown() override { ProcessState::resetAll(); }
     void tap(double x = 10, double y = 10) {
         stage->handleMouse(MouseAction::DOWN, x, y);
         stage->handleMouse(MouseAction::UP, x, y);

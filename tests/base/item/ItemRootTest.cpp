@@ -4,10 +4,12 @@
 #include <string>
 
 #include "base/item/FileItem.h"
+#include "base/item/ItemArena.h"
 #include "base/item/ItemBase.h"
 #include "base/item/ItemRoot.h"
 #include "base/item/ItemXml.h"
 #include "base/item/PropertyItem.h"
+#include "support/TraceCapture.h"
 
 namespace tarsel {
 namespace {
@@ -249,6 +251,117 @@ TEST(ItemRoot, MalformedXmlIsNoElement) {
         EXPECT_EQ(root.numChildren(), 0) << text;
         EXPECT_EQ(root.numProperties(), 0) << text;
     }
+}
+
+// `text` as UTF-16 bytes in the given byte order, with a byte-order mark when asked.
+std::string utf16(const std::u16string& text, bool bigEndian, bool mark) {
+    std::string bytes;
+    const auto put = [&](char16_t unit) {
+        const char hi = static_cast<char>(unit >> 8), lo = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? hi : lo;
+        bytes += bigEndian ? lo : hi;
+    };
+    if (mark) put(0xFEFF);
+    for (char16_t unit : text)
+        put(unit);
+    return bytes;
+}
+
+TEST(ItemXml, ReadsTheEncodingFromTheMarkOrTheDeclaration) {
+    const std::u16string declared =
+        u"<?xml version=\"1.0\" encoding=\"UTF-16\"?><X><ITEMROOT><ITEM name=\"Grüße 日本 "
+        u"😀\"/></ITEMROOT></X>";
+    const std::u16string bare = u"<X><ITEMROOT><ITEM name=\"Grüße 日本 😀\"/></ITEMROOT></X>";
+    const std::string expected = "Grüße 日本 😀";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string name;
+    };
+    const Case cases[] = {
+        {"UTF-16 LE with a mark", utf16(bare, false, true), expected},
+        {"UTF-16 BE with a mark", utf16(bare, true, true), expected},
+        {"UTF-16 LE declared", utf16(declared, false, false), expected},
+        {"UTF-16 BE declared", utf16(declared, true, false), expected},
+        {"UTF-8 with a mark", "\xEF\xBB\xBF<X><ITEMROOT><ITEM name=\"" + expected + "\"/></ITEMROOT></X>",
+         expected},
+        {"UTF-8", "<X><ITEMROOT><ITEM name=\"" + expected + "\"/></ITEMROOT></X>", expected},
+        {"Latin-1 declared",
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><X><ITEMROOT><ITEM name=\"Gr\xFC\xDF"
+         "e\"/></ITEMROOT></X>",
+         "Grüße"},
+    };
+    for (const Case& c : cases) {
+        pugi::xml_document doc;
+        ItemRoot root;
+        root.setDataXML(ItemXml::parse(doc, c.bytes));
+        ASSERT_EQ(root.numChildren(), 1) << c.what;
+        EXPECT_EQ(std::dynamic_pointer_cast<ItemBase>(root.getChild(0))->name, c.name) << c.what;
+    }
+}
+
+// `levels` items, each inside the ITEMROOT of the one before.
+std::string nested(int levels) {
+    std::string s = "<X>";
+    for (int i = 0; i < levels; ++i)
+        s += "<ITEMROOT><ITEM name=\"" + std::to_string(i + 1) + "\">";
+    for (int i = 0; i < levels; ++i)
+        s += "</ITEM></ITEMROOT>";
+    return s + "</X>";
+}
+
+TEST(ItemRoot, NestingDeeperThanTheCapIsSkippedWithATrace) {
+    struct Case {
+        int levels;
+        int kept;
+        bool traced;
+    };
+    // The deepest case would overflow the stack without the cap.
+    for (const Case& c :
+         {Case{3, 3, false}, Case{ItemRoot::MAX_DEPTH, ItemRoot::MAX_DEPTH, false},
+          Case{ItemRoot::MAX_DEPTH + 1, ItemRoot::MAX_DEPTH, true}, Case{20000, ItemRoot::MAX_DEPTH, true}}) {
+        test::TraceCapture traces;
+        pugi::xml_document doc;
+        ItemRoot root;
+        root.setDataXML(ItemXml::parse(doc, nested(c.levels)));
+        int depth = 0;
+        const ItemRoot* at = &root;
+        while (at->numChildren() == 1) {
+            at = std::dynamic_pointer_cast<ItemBase>(at->getChild(0)).get();
+            ASSERT_TRUE(at);
+            ++depth;
+            EXPECT_EQ(static_cast<const ItemBase*>(at)->name, std::to_string(depth));
+        }
+        EXPECT_EQ(depth, c.kept) << c.levels;
+        EXPECT_EQ(traces.contains("ItemRoot - items nested too deep, skipped."), c.traced) << c.levels;
+    }
+}
+
+TEST(ItemArena, ItemsOutliveTheReadAndTheirBlocksGoWithTheLastOfThem) {
+    std::string text = "<X><ITEMROOT>";
+    for (int i = 0; i < 1000; ++i)
+        text += "<ITEM name=\"n" + std::to_string(i) + "\"><PROPERTYITEM key=\"k\" value=\"v" +
+                std::to_string(i) + "\"/></ITEM>";
+    text += "</ITEMROOT><ITEMPROPERTIES><PROPERTYITEM key=\"k\" value=\"v\"/></ITEMPROPERTIES></X>";
+
+    const size_t before = ItemArena::blockCount();
+    std::shared_ptr<ItemBase> kept;
+    {
+        auto root = std::make_shared<ItemRoot>();
+        {
+            pugi::xml_document doc;
+            root->setDataXML(ItemXml::parse(doc, text));
+        }
+        ASSERT_EQ(root->numChildren(), 1000);
+        EXPECT_GE(ItemArena::blockCount(), before + 3);
+        kept = std::dynamic_pointer_cast<ItemBase>(root->getChild(500));
+    }
+    // The kept item's block and the block being filled.
+    EXPECT_LE(ItemArena::blockCount(), before + 2);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->name, "n500");
+    kept.reset();
+    EXPECT_LE(ItemArena::blockCount(), before + 1);
 }
 
 class Recorder : public IItemObserver {

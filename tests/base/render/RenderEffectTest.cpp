@@ -11,6 +11,7 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Tween.h"
+#include "support/ProcessStateGuard.h"
 #include "support/TraceCapture.h"
 #include "support/VirtualLoop.h"
 
@@ -21,17 +22,17 @@ using Strings = std::vector<std::string>;
 
 // A 100 x 100 quad on a GPU stage whose juggler the test drives by hand.
 struct EffectFixture : ::testing::Test {
+    test::ProcessStateGuard processState;
     test::VirtualLoop vl;
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(1024, 768);
     std::shared_ptr<Quad> target = std::make_shared<Quad>(100, 100);
     Strings calls;
 
     void SetUp() override {
-        StageReference::reset();
         StageReference::setGpuStage(stage);
         stage->addChild(target);
     }
-    void TearDown() override { StageReference::reset(); }
+    void TearDown() override { ProcessState::resetAll(); }
 
     // Advances the clock in 10 ms frames.
     void run(double seconds) {

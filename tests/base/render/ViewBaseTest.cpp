@@ -12,6 +12,7 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TouchEvent.h"
+#include "support/ProcessStateGuard.h"
 #include "support/VirtualLoop.h"
 
 namespace tarsel {
@@ -28,13 +29,11 @@ struct RecordingView : SpriteBase {
 };
 
 struct StageFixture : ::testing::Test {
+    test::ProcessStateGuard processState;
     test::VirtualLoop vl;
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(400, 400);
-    void SetUp() override {
-        StageReference::reset();
-        StageReference::setGpuStage(stage);
-    }
-    void TearDown() override { StageReference::reset(); }
+    void SetUp() override { StageReference::setGpuStage(stage); }
+    void TearDown() override { ProcessState::resetAll(); }
 };
 
 using SpriteBaseLife = StageFixture;

@@ -10,6 +10,7 @@
 #include "base/theme/ThemeConstants.h"
 #include "base/theme/ThemeManager.h"
 #include "base/utils/TextureUtil.h"
+#include "support/ProcessStateGuard.h"
 
 namespace tarsel {
 namespace {
@@ -18,14 +19,12 @@ using test::attributeNames;
 using test::Names;
 
 class ThemeTest : public ::testing::Test {
+    test::ProcessStateGuard processState;
+
   protected:
     void SetUp() override { resetAll(); }
     void TearDown() override { resetAll(); }
-    static void resetAll() {
-        ThemeManager::getInstance().reset();
-        MasterPageDataManager::getInstance().reset();
-        ButtonBackgroundLayerManager::getInstance().reset();
-    }
+    static void resetAll() { ProcessState::resetAll(); }
 
     ThemeManager& themes() { return ThemeManager::getInstance(); }
     MasterPageDataManager& masterPage() { return MasterPageDataManager::getInstance(); }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ProcessStateGuard.h"
 #include "support/TraceCapture.h"
 
 namespace tarsel {
@@ -52,9 +53,10 @@ class FakeDialogHandle : public IDialogHandle {
 };
 
 class DialogManagerTest : public ::testing::Test {
+    test::ProcessStateGuard processState;
+
   protected:
-    void SetUp() override { DialogManager::getInstance().cleanUp(); }
-    void TearDown() override { DialogManager::getInstance().cleanUp(); }
+    void TearDown() override { ProcessState::resetAll(); }
     DialogManager& dialogs() { return DialogManager::getInstance(); }
 };
 

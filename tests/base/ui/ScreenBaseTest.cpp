@@ -11,6 +11,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/ui/ScreenNavigator.h"
+#include "support/ProcessStateGuard.h"
 #include "support/TraceCapture.h"
 #include "support/VirtualLoop.h"
 
@@ -44,6 +45,7 @@ struct Recording : Base {
 // A kit navigator without a transition on a GPU stage; screens "a" and "b".
 template <class Base>
 struct Scene {
+    test::ProcessStateGuard processState;
     test::VirtualLoop vl;
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(1024, 768);
     std::shared_ptr<ScreenNavigator> nav = std::make_shared<ScreenNavigator>();
@@ -52,13 +54,12 @@ struct Scene {
     std::shared_ptr<Recording<Base>> b = std::make_shared<Recording<Base>>(&log, "b");
 
     Scene() {
-        StageReference::reset();
         StageReference::setGpuStage(stage);
         stage->addChild(nav);
         nav->addScreen("a", {a, {}, {}});
         nav->addScreen("b", {b, {}, {}});
     }
-    ~Scene() { StageReference::reset(); }
+    ~Scene() { ProcessState::resetAll(); }
     int count(const std::string& entry) const { return int(std::count(log.begin(), log.end(), entry)); }
 };
 

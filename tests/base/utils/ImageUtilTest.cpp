@@ -14,6 +14,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
+#include "support/CoordinateBitmap.h"
 #include "support/TraceCapture.h"
 
 namespace tarsel {
@@ -150,6 +151,53 @@ TEST(ImageFit, FitProportionallyCutsLikeScalingThenCutting) {
         EXPECT_EQ(got->bitmapData()->width(), expected->width());
         EXPECT_EQ(got->bitmapData()->height(), expected->height());
         EXPECT_EQ(got->bitmapData()->pixels(), expected->pixels());
+    }
+}
+
+// Strips whose scaled picture is far beyond the caps fill boxes within them: only the box is made. Each
+// pixel must be the source pixel under it (a cut at whole pixels) or the even blend of the two scaled
+// pixels it falls between (a cut half a pixel off).
+TEST(ImageFit, FitProportionallyScalesStripsOfAnyShapeIntoTheBox) {
+    struct Case {
+        int bw, bh;
+        double width, height;
+    };
+    const Case cases[] = {
+        {600, 20, 768, 1024},  // scaled 30720 x 1024, cut at x = 14976
+        {600, 20, 300, 400},   // 12000 x 400
+        {556, 20, 301, 400},   // 11120 x 400, cut at x = 5409.5
+        {20, 600, 1024, 768},  // 1024 x 30720
+        {20, 556, 400, 301},   // 400 x 11120, cut at y = 5409.5
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bw << " x " << c.bh << " into " << c.width << " x " << c.height);
+        auto got = ImageUtil::fitImageProportionally(test::coordinateBitmap(c.bw, c.bh), c.width, c.height);
+        ASSERT_TRUE(got && got->bitmapData());
+        const BitmapData& out = *got->bitmapData();
+        ASSERT_EQ(out.width(), int(c.width));
+        ASSERT_EQ(out.height(), int(c.height));
+        const double s = std::max(c.width / c.bw, c.height / c.bh);
+        const double dx = std::fabs(c.width - std::trunc(c.bw * s)) / 2;
+        const double dy = std::fabs(c.height - std::trunc(c.bh * s)) / 2;
+        // A scaled pixel is the source pixel under its centre.
+        auto scaled = [&](int x, int y) { return test::coordinate(int((x + 0.5) / s), int((y + 0.5) / s)); };
+        auto blend = [](uint32_t a, uint32_t b) {
+            uint32_t v = 0xFF000000u;
+            for (int shift : {16, 8, 0})
+                v |= (((a >> shift & 0xFF) + (b >> shift & 0xFF) + 1) / 2) << shift;
+            return v;
+        };
+        int wrong = 0;
+        for (int v = 0; v < out.height(); ++v) {
+            for (int u = 0; u < out.width(); ++u) {
+                const int x = int(std::floor(u + dx)), y = int(std::floor(v + dy));
+                uint32_t want = scaled(x, y);
+                if (dx != std::trunc(dx)) want = blend(want, scaled(x + 1, y));
+                if (dy != std::trunc(dy)) want = blend(want, scaled(x, y + 1));
+                wrong += out.getPixel32(u, v) != want;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
     }
 }
 

@@ -4,6 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
+#include "assets/contentassets/ContentAssetsManager.h"
+#include "assets/contentassets/TextureManager.h"
+#include "base/render/Bitmap.h"
+#include "base/render/BitmapData.h"
 #include "base/theme/MasterPageDataManager.h"
 #include "base/theme/ThemeManager.h"
 #include "base/utils/platform/StageReference.h"
@@ -14,15 +21,13 @@ namespace tarsel::test {
 
 class FrontScene : public TabletScene {
   protected:
-    FrontScene() {
-        StageReference::previewMode = StageReference::PREVIEW_MODE_TABLET;
-        ThemeManager::getInstance().reset();
-        MasterPageDataManager::getInstance().reset();
-    }
-    ~FrontScene() override {
-        backend.stage()->removeChildren();
-        ThemeManager::getInstance().reset();
-        MasterPageDataManager::getInstance().reset();
+    FrontScene() { StageReference::previewMode = StageReference::PREVIEW_MODE_TABLET; }
+
+    // A picture registered under `name`, as the icon atlas or a start-up image would give it.
+    static std::shared_ptr<Texture> registerTexture(const std::string& name, int w = 8, int h = 8) {
+        ContentAssetsManager::getInstance().addBitmapFromName(
+            name, std::make_shared<Bitmap>(BitmapData::create(w, h)));
+        return TextureManager::getTexture(name);
     }
 
     // Applies a master page as opening a magazine does.

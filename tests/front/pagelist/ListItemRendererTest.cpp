@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "FrontScene.h"
+#include "assets/contentassets/ContentAssetsManager.h"
+#include "assets/contentassets/TextureManager.h"
 #include "front/pagelist/renderer/IconListItemRenderer.h"
 #include "front/pagelist/renderer/ListItemRenderer.h"
 #include "front/pagelist/renderer/ProgramListItemRenderer.h"
@@ -76,6 +78,27 @@ TEST_F(ListItemRendererTest, RowMetricsComeFromTheThemeWhenFirstDrawn) {
         row->removeFromParent();
         row->dispose();
     }
+}
+
+TEST_F(ListItemRendererTest, TheArrowIsTheAtlasPictureOrTheManagersPlaceholder) {
+    for (bool inAtlas : {false, true}) {
+        SCOPED_TRACE(inAtlas ? "in the atlas" : "missing");
+        TextureManager::purge();
+        if (inAtlas) registerTexture("arrow_right");
+        test::TraceCapture traces;
+        auto row = show<ListItemRenderer>(entry("Title"));
+        auto& arrow = *row->imgIconRight();
+        EXPECT_EQ(arrow.texture(), inAtlas ? TextureManager::getTexture("arrow_right")
+                                           : ContentAssetsManager::fallbackTexture());
+        // Stretched to the arrow's size and tinted black either way.
+        EXPECT_EQ(arrow.width(), 12);
+        EXPECT_EQ(arrow.height(), 20);
+        EXPECT_EQ(arrow.color(), 0x000000u);
+        EXPECT_EQ(traces.contains("ContentAssetsManager - textureName4: arrow_right"), !inAtlas);
+        row->removeFromParent();
+        row->dispose();
+    }
+    TextureManager::purge();
 }
 
 TEST_F(ListItemRendererTest, WithoutSubtitleTheTitleMovesDownAndRight) {

@@ -13,6 +13,7 @@
 #include "assets/contentassets/utils/ContentUrlManager.h"
 #include "base/userrights/UserRightsManager.h"
 #include "base/utils/crypto/Base64.h"
+#include "platform/core/ProcessState.h"
 #include "platform/io/ImageCodec.h"
 #include "platform/net/HttpClient.h"
 #include "shell/webservice/WebServiceUrlUtil.h"
@@ -25,8 +26,6 @@ class ListNetScene : public FrontScene {
     static constexpr const char* COMPANY = "CompA";
 
     ListNetScene() {
-        ContentUrlManager::getInstance().reset();
-        TextureManager::purge();
         auto& assets = ContentAssetsManager::getInstance();
         assets.setIsMobile(false);
         StorageManager::getInstance().init(nullptr);
@@ -37,11 +36,9 @@ class ListNetScene : public FrontScene {
         UserRightsManager::getInstance().userProperties().companyGuid = COMPANY;
     }
     ~ListNetScene() override {
-        HttpClient::resetShared();
-        TextureManager::purge();
+        ProcessState::resetAll();
         for (const char* name : {"contentlist", "masterpage", "sublist1"})
             ContentAssetsManager::getInstance().removeXML(name);
-        ContentUrlManager::getInstance().reset();
         UserRightsManager::getInstance().userProperties() = {};
         WebServiceUrlUtil::setWebServerUrl("");
     }

@@ -28,6 +28,7 @@ TEST(ListRules, MenuTypeChoosesLayoutAndRenderer) {
     };
     const Case cases[] = {
         {"", ListKind::Rows},
+        {R"(<PROPERTY name="menutype" value=""/>)", ListKind::Rows},
         {R"(<PROPERTY name="menutype" value="1"/>)", ListKind::Rows},
         {R"(<PROPERTY name="menutype" value="9"/>)", ListKind::Tiles},
         {R"(<PROPERTY name="menutype" value="12"/>)", ListKind::Tiles},

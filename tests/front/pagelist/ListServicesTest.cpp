@@ -48,13 +48,31 @@ TEST_F(ListServicesTest, ContentListFailsAfterItsRetriesAndForAnIdThatIsNoSegmen
     EXPECT_TRUE(traces.contains("onListLoadFailed."));
 
     const size_t before = server.requestCount();
-    for (const char* company : {"", "../CompB", "a/b", "x\\y"}) {
+    for (const char* company : {"", "../CompB", "a/b", "x\\y", "%2e%2e", "a%2Fb", "x%5cy"}) {
         UserRightsManager::getInstance().userProperties().companyGuid = company;
         service->load(model, {}, [&] { ++failed; });
     }
     settle();
-    EXPECT_EQ(failed, 5);
+    EXPECT_EQ(failed, 8);
     EXPECT_EQ(server.requestCount(), before);
+}
+
+TEST(ListPaths, IdsThatAServerCouldDecodeOutOfTheirFolderAreRefused) {
+    test::TraceCapture traces;
+    struct Case {
+        const char* id;
+        std::optional<std::string> segment;
+    };
+    const Case cases[] = {
+        {"Mag1", "Mag1"},         {"a.b", "a.b"},          {"100%", "100%"},
+        {"%41%20", "%41%20"},  // other escapes are plain text to us
+        {"My Mag", "My%20Mag"},   {"..", std::nullopt},    {"%2e%2e", std::nullopt},
+        {"%2E%2E", std::nullopt}, {".%2e", std::nullopt},  {"a%2fb", std::nullopt},
+        {"a%2Fb", std::nullopt},  {"a%5cb", std::nullopt}, {"a%5Cb", std::nullopt},
+        {"x%2", "x%2"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ListPaths::idSegment(c.id), c.segment) << c.id;
 }
 
 TEST_F(ListServicesTest, SubListIsFetchedLowerCasedFromTheMagazineFolder) {

@@ -91,6 +91,7 @@ TEST_F(PageListScreenTest, MenuTypeChoosesLayoutAndRenderer) {
     };
     const Case cases[] = {
         {"", Rows},
+        {R"(<PROPERTY name="menutype" value=""/>)", Rows},
         {R"(<PROPERTY name="menutype" value="1"/>)", Rows},
         {R"(<PROPERTY name="menutype" value="9"/>)", Tiles},
         {R"(<PROPERTY name="menutype" value="12"/>)", Tiles},
@@ -215,7 +216,7 @@ TEST_F(PageListScreenTest, ShowingAgainDoesNotLoadAgain) {
     EXPECT_EQ(screen->list()->dataProvider()->length(), 1);
 }
 
-TEST_F(PageListScreenTest, HeaderButtonsSendThePageEventsAndATapWhileScrollingOpensNothing) {
+TEST_F(PageListScreenTest, HeaderButtonsSendThePageEvents) {
     auto screen = showList("S", R"(<L><PAGE itemID="Sub" pageType="1" title="Go"/></L>)", false);
     std::vector<std::string> events;
     auto backSub = stage().addEventListener("PE_SCREEN_BACK", [&](Event& e) { events.push_back(e.type()); });
@@ -225,12 +226,38 @@ TEST_F(PageListScreenTest, HeaderButtonsSendThePageEventsAndATapWhileScrollingOp
     EXPECT_EQ(events, (std::vector<std::string>{"PE_SCREEN_BACK", "PE_SCREEN_LOGOUT"}));
     stage().removeEventListener(backSub);
     stage().removeEventListener(outSub);
+}
 
-    auto entry = controller->model()->entryAt(0);
+TEST_F(PageListScreenTest, ATapWhileTheListIsThrownOpensNothingAndATapAtRestOpens) {
+    std::string xml = "<L>";
+    for (int i = 0; i < 40; ++i)
+        xml += "<PAGE itemID=\"Sub" + std::to_string(i) + "\" pageType=\"1\" title=\"Entry\"/>";
+    xml += "</L>";
+    auto screen = showList("S", xml.c_str(), false);
+    auto& list = *screen->list();
+    list.validate();
+    // The id of the entry whose row is under a stage point.
+    auto entryAt = [&](double x, double y) -> std::string {
+        for (DisplayObject* hit = stage().hitTest({x, y}); hit; hit = hit->parent())
+            if (auto* row = dynamic_cast<ProgramListItemRenderer*>(hit)) return row->entry()->itemId;
+        return "";
+    };
     hub->calls.clear();
-    screen->list()->setVerticalScrollPosition(10);  // no drag: not scrolling
-    screen->onSelected(entry);
-    EXPECT_EQ(hub->calls, (std::vector<std::string>{"show:Sub", "topbar:1"}));
+
+    touch.swipe(384, 900, 384, 300, 100, 6);
+    vl.advance(50);
+    ASSERT_TRUE(list.isScrolling());
+    ASSERT_NE(entryAt(384, 500), "");
+    touch.tap(384, 500);
+    EXPECT_EQ(hub->calls, std::vector<std::string>{});
+    EXPECT_GT(list.verticalScrollPosition(), 0);
+
+    vl.advance(5000);
+    ASSERT_FALSE(list.isScrolling());
+    const std::string under = entryAt(384, 500);
+    ASSERT_NE(under, "");
+    touch.tap(384, 500);
+    EXPECT_EQ(hub->calls, (std::vector<std::string>{"show:" + under, "topbar:1"}));
 }
 
 TEST_F(PageListScreenTest, RefreshSlidesTheListDownLoadsAgainAndSlidesBack) {

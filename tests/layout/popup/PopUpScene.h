@@ -15,6 +15,7 @@
 #include "base/utils/ValueConvert.h"
 #include "base/utils/platform/INativeMask.h"
 #include "layout/popup/IComponentPopUpPanel.h"
+#include "platform/core/ProcessState.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "support/TabletScene.h"
@@ -88,7 +89,7 @@ class PopUpScene : public TabletScene {
   protected:
     ~PopUpScene() override {
         backend.stage()->removeChildren();
-        TextureManager::purge();
+        ProcessState::resetAll();
     }
 
     // Frames of virtual time; the effects run on them.

@@ -12,6 +12,7 @@
 #include "layout/service/ServiceFakes.h"
 #include "platform/net/HttpClient.h"
 #include "shell/api/RequestWrapper.h"
+#include "support/ProcessStateGuard.h"
 #include "support/TestHttpServer.h"
 #include "support/TraceCapture.h"
 #include "support/VirtualLoop.h"
@@ -54,11 +55,13 @@ std::string layoutReply(const std::string& xml, int styleId) {
 using test::sentObject;
 
 class LayoutManagerTest : public ::testing::Test {
+    test::ProcessStateGuard processState;
+
   protected:
     LayoutManagerTest() { manager.reset(); }
     ~LayoutManagerTest() override {
         manager.reset();
-        HttpClient::resetShared();
+        ProcessState::resetAll();
         UserRightsManager::getInstance().userProperties() = {};
     }
 

@@ -16,6 +16,7 @@
 #include "layout/service/ServiceFakes.h"
 #include "platform/net/HttpClient.h"
 #include "shell/api/RequestWrapper.h"
+#include "support/ProcessStateGuard.h"
 #include "support/TestHttpServer.h"
 #include "support/TraceCapture.h"
 #include "support/VirtualLoop.h"
@@ -32,9 +33,11 @@ using test::pageJson;
 using test::sentObject;
 
 class LayoutServiceTest : public ::testing::Test {
+    test::ProcessStateGuard processState;
+
   protected:
     ~LayoutServiceTest() override {
-        HttpClient::resetShared();
+        ProcessState::resetAll();
         UserRightsManager::getInstance().userProperties() = {};
     }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/utils/platform/StageReference.h"
 #include "layout/page/PageFakes.h"
@@ -372,6 +373,80 @@ TEST_F(TextScene, ArticleTextIsJustifiedWithBlankLinesAndColouredLinks) {
     for (int y = top + lineRows; y < 300 && !blank; y += 2)
         blank = !inked(10, 390, y, y + gap) && inked(10, 390, y + gap, 390);
     EXPECT_TRUE(blank);
+}
+
+// Every character outside ASCII replaced by one that no installed face has: what the text box's face
+// draws for a glyph it lacks (a box, or nothing at all with this face), as it did for Japanese and Arabic.
+std::string asMissingGlyphs(const std::string& html) {
+    std::string out;
+    for (size_t i = 0; i < html.size(); ++i) {
+        auto c = static_cast<unsigned char>(html[i]);
+        if (c < 0x80) {
+            out += char(c);
+        } else if ((c & 0xC0) == 0xC0) {
+            out += "\xF4\x8F\xBF\xBD";  // U+10FFFD, a private use character
+        }
+    }
+    return out;
+}
+
+TEST_F(TextScene, JapaneseAndArabicInATextBoxAreDrawnWithGlyphsArabicFromTheRight) {
+    StyleSheet sheet;
+    sheet.parseCSS(
+        "p {margin-left:0; color: #444444; font-family: 'Helvetica'; font-size: 18px; text-align: "
+        "justify; indent: 0px; blockIndent: 0px; text-indent: 0px; leading: 5px; } a { color: #07c }");
+    const std::string japanese =
+        "<p>\u543E\u8F29\u306F\u732B\u3067\u3042\u308B\u3002\u540D\u524D\u306F\u307E\u3060\u7121"
+        "\u3044\u3002\u3069\u3053\u3067\u751F\u308C\u305F\u304B\u3068\u3093\u3068\u898B\u5F53"
+        "\u304C\u3064\u304B\u306C\u3002\u4F55\u3067\u3082\u8584\u6697\u3044\u3058\u3081\u3058"
+        "\u3081\u3057\u305F\u6240\u3067\u30CB\u30E3\u30FC\u30CB\u30E3\u30FC\u6CE3\u3044\u3066"
+        "\u3044\u305F\u4E8B\u3060\u3051\u306F\u8A18\u61B6\u3057\u3066\u3044\u308B\u3002</p>";
+    const std::string arabic =
+        "<p>\u0645\u0631\u062D\u0628\u0627 \u0628\u0643\u0645 \u0641\u064A \u0627\u0644\u0645"
+        "\u062C\u0644\u0629</p>";
+    auto box = [&](const std::string& html) {
+        auto t = text("", 380, 380);
+        t->setStyleSheet(sheet);
+        t->setText(html);
+        t->setX(10);
+        t->setY(10);
+        page->addChild(t);
+        frame();
+        return t;
+    };
+    auto t = box(japanese + "<br/>" + arabic);
+    backend.screenshot("build/screenshots/text-japanese-arabic.png");
+    auto& field = *t->textViewPortExt()->textField();
+    ASSERT_GE(field.numLines(), 4);
+    std::vector<uint32_t> drawn;
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 400; ++x)
+            drawn.push_back(backend.pixel(x, y));
+    t->removeFromParent();
+    box(asMissingGlyphs(japanese + "<br/>" + arabic));
+    // Each line differs from a line of missing glyphs.
+    int top = 10 + int(HtmlTextField::GUTTER);
+    for (int line : {0, 1, field.numLines() - 1}) {
+        SCOPED_TRACE(line);
+        TextLineMetrics m = field.getLineMetrics(line);
+        int y0 = top + int(m.height) * line, y1 = y0 + int(m.ascent + m.descent);
+        int differing = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = 10; x < 390; ++x)
+                if (!near(drawn[size_t(y) * 400 + x], backend.pixel(x, y), 60)) ++differing;
+        EXPECT_GT(differing, 200);
+    }
+    // The Arabic paragraph is one short line of a justified right-to-left paragraph: at the right edge.
+    TextLineMetrics last = field.getLineMetrics(field.numLines() - 1);
+    int y0 = top + int(last.height) * (field.numLines() - 1), y1 = y0 + int(last.ascent + last.descent);
+    auto inkedIn = [&](int x0, int x1) {
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (!near(drawn[size_t(y) * 400 + x], 0xFFFFFF, 40)) return true;
+        return false;
+    };
+    EXPECT_TRUE(inkedIn(370, 390));
+    EXPECT_FALSE(inkedIn(10, 150));
 }
 
 TEST_F(TextScene, ALinkOfTheTextIsTriggeredWithItsText) {

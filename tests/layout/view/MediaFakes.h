@@ -20,6 +20,7 @@
 #include "base/command/CommandType.h"
 #include "layout/page/PageFakes.h"
 #include "layout/popup/PopUpScene.h"
+#include "platform/core/ProcessState.h"
 #include "platform/io/ImageCodec.h"
 #include "platform/net/HttpClient.h"
 #include "support/TestHttpServer.h"
@@ -45,8 +46,6 @@ class MediaScene : public PopUpScene {
     MediaScene() {
         stage().addChild(page);
         StageReference::setStage(backend.nativeStage());
-        TextureManager::purge();
-        ContentUrlManager::getInstance().reset();
         ContentAssetsManager::getInstance().setServerUrlUserFiles(server.url("/mag/"));
         auto& commands = CommandManager::getInstance();
         commands.cleanUp();
@@ -56,11 +55,7 @@ class MediaScene : public PopUpScene {
                 sent.push_back({a.commandType, a.commandValue, r ? rectText(*r) : ""});
             });
     }
-    ~MediaScene() override {
-        CommandManager::getInstance().cleanUp();
-        HttpClient::resetShared();
-        ContentUrlManager::getInstance().reset();
-    }
+    ~MediaScene() override { ProcessState::resetAll(); }
 
     static std::string pngBytes(int w, int h) {
         RgbaImage img{w, h, std::vector<uint8_t>(size_t(w) * h * 4, 0x80)};

@@ -12,16 +12,16 @@
 #include "layout/page/PageFakes.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/display/Sprite.h"
+#include "support/ProcessStateGuard.h"
 #include "support/VirtualLoop.h"
 
 namespace tarsel::test {
 
 struct TextViewScene : ::testing::Test {
+    ProcessStateGuard processState;
     explicit TextViewScene(HeadlessDrawing drawing) : backend{768, 1024, drawing, 0xFFFFFF} {}
 
     void SetUp() override {
-        StageReference::reset();
-        Platform::reset();
         Platform::isUsingSimulator = true;
         StageReference::setStage(backend.nativeStage());
         StageReference::setGpuStage(backend.stage());
@@ -30,10 +30,7 @@ struct TextViewScene : ::testing::Test {
         backend.stage()->addChild(page);
         model = std::make_shared<FakePageModel>(backend.nativeStage());
     }
-    void TearDown() override {
-        StageReference::reset();
-        Platform::reset();
-    }
+    void TearDown() override { ProcessState::resetAll(); }
 
     template <class View>
     std::shared_ptr<View> make(std::shared_ptr<LayoutPlaceholder> ph) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,14 +45,13 @@ TEST(HtmlMarkup, TextOfTheSubsetUnknownTagsAndMalformedMarkup) {
         {"<p>a</p><br/><p>b</p>", "a\n\nb"},  // the text boxes' blank line between paragraphs
         {"a<br>b<BR/>c", "a\nb\nc"},
         {"<p></p><p>b</p>", "\nb"},
-        {"<h1>Title</h1><br/>text", "Title\ntext"},  // a tag outside the subset: dropped, text kept
-        {"<blink>x</blink><custom a='1'>y</custom>", "xy"},
+        {"<blink>x</blink><custom a='1'>y</custom>", "xy"},  // tags outside the subset: dropped, text kept
         {"<img src='a.png'/>after", "after"},
         {"&amp; &lt; &gt; &quot; &apos; &#65;&#x42; &AMP;", "& < > \" ' AB &"},
         {"caf&#233; a&nbsp;b",
          "caf\xC3\xA9 a\xC2\xA0"
          "b"},
-        {"&unknown; &amp &#; &#xZZ; &#99999999;", "&unknown; &amp &#; &#xZZ; \xEF\xBF\xBD"},
+        {"&unknown; &#; &#xZZ; &#99999999;", "&unknown; &#; &#xZZ; \xEF\xBF\xBD"},
         {"1 < 2 and 3 > 2", "1 < 2 and 3 > 2"},
         {"<p <b>x</b>", "<p x"},  // the first "<" never became a tag
         {"text <b unclosed", "text <b unclosed"},
@@ -116,6 +117,56 @@ TEST(HtmlMarkup, ArbitraryMarkupNeverBreaksTheParserOrTheLayout) {
 TEST(HtmlMarkup, CondenseWhiteFoldsWhiteSpaceIntoSingleSpaces) {
     EXPECT_EQ(html("<p>  a \n\t b  </p>\n<p> c</p>", nullptr, true).plainText(), "a b \nc");
     EXPECT_EQ(html("a\n\nb", nullptr, false).plainText(), "a\n\nb");
+}
+
+TEST(HtmlMarkup, BlockElementsEndTheirLinesAsInHtml) {
+    struct Case {
+        const char* html;
+        const char* text;
+    } cases[] = {
+        {"<div>One</div><div>Two</div>", "One\nTwo"},
+        {"<h1>Title</h1>text", "Title\ntext"},
+        {"<h1>Title</h1><br/>text", "Title\n\ntext"},
+        {"<h2>a</h2><h3>b</h3><h4>c</h4><h5>d</h5><h6>e</h6>", "a\nb\nc\nd\ne"},
+        {"before<blockquote>quoted</blockquote>after", "before\nquoted\nafter"},
+        {"<ul><li>one</li><li>two</li></ul>after", "\xE2\x80\xA2 one\n\xE2\x80\xA2 two\nafter"},
+        {"<ol><li>x</li></ol><table><tr><td>a</td></tr><tr><td>b</td></tr></table>", "\xE2\x80\xA2 x\na\nb"},
+        {"<div><div>nested</div></div>tail", "nested\ntail"},
+        {"<span>inline</span><b>too</b>", "inlinetoo"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(html(c.html).plainText(), c.text) << c.html;
+    // The style sheet still decides: a div may be made inline, p and li keep what it says.
+    StyleSheet sheet;
+    sheet.parseCSS("div { display: inline; }");
+    EXPECT_EQ(html("<div>One</div><div>Two</div>", &sheet).plainText(), "OneTwo");
+}
+
+TEST(HtmlMarkup, CharacterReferencesOfTheWholeHtmlTable) {
+    struct Case {
+        const char* in;
+        const char* out;
+        EntityContext context;
+    } cases[] = {
+        {"a&mdash;b &rsquo;s &hellip; &ldquo;q&rdquo;", "a\u2014b \u2019s \u2026 \u201Cq\u201D",
+         EntityContext::TEXT},
+        {"&eacute;&Eacute;&euro;&copy;&trade;&frac12;", "\u00E9\u00C9\u20AC\u00A9\u2122\u00BD",
+         EntityContext::TEXT},
+        {"&CounterClockwiseContourIntegral;", "\u2233", EntityContext::TEXT},  // the longest name
+        {"&NotEqualTilde;", "\u2242\u0338", EntityContext::TEXT},              // two code points
+        {"&Mopf; &#x1D538; &#128512; &#x1F600;", "\U0001D544 \U0001D538 \U0001F600 \U0001F600",
+         EntityContext::TEXT},
+        {"&#150;&#x80;&#0;&#xD800;", "\u2013\u20AC\uFFFD\uFFFD",
+         EntityContext::TEXT},                       // as browsers read them
+        {"&#65 &#x42", "A B", EntityContext::TEXT},  // numbers need no semicolon
+        {"&copy 2024 &ampx &notit;", "\u00A9 2024 &x \u00ACit;", EntityContext::TEXT},  // legacy names
+        {"&Copy; &mdash &unknown;", "&Copy; &mdash &unknown;",
+         EntityContext::TEXT},  // case counts; no legacy
+        {"?a=1&copy=2&amp;b&lt", "?a=1&copy=2&b<", EntityContext::ATTRIBUTE},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HtmlMarkup::decodeEntities(c.in, c.context), c.out) << c.in;
+    EXPECT_EQ(html("<a href='x?a=1&copy=2'>&copy;</a>").paragraphs[0].runs[0].url, "x?a=1&copy=2");
 }
 
 TEST(HtmlMarkup, TagsAttributesAndStylesSetTheFormatOfTheirRuns) {
@@ -242,6 +293,33 @@ TEST(HtmlTextLayout, BreaksAtSpacesWithinTheWidthAndCutsWordsLongerThanALine) {
     EXPECT_EQ(all, "Supercalifragilistic");
     // Even a line too narrow for one character shows every character.
     EXPECT_EQ(HtmlTextLayout::layOut(html("abc"), 1, true).lines.size(), 3u);
+}
+
+TEST(HtmlTextLayout, LinesThatMixDirectionsShowTheirWordsInVisualOrder) {
+    const std::string shalom = "\u05E9\u05DC\u05D5\u05DD", olam = "\u05E2\u05D5\u05DC\u05DD";
+    const std::string sana = "\u0633\u0646\u0629", jadida = "\u062C\u062F\u064A\u062F\u0629";
+    struct Case {
+        std::string text;
+        std::vector<std::string> shown;  // the words from left to right
+    } cases[] = {
+        {"abc " + shalom + " " + olam + " xyz", {"abc", olam, shalom, "xyz"}},  // a Latin paragraph
+        {shalom + " " + olam, {olam, shalom}},                                  // a Hebrew one
+        {sana + " 2024 " + jadida, {jadida, "2024", sana}},                     // digits keep their order
+        {shalom + " abc def", {"abc", "def", shalom}},                          // Latin in a Hebrew paragraph
+        {"plain words only", {"plain", "words", "only"}},
+    };
+    for (const auto& c : cases) {
+        HtmlLayout l = HtmlTextLayout::layOut(html(c.text), 1000, true);
+        ASSERT_EQ(l.lines.size(), 1u) << c.text;
+        std::vector<std::string> words;
+        double x = -1;
+        for (const auto& p : l.lines[0].pieces) {
+            EXPECT_GE(p.x, x) << c.text;  // pieces stand in the order they are shown
+            x = p.x;
+            if (!p.isSpace) words.push_back(p.text);
+        }
+        EXPECT_EQ(words, c.shown) << c.text;
+    }
 }
 
 TEST(HtmlTextLayout, JustifyFillsEveryLineButTheLastOfItsParagraph) {
@@ -499,6 +577,106 @@ TEST(HtmlTextField, HugeSizesDrawWhatFitsInsteadOfFailing) {
     f->setY(200);
     hb.renderFrame();
     EXPECT_EQ(f->bandRenderCount(), 1);
+}
+
+// ---- Hostile input
+// -----------------------------------------------------------------------------------------------
+
+std::string repeated(const std::string& piece, size_t bytes) {
+    std::string s;
+    s.reserve(bytes + piece.size());
+    while (s.size() < bytes)
+        s += piece;
+    return s;
+}
+
+double secondsOf(const std::function<void()>& f) {
+    auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Each of these took minutes when every tag, end tag or "&" scanned the rest of the text or the whole
+// stack of open tags; linear, they take milliseconds (seconds under the sanitizers at most).
+TEST(HtmlMarkupHostile, MarkupThatOnceTookQuadraticTimeParsesInLinearTime) {
+    struct Case {
+        const char* name;
+        std::string html;
+        bool staysText;  // no byte of it becomes markup
+    } cases[] = {
+        {"unquoted values before '<'", repeated("<a b=c", 240000), true},
+        {"unclosed quotes", repeated("<a b=\"c", 240000), true},
+        {"unmatched end tags", repeated("<b>", 30000) + repeated("</x>", 280000), false},
+        {"'&' without ';'", repeated("&", 300000), true},
+        {"'&' before long names", repeated("&" + std::string(40, 'a'), 300000), true},
+        {"'<!' without '>'", repeated("<!", 240000), true},
+    };
+    for (const auto& c : cases) {
+        StyledText t;
+        double s = secondsOf([&] { t = html(c.html); });
+        EXPECT_LT(s, 3.0) << c.name;
+        EXPECT_EQ(t.plainText().size(), c.staysText ? c.html.size() : 0) << c.name;
+    }
+}
+
+// A paragraph of Japanese or Chinese is one word to the line breaker.
+TEST(HtmlTextLayoutHostile, ALongWordIsCutIntoFullLinesInLinearTime) {
+    auto utf8 = [](uint32_t cp) {
+        std::string s;
+        if (cp < 0x80) return std::string(1, char(cp));
+        s += char(0xE0 | (cp >> 12));
+        s += char(0x80 | ((cp >> 6) & 0x3F));
+        s += char(0x80 | (cp & 0x3F));
+        return s;
+    };
+    struct Case {
+        const char* name;
+        uint32_t first, count;  // the characters it is made of
+    } cases[] = {{"Latin letters", 'a', 26}, {"Japanese (kanji from a fallback face)", 0x4E00, 2000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string word;
+        uint32_t seed = 7;
+        for (int i = 0; i < 30000; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            word += utf8(c.first + (seed >> 16) % c.count);
+        }
+        double width = 300;
+        HtmlLayout l;
+        double s = secondsOf([&] { l = HtmlTextLayout::layOut(html(word), width, true); });
+        EXPECT_LT(s, 5.0);
+        ASSERT_GT(l.lines.size(), 50u);
+        std::string all;
+        TextFormat g = BASE.glyphFormat();
+        for (size_t i = 0; i < l.lines.size(); ++i) {
+            std::string t = lineText(l.lines[i]);
+            EXPECT_LE(l.lines[i].width, width) << i;
+            // Greedy: the next character would not have fitted.
+            if (i + 1 < l.lines.size()) {
+                std::string next = lineText(l.lines[i + 1]);
+                size_t end = 1;
+                while (end < next.size() && (static_cast<unsigned char>(next[end]) & 0xC0) == 0x80)
+                    ++end;
+                EXPECT_GT(HtmlTextLayout::measure(t + next.substr(0, end), g), width) << i;
+            }
+            all += t;
+        }
+        EXPECT_EQ(all, word);
+    }
+}
+
+TEST(HtmlTextFieldHostile, RunsFarOffTheBandAreNotDrawn) {
+    HeadlessBackend hb(200, 100, HeadlessDrawing::SOFTWARE, 0xFFFFFF);
+    auto f = field(
+        "<u>seen</u><textformat indent='1e20'><p><u>far</u></p></textformat>"
+        "<textformat blockindent='-1e300'><p><u>before</u></p></textformat>",
+        200);
+    f->setWordWrap(false);
+    hb.nativeStage()->addChild(f);
+    hb.renderFrame();
+    TextLineMetrics l0 = f->getLineMetrics(0);
+    EXPECT_TRUE(inked(hb, 0, 100, 0, int(l0.height) + 2));
+    EXPECT_FALSE(inked(hb, 0, 200, int(l0.height) + 3, 100));
 }
 
 // ---- Pixels

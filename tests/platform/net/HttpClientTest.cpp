@@ -240,6 +240,39 @@ TEST_F(HttpClientTest, FollowsRedirectsUpToFive) {
     EXPECT_EQ(away.completed, 0);
 }
 
+TEST_F(HttpClientTest, PostsFollowNoRedirectAndFailOnA3xx) {
+    // A re-post would carry the body (credentials) to wherever the Location points.
+    server.reply("/target", {200, "must not be reached"});
+    for (int status : {301, 302, 303, 307, 308}) {
+        const std::string path = "/moved" + std::to_string(status);
+        server.reply(path, TestReply(status).withHeader("Location", server.url("/target")));
+        Outcome o;
+        client.request(HttpRequest::post(server.url(path), "secret=1"), o.callbacks());
+        vl.runUntilIdle();
+        EXPECT_EQ(o.completed, 0) << status;
+        EXPECT_EQ(o.failed, 1) << status;
+        EXPECT_EQ(o.message, "HTTP status " + std::to_string(status));
+    }
+    for (const auto& r : server.requests())
+        EXPECT_NE(r.path, "/target") << r.method;
+    EXPECT_EQ(server.requestCount(), 5u);
+}
+
+TEST_F(HttpClientTest, AReusedHandleKeepsNothingOfTheRequestBefore) {
+    server.reply("/x", {200, "ok"});
+    Outcome post, get;
+    client.request(HttpRequest::post(server.url("/x"), "secret=1", {{"X-Token", "t"}}), post.callbacks());
+    vl.runUntilIdle();
+    client.request(HttpRequest::get(server.url("/x")), get.callbacks());
+    vl.runUntilIdle();
+    ASSERT_EQ(get.completed, 1);
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].method, "GET");
+    EXPECT_EQ(requests[1].body, "");
+    EXPECT_EQ(requests[1].header("X-Token"), "");
+}
+
 TEST_F(HttpClientTest, RequestsFromCallbacksAndTimersRunOnTheLoop) {
     server.reply("/a", {200, "a"});
     server.reply("/b", {200, "b"});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/display/Quad.h"
+#include "platform/ui/Bidi.h"
 #include "platform/ui/FontRegistry.h"
 #include "platform/ui/Header.h"
 #include "platform/ui/HorizontalLayout.h"
@@ -31,13 +32,112 @@ TEST(FontRegistry, FindsFamiliesCaseInsensitivelyAndTracesEachMissingFamilyOnce)
     for (auto& l : traces.lines())
         if (l.find("NoSuchFamilyAnywhere") != std::string::npos) ++lines;
     EXPECT_EQ(lines, 1);
-    // A registered (embedded) family wins; its missing bold is made by emboldening.
+    // A registered (embedded) family wins; a bold file drawn bold is not emboldened once more.
     fonts.registerFont("SourceSansPro", FontStyle::REGULAR, dejavu.path);
     FontFile embedded = fonts.resolve("sourcesanspro", FontStyle::BOLD);
     EXPECT_EQ(embedded.path, dejavu.path);
-    EXPECT_TRUE(embedded.syntheticBold);
+    EXPECT_FALSE(embedded.syntheticBold);
     fonts.unregisterFamily("SourceSansPro");
     fonts.clearCache();
+}
+
+TEST(FontRegistry, RegisteredFamiliesTakeTheRealCutsOfTheirFilesFamily) {
+    const std::string tt = "/usr/share/fonts/truetype/", ot = "/usr/share/fonts/opentype/";
+    struct Case {
+        std::string registered;  // the family's only file, registered as its regular cut
+        FontStyle style;
+        const char* file;  // the file drawn
+        bool syntheticBold, syntheticItalic;
+    } cases[] = {
+        {tt + "liberation2/LiberationSans-Regular.ttf", FontStyle::BOLD, "LiberationSans-Bold.ttf", false,
+         false},
+        {tt + "liberation2/LiberationSerif-Regular.ttf", FontStyle::ITALIC, "LiberationSerif-Italic.ttf",
+         false, false},
+        {tt + "dejavu/DejaVuSerif.ttf", FontStyle::BOLD_ITALIC, "DejaVuSerif-BoldItalic.ttf", false, false},
+        {tt + "dejavu/DejaVuSans.ttf", FontStyle::BOLD, "DejaVuSans-Bold.ttf", false, false},
+        {tt + "dejavu/DejaVuSans.ttf", FontStyle::REGULAR, "DejaVuSans.ttf", false, false},
+        // The condensed bold file drawn italic: its own width and weight, slanted.
+        {tt + "dejavu/DejaVuSansCondensed-Bold.ttf", FontStyle::ITALIC, "DejaVuSansCondensed-BoldOblique.ttf",
+         false, false},
+        {tt + "lato/Lato-Black.ttf", FontStyle::BOLD, "Lato-Black.ttf", false, false},  // no lighter "bold"
+        {tt + "ancient-scripts/Symbola_hint.ttf", FontStyle::BOLD, "Symbola_hint.ttf", true, false},
+        // No italic cut: the regular slanted, not the bold cut.
+        {ot + "dancingscript/DancingScript-Regular.otf", FontStyle::ITALIC, "DancingScript-Regular.otf",
+         false, true},
+    };
+    auto& fonts = FontRegistry::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.registered);
+        fonts.registerFont("Embedded Test Face", FontStyle::REGULAR, c.registered);
+        FontFile f = fonts.resolve("Embedded Test Face", c.style);
+        EXPECT_EQ(f.path.substr(f.path.rfind('/') + 1), c.file);
+        EXPECT_EQ(f.syntheticBold, c.syntheticBold);
+        EXPECT_EQ(f.syntheticItalic, c.syntheticItalic);
+        fonts.unregisterFamily("Embedded Test Face");
+    }
+    fonts.clearCache();
+}
+
+TEST(TextRasterizer, CharactersTheFaceLacksComeFromAFaceThatHasThem) {
+    TextFormat f{"Helvetica", 20};  // Nimbus Sans: no Japanese, Chinese, Thai or Arabic
+    struct Case {
+        const char* name;
+        std::string a, b;  // two different characters of one script
+    } cases[] = {
+        {"Japanese", "\u65E5", "\u672C"}, {"Chinese", "\u4E2D", "\u6587"}, {"Thai", "\u0E01", "\u0E02"},
+        {"Arabic", "\u0633", "\u0645"},   {"Hebrew", "\u05D0", "\u05D1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(FontRegistry::getInstance()
+                         .fallbackFor(Bidi::decodeUtf8(c.a)[0], FontStyle::REGULAR)
+                         .path.empty());
+        TextBitmap a = TextRasterizer::renderRun(c.a, f), b = TextRasterizer::renderRun(c.b, f);
+        ASSERT_GT(a.width, 0);
+        // Glyphs, not one missing-glyph shape for every character.
+        EXPECT_TRUE(a.width != b.width || a.rgba != b.rgba);
+        EXPECT_GT(TextRasterizer::measureWidth(c.a + c.b, f), 0);
+    }
+    // A character no face has still takes the format's face, and nothing breaks.
+    EXPECT_TRUE(FontRegistry::getInstance().fallbackFor(0x10FFFD, FontStyle::REGULAR).path.empty());
+    TextRasterizer::renderRun("a\U0010FFFDb", f);
+}
+
+// The alpha of `part` equals that of the columns of `whole` from `x` on, row by row from the baseline.
+bool drawnAt(const TextBitmap& whole, const TextBitmap& part, int x) {
+    long diff = 0, ink = 0;
+    for (int row = 0; row < part.height; ++row) {
+        int wy = row - part.ascent + whole.ascent;
+        for (int col = 0; col < part.width; ++col) {
+            int pa = part.rgba[(size_t(row) * part.width + col) * 4 + 3];
+            int wa = wy >= 0 && wy < whole.height && x + col < whole.width
+                         ? whole.rgba[(size_t(wy) * whole.width + x + col) * 4 + 3]
+                         : 0;
+            diff += std::abs(pa - wa);
+            ink += pa;
+        }
+    }
+    return ink > 0 && diff < ink / 4;
+}
+
+TEST(TextRasterizer, HebrewAndArabicRunFromTheRight) {
+    TextFormat f{"DejaVu Sans", 24};
+    // Shin then lamed: shin, read first, stands on the right.
+    TextBitmap shin = TextRasterizer::renderRun("\u05E9", f), lamed = TextRasterizer::renderRun("\u05DC", f);
+    TextBitmap both = TextRasterizer::renderRun("\u05E9\u05DC", f);
+    ASSERT_GT(both.width, shin.width);
+    EXPECT_TRUE(drawnAt(both, shin, both.width - shin.width));
+    EXPECT_TRUE(drawnAt(both, lamed, 0));
+    // Latin before Hebrew in one run keeps its place on the left.
+    TextBitmap a = TextRasterizer::renderRun("a", f), mixed = TextRasterizer::renderRun("a\u05E9\u05DC", f);
+    EXPECT_TRUE(drawnAt(mixed, a, 0));
+    EXPECT_TRUE(drawnAt(mixed, shin, mixed.width - shin.width));
+    // Arabic letters join: the word is narrower than its letters standing alone.
+    std::string word = "\u0633\u0644\u0627\u0645";
+    double alone = 0;
+    for (const char* letter : {"\u0633", "\u0644", "\u0627", "\u0645"})
+        alone += TextRasterizer::measureWidth(letter, f);
+    EXPECT_LT(TextRasterizer::measureWidth(word, f), alone);
 }
 
 TEST(TextRasterizer, FractionalSizesWordWrapAndAlignment) {

@@ -5,6 +5,7 @@
 #include "platform/ui/TextInput.h"
 #include "platform/ui/Theme.h"
 #include "support/EventRecorder.h"
+#include "support/ProcessStateGuard.h"
 #include "support/TouchDriver.h"
 #include "support/VirtualLoop.h"
 
@@ -15,6 +16,7 @@ using Strings = std::vector<std::string>;
 
 // A 200 x 30 text input at (20, 20) on a 300 x 200 window with both stages.
 struct InputScene {
+    test::ProcessStateGuard processState;
     test::VirtualLoop vl;
     HeadlessBackend backend{300, 200};
     std::shared_ptr<TextInput> input = std::make_shared<TextInput>();
@@ -32,7 +34,7 @@ struct InputScene {
         input->validate();
         events.listen(input, {Event::CHANGE, TextInput::ENTER, TextInput::FOCUS_IN, TextInput::FOCUS_OUT});
     }
-    ~InputScene() { ControlGlobals::reset(); }
+    ~InputScene() { ProcessState::resetAll(); }
     void type(const std::string& text) { backend.nativeStage()->handleTextInput(text); }
     void key(NativeKey k, bool shift = false, bool control = false, int code = 0) {
         NativeKeyEvent e;

@@ -7,6 +7,7 @@
 
 #include "base/utils/crypto/Base64.h"
 #include "shell/api/JsonParser.h"
+#include "support/ProcessStateGuard.h"
 #include "support/TestHttpServer.h"
 #include "support/TraceCapture.h"
 #include "support/VirtualLoop.h"
@@ -29,8 +30,10 @@ std::string hex(const std::vector<uint8_t>& bytes, size_t count) {
 }
 
 class APICallerTest : public ::testing::Test {
+    test::ProcessStateGuard processState;
+
   protected:
-    ~APICallerTest() override { HttpClient::resetShared(); }
+    ~APICallerTest() override { ProcessState::resetAll(); }
 
     test::VirtualLoop loop;
     TestHttpServer server;

@@ -9,6 +9,7 @@
 #include "base/ui/DialogManager.h"
 #include "platform/core/Callback.h"
 #include "shell/preview/PreviewModel.h"
+#include "support/ProcessStateGuard.h"
 #include "support/TraceCapture.h"
 #include "support/VirtualLoop.h"
 
@@ -61,12 +62,14 @@ Json::Value rows(std::initializer_list<std::pair<const char*, bool>> items) {
 }
 
 class PreviewControllerTest : public ::testing::Test {
+    test::ProcessStateGuard processState;
+
   protected:
     PreviewControllerTest() {
         DialogManager::getInstance().init(dialogs);
         controller->init(nullptr, [this] { ++reloads; });
     }
-    ~PreviewControllerTest() override { DialogManager::getInstance().cleanUp(); }
+    ~PreviewControllerTest() override { ProcessState::resetAll(); }
 
     // Answers the last request the way a server would, then runs nothing else.
     void reply(const Json::Value& body) { service->complete(service->calls.size() - 1, body); }

@@ -11,6 +11,7 @@
 #include "platform/net/HttpClient.h"
 #include "shell/api/RequestWrapper.h"
 #include "shell/preview/PreviewModel.h"
+#include "support/ProcessStateGuard.h"
 #include "support/TestHttpServer.h"
 #include "support/TraceCapture.h"
 #include "support/VirtualLoop.h"
@@ -32,12 +33,11 @@ struct SpyDialogs : IDialogHandle {
 };
 
 class PreviewProcessServiceTest : public ::testing::Test {
+    test::ProcessStateGuard processState;
+
   protected:
     PreviewProcessServiceTest() { DialogManager::getInstance().init(dialogs); }
-    ~PreviewProcessServiceTest() override {
-        DialogManager::getInstance().cleanUp();
-        HttpClient::resetShared();
-    }
+    ~PreviewProcessServiceTest() override { ProcessState::resetAll(); }
 
     // One status request; "completed" or "failed" and the decoded reply.
     std::pair<std::string, Json::Value> ask() {

@@ -7,6 +7,7 @@
 #include "base/render/Bitmap.h"
 #include "platform/io/Files.h"
 #include "support/InProgramLog.h"
+#include "support/ProcessStateGuard.h"
 #include "support/TempDir.h"
 #include "support/TraceCapture.h"
 
@@ -25,9 +26,9 @@ std::string readBytes(const fs::path& path) {
 }
 
 class StorageTest : public ::testing::Test {
-  protected:
-    void SetUp() override { DebugInfoManager::getInstance().reset(); }
+    test::ProcessStateGuard processState;
 
+  protected:
     test::TempAppFolders folders;
     AppMobileStorageManager storage;
 };

@@ -16,6 +16,7 @@
 #include "base/command/CommandManager.h"
 #include "base/ui/screens/ScreenBase.h"
 #include "platform/core/Callback.h"
+#include "platform/core/ProcessState.h"
 #include "platform/display/Sprite.h"
 #include "viewer/ViewerScene.h"
 #include "viewer/controller/PageContainerController.h"
@@ -115,7 +116,7 @@ class ContainerScene : public ViewerScene {
         CommandManager::getInstance().registerCommandExecuteFunc(
             COMMAND_RECORDED, [this](const CommandArgs& args) { commands.push_back(args.commandValue); });
     }
-    ~ContainerScene() override { CommandManager::getInstance().cleanUp(); }
+    ~ContainerScene() override { ProcessState::resetAll(); }
 
     // A container over the stand-ins, its screen on the stage, loaded with articles of these page numbers
     // (added in this order, as the loader adds them in index order).

@@ -5,6 +5,7 @@
 #include "base/utils/platform/StageReference.h"
 #include "platform/native/NativeShape.h"
 #include "platform/native/NativeStage.h"
+#include "support/ProcessStateGuard.h"
 #include "viewer/mask/NavigationMask.h"
 
 namespace tarsel {
@@ -13,9 +14,10 @@ namespace {
 // A portrait tablet at scale 1, a native stage, and a stand-in for a text field that covers the whole
 // stage and is clipped by the mask under test: what `shows` reports is what the text would show.
 class NavigationMaskTest : public ::testing::Test {
+    test::ProcessStateGuard processState;
+
   protected:
     NavigationMaskTest() {
-        StageReference::reset();
         StageReference::appScale = 1;
         StageReference::setContainerWidth(768);
         StageReference::setContainerHeight(1024);
@@ -27,7 +29,7 @@ class NavigationMaskTest : public ::testing::Test {
     ~NavigationMaskTest() override {
         text->setMask(nullptr);
         native->removeChildren();
-        StageReference::reset();
+        ProcessState::resetAll();
     }
 
     bool shows(double x, double y) const { return text->clipRegion().contains(x, y); }

@@ -10,6 +10,7 @@
 #include "platform/display/RenderList.h"
 #include "platform/native/NativeShape.h"
 #include "platform/native/NativeStage.h"
+#include "support/ProcessStateGuard.h"
 #include "support/TraceCapture.h"
 #include "viewer/model/PageModel.h"
 
@@ -173,16 +174,17 @@ TEST(PageModelTest, ObserversAreCalledPerRegistrationUntilDisposed) {
 // ---- Native text masks
 
 class PageModelMaskTest : public ::testing::Test {
+    test::ProcessStateGuard processState;
+
   protected:
     PageModelMaskTest() {
-        StageReference::reset();
         StageReference::setContainerWidth(768);
         StageReference::setContainerHeight(1024);
         StageReference::setStage(native);
     }
     ~PageModelMaskTest() override {
         native->removeChildren();
-        StageReference::reset();
+        ProcessState::resetAll();
     }
 
     std::shared_ptr<NativeStage> native = std::make_shared<NativeStage>(768, 1024);

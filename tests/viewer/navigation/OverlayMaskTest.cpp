@@ -8,6 +8,7 @@
 #include "base/utils/platform/StageReference.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "support/PixelCheck.h"
+#include "support/ProcessStateGuard.h"
 #include "support/TraceCapture.h"
 #include "support/VirtualLoop.h"
 #include "viewer/mask/NavigationMask.h"
@@ -38,10 +39,11 @@ class RelayContainer : public ITopBarController, public IPageSelectorController 
 };
 
 class OverlayMaskTest : public ::testing::Test {
+    test::ProcessStateGuard processState;
+
   protected:
     OverlayMaskTest() {
         backend.attach(vl.loop());
-        StageReference::reset();
         StageReference::setGpuStage(backend.stage());
         StageReference::setStage(backend.nativeStage());
         StageReference::appScale = 1;
@@ -66,7 +68,7 @@ class OverlayMaskTest : public ::testing::Test {
         text->setMask(nullptr);
         backend.stage()->removeChildren();
         backend.nativeStage()->removeChildren();
-        StageReference::reset();
+        ProcessState::resetAll();
     }
 
     uint32_t at(int y) {

@@ -7,6 +7,7 @@
 #include "base/utils/crypto/Base64.h"
 #include "layout/service/LayoutManager.h"
 #include "layout/view/LayoutComponentCanvas.h"
+#include "platform/core/ProcessState.h"
 #include "platform/io/Json.h"
 #include "support/TraceCapture.h"
 #include "viewer/screen/ArticleScreenScene.h"
@@ -18,8 +19,7 @@ using Strings = std::vector<std::string>;
 
 class FlowingBuildTest : public test::ArticleScreenScene {
   protected:
-    FlowingBuildTest() { LayoutManager::getInstance().reset(); }
-    ~FlowingBuildTest() override { LayoutManager::getInstance().reset(); }
+    ~FlowingBuildTest() override { ProcessState::resetAll(); }
 
     static std::shared_ptr<PageTemplate> pageTemplate(const std::string& xml) {
         pugi::xml_document doc;

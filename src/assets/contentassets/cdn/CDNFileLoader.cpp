@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/item/ItemXml.h"
 #include "base/utils/FileUtil.h"
 #include "base/utils/Utf8.h"
 #include "base/utils/crypto/Base64.h"
@@ -23,7 +24,7 @@ bool isJsonText(const std::string& text) {
 
 std::optional<XmlDocPtr> parseXml(const std::string& text) {
     auto doc = std::make_shared<pugi::xml_document>();
-    auto result = doc->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    auto result = ItemXml::load(*doc, text);
     if (!result && result.status != pugi::status_no_document_element) return std::nullopt;
     if (!result && isJsonText(text)) return std::nullopt;
     return doc;
@@ -69,7 +70,10 @@ std::optional<XmlDocPtr> unwrap(std::string_view data) {
     if (data.empty()) return XmlDocPtr();
     std::vector<uint8_t> bytes;
     if (!Base64::decodeInto(data.data(), data.size(), bytes)) return std::nullopt;
-    return parseXml(sanitizeUtf8(std::string(bytes.begin(), bytes.end())));
+    std::string text(bytes.begin(), bytes.end());
+    // Invalid UTF-8 is mended; a UTF-16 document is converted by the parser instead.
+    if (!ItemXml::isWideEncoded(text)) text = sanitizeUtf8(std::move(text));
+    return parseXml(text);
 }
 
 }  // namespace

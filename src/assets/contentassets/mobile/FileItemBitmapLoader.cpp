@@ -1,6 +1,7 @@
 #include "assets/contentassets/mobile/FileItemBitmapLoader.h"
 
 #include "assets/contentassets/AssetFetcher.h"
+#include "assets/contentassets/TextureObject.h"
 #include "base/render/Bitmap.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Loop.h"
@@ -50,10 +51,10 @@ void FileItemBitmapLoader::load(const std::string& url, ProgressCallback onProgr
             invokeIf(onFailed, std::nullopt);
             return;
         }
-        auto image = ImageCodec::decode(bytes);
+        auto image = ImageCodec::decode(bytes, TextureObject::decodeCover());
         auto data = image ? BitmapData::fromRgba(*image) : nullptr;
         if (!data) {
-            invokeIf(onFailed, std::string("not a readable PNG or JPEG image within the size limits"));
+            invokeIf(onFailed, std::string("not a readable image within the size limits"));
             return;
         }
         invokeIf(onCompleted, std::make_shared<Bitmap>(std::move(data)));

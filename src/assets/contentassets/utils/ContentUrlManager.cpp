@@ -2,8 +2,16 @@
 
 #include "base/item/FileItem.h"
 #include "base/item/ItemPathManager.h"
+#include "platform/core/ProcessState.h"
 
 namespace tarsel {
+
+namespace {
+
+// Back to the state of a new run.
+const bool RESET_REGISTERED = ProcessState::registerReset([] { ContentUrlManager::getInstance().reset(); });
+
+}  // namespace
 
 ContentUrlManager& ContentUrlManager::getInstance() {
     static ContentUrlManager instance{Token{}};

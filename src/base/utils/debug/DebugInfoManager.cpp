@@ -2,9 +2,17 @@
 
 #include "base/utils/platform/StageReference.h"
 #include "base/utils/transformergpu/UtilsGpu.h"
+#include "platform/core/ProcessState.h"
 #include "platform/display/Stage.h"
 
 namespace tarsel {
+
+namespace {
+
+// Back to the state of a new run.
+const bool RESET_REGISTERED = ProcessState::registerReset([] { DebugInfoManager::getInstance().reset(); });
+
+}  // namespace
 
 DebugInfoManager& DebugInfoManager::getInstance() {
     static DebugInfoManager instance{Token{}};

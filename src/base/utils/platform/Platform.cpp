@@ -7,9 +7,17 @@
 #include <cmath>
 #include <string>
 
+#include "platform/core/ProcessState.h"
 #include "platform/device/DeviceInfo.h"
 
 namespace tarsel {
+
+namespace {
+
+// Back to the state of a new run.
+const bool RESET_REGISTERED = ProcessState::registerReset([] { Platform::reset(); });
+
+}  // namespace
 
 bool Platform::isUsingSimulator = false;
 int32_t Platform::_isAndroid = -1;

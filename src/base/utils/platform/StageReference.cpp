@@ -4,10 +4,18 @@
 
 #include "base/utils/ValueConvert.h"
 #include "base/utils/platform/Platform.h"
+#include "platform/core/ProcessState.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Stage.h"
 
 namespace tarsel {
+
+namespace {
+
+// Back to the state of a new run.
+const bool RESET_REGISTERED = ProcessState::registerReset([] { StageReference::reset(); });
+
+}  // namespace
 
 double StageReference::appScale = 1;
 std::optional<Rectangle> StageReference::appSize;

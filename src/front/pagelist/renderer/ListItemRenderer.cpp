@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "assets/contentassets/TextureManager.h"
+#include "assets/contentassets/ContentAssetsManager.h"
 #include "base/theme/ThemeManager.h"
-#include "base/utils/TextureUtil.h"
 #include "base/utils/platform/Platform.h"
 #include "base/utils/platform/StageReference.h"
 #include "platform/display/Image.h"
@@ -102,8 +101,7 @@ void ListItemRenderer::commitData() {
     applyFonts();
 
     if (_imgIconRight) removeChild(_imgIconRight.get());
-    auto arrow = TextureManager::getTexture("arrow_right");
-    _imgIconRight = std::make_shared<Image>(arrow ? arrow : TextureUtil::colorableTexture());
+    _imgIconRight = std::make_shared<Image>(ContentAssetsManager::getInstance().getTexture("arrow_right"));
     _imgIconRight->setColor(textColor);
     const double aw = std::trunc(12 * s);
     const double ah = std::trunc(20.5 * s);

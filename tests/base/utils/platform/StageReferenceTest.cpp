@@ -8,6 +8,7 @@
 #include "base/utils/platform/StageReference.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/display/Stage.h"
+#include "support/ProcessStateGuard.h"
 #include "support/TraceCapture.h"
 
 namespace tarsel {
@@ -15,12 +16,13 @@ namespace {
 
 // Every test starts as a fresh program on the default simulated screen.
 class StageMetrics : public ::testing::Test {
+    test::ProcessStateGuard processState;
+
   protected:
     void SetUp() override { resetAll(); }
     void TearDown() override { resetAll(); }
     static void resetAll() {
-        StageReference::reset();
-        Platform::reset();
+        ProcessState::resetAll();
         DeviceInfo::setManufacturer("");
         DeviceInfo::setOs("");
         DeviceInfo::setScreen(DeviceInfo::DEFAULT_WIDTH, DeviceInfo::DEFAULT_HEIGHT, DeviceInfo::DEFAULT_DPI);
