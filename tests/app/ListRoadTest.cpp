@@ -40,7 +40,7 @@ TEST(ListRoadTest, LogInListSubListBackAndLogOut) {
     ASSERT_TRUE(rootScreen->isListBuilt());
     auto& tiles = *rootScreen->list();
     tiles.validate();
-    ASSERT_EQ(tiles.numItemRenderers(), 5);
+    ASSERT_EQ(tiles.numItemRenderers(), 4);
     auto* cover = dynamic_cast<ThumbnailListItemRenderer*>(tiles.itemRendererControlAt(0));
     ASSERT_NE(cover, nullptr);
     EXPECT_EQ(cover->textureName(), "cover_mag1");
@@ -106,7 +106,7 @@ TEST(ListRoadTest, LogInListSubListBackAndLogOut) {
     // Signing in again loads the list again.
     app.signIn();
     EXPECT_EQ(hub.navigator()->activeScreenID(), "contentListScreen");
-    EXPECT_EQ(root->listController()->model()->NumItems(), 5);
+    EXPECT_EQ(root->listController()->model()->NumItems(), 4);
 }
 
 }  // namespace

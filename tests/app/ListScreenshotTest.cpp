@@ -137,14 +137,14 @@ TEST(ListScreenshotTest, TheContentListAndTheArchiveSubListLookRight) {
     EXPECT_GT(cover.y + cover.height, ch);
 
     // Tiles are one below the other on a portrait tablet: two do not fit across with the layout's gap.
-    ASSERT_EQ(tiles.numItemRenderers(), 5);
+    ASSERT_EQ(tiles.numItemRenderers(), 4);
     auto* second = dynamic_cast<ThumbnailListItemRenderer*>(tiles.itemRendererControlAt(1));
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->textureName(), "cover_sub1");
     EXPECT_NEAR(onStage(*second->imgThumb()).x, cover.x, 1);
     EXPECT_GE(onStage(*second->imgThumb()).y, cover.y + cover.height);
     // Entries without a thumbnail show the fallback picture.
-    auto* page = dynamic_cast<ThumbnailListItemRenderer*>(tiles.itemRendererControlAt(3));
+    auto* page = dynamic_cast<ThumbnailListItemRenderer*>(tiles.itemRendererControlAt(2));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->textureName(), ThumbnailListItemRenderer::MISSING_THUMBNAIL);
 
