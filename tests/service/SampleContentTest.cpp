@@ -115,8 +115,7 @@ class SampleContentTest : public ::testing::Test {
         EXPECT_GT(sections, 0) << id << " has no stored page sections";
     }
 
-    // An index: every entry's selector thumbnail and, for articles, its article file (A3 is left out on
-    // purpose); the gathered placeholder kinds.
+    // An index: every entry's selector thumbnail and its article file; the gathered placeholder kinds.
     void checkMagazine(const std::string& dir, int device, const std::string& id, std::set<int>& kinds,
                        int& groups) {
         auto doc = fetch(dir + lower(id) + ".json");
@@ -134,10 +133,6 @@ class SampleContentTest : public ::testing::Test {
             if (thumb.find("page") == std::string::npos)
                 thumb = baseName(thumb) + "_page." + extension(thumb);
             expectServed(dir + "image/" + thumb);
-            if (entryId == "A3") {
-                EXPECT_EQ(status(dir + "A3.json"), 404);
-                continue;
-            }
             checkArticle(dir, device, entryId, kinds, groups);
         }
         EXPECT_GT(entries, 0) << id;
@@ -165,7 +160,7 @@ TEST_F(SampleContentTest, ContentListHasAMenuTypeMarketingAndSeveralPageTypes) {
         if (name == "CONTENT" || name == "PAGE" || name == "ARTICLE")
             kinds.insert(name + ":" + entry.attribute("pageType").value());
     }
-    EXPECT_EQ(contentRoots, (std::vector<std::string>{"Mag1", "Sub1", "MagBroken"}));
+    EXPECT_EQ(contentRoots, (std::vector<std::string>{"Mag1", "Sub1"}));
     EXPECT_EQ(kinds, (std::set<std::string>{"CONTENT:4", "CONTENT:1", "PAGE:3", "ARTICLE:"}));
     for (auto entry : root.children("CONTENT")) {
         std::string thumb = entry.attribute("thumbnail").value();
@@ -178,7 +173,7 @@ TEST_F(SampleContentTest, ContentListHasAMenuTypeMarketingAndSeveralPageTypes) {
 TEST_F(SampleContentTest, MasterPagesDifferInHeaderColourAndRowHeight) {
     std::set<std::string> colours, heights;
     for (int device : {1, 2}) {
-        for (const char* root : {"Mag1", "Sub1", "MagBroken"}) {
+        for (const char* root : {"Mag1", "Sub1"}) {
             auto doc = fetch(folder(root, device) + "masterpage.xml");
             auto page = doc.document_element().first_child();
             ASSERT_EQ(page.type(), pugi::node_element) << root;
@@ -187,7 +182,6 @@ TEST_F(SampleContentTest, MasterPagesDifferInHeaderColourAndRowHeight) {
             EXPECT_TRUE(
                 std::regex_match(header.attribute("backgroundColor").value(), std::regex("[0-9A-F]{6}")));
             colours.insert(header.attribute("backgroundColor").value());
-            if (std::string(root) == "MagBroken") continue;
             // The bottom bar's record stands inside its own HEADERBARDATA.
             EXPECT_TRUE(page.child("BOTTOMBARDATA").child("HEADERBARDATA").child("ELEMENTDATA")) << root;
             auto row = page.child("LISTITEMRENDERERDATA").child("ELEMENTDATA");
@@ -196,7 +190,7 @@ TEST_F(SampleContentTest, MasterPagesDifferInHeaderColourAndRowHeight) {
             heights.insert(row.attribute("height").value());
         }
     }
-    EXPECT_EQ(colours.size(), 3u);
+    EXPECT_EQ(colours.size(), 2u);
     EXPECT_EQ(heights.size(), 2u);
 }
 
@@ -253,13 +247,6 @@ TEST_F(SampleContentTest, SubListHasAProgramEntryImagesBesideItAndNestedTiles) {
         ++magazines;
     }
     EXPECT_GE(magazines, 2);
-}
-
-TEST_F(SampleContentTest, BrokenMagazineHasAMasterPageButNoIndex) {
-    for (int device : {1, 2}) {
-        expectServed(folder("MagBroken", device) + "masterpage.xml");
-        EXPECT_EQ(status(folder("MagBroken", device) + "magbroken.json"), 404);
-    }
 }
 
 std::string readFile(const fs::path& file) {

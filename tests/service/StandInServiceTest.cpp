@@ -275,10 +275,9 @@ TEST_F(StandInServiceTest, FilesAreServedAndAnythingElseIs404) {
     EXPECT_EQ(image->body.substr(0, 2), "\xFF\xD8");
 
     for (const std::string& missing :
-         {company + "MagBroken/assets/1/magbroken.json", company + "Mag1/assets/1/A3.json", company,
-          company + "Mag1", std::string("/Files/accounts.json"), std::string("/Files/../accounts.json"),
-          std::string("/Files/%2E%2E/accounts.json"), std::string("/accounts.json"),
-          std::string("/nothing")}) {
+         {company + "Mag1/assets/1/A3.json", company, company + "Mag1", std::string("/Files/accounts.json"),
+          std::string("/Files/../accounts.json"), std::string("/Files/%2E%2E/accounts.json"),
+          std::string("/accounts.json"), std::string("/nothing")}) {
         auto res = client.Get(missing.c_str());
         ASSERT_TRUE(res) << missing;
         EXPECT_EQ(res->status, 404) << missing;
