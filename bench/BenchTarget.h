@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string>
+
+#include "platform/core/Trace.h"
 
 namespace bench {
 
@@ -39,6 +42,16 @@ inline double endIteration(benchmark::State& state, double& best,
     best = std::min(best, t);
     state.SetIterationTime(t);
     return t;
+}
+
+// Runs the registered benchmarks with the app's traces silenced: a whole app traces a lot, and printing
+// it would be timed too.
+inline void runSilenced(int* argc, char** argv) {
+    tarsel::setTraceSink([](const std::string&) {});
+    benchmark::Initialize(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    tarsel::setTraceSink({});
 }
 
 // The best time of `rounds` runs of `f`: the machine is shared, and the best run is the least disturbed.

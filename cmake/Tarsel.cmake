@@ -31,8 +31,10 @@ function(tarsel_testkit)
   target_include_directories(tarsel_testkit PUBLIC ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(tarsel_testkit PUBLIC tarsel_platform PkgConfig::HTTPLIB GTest::gtest GTest::gmock)
   target_link_libraries(tarsel_testkit PRIVATE PkgConfig::PICTUREWRITERS)
-  # Tests read fixtures from the sources; the shipped binaries know nothing of them.
-  target_compile_definitions(tarsel_testkit PUBLIC TARSEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  # Tests read fixtures from the sources and put their screenshots under the build that runs them; the
+  # shipped binaries know nothing of either.
+  target_compile_definitions(tarsel_testkit PUBLIC TARSEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                             TARSEL_BINARY_DIR="${PROJECT_BINARY_DIR}")
   # The ServiceFixture runs the stand-in service in-process.
   if(TARGET tarsel_service_lib)
     target_link_libraries(tarsel_testkit PUBLIC tarsel_service_lib)

@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     std::function<void()> check;
     if (quitAfter > 0) {
         check = [&] {
-            if (backend.framesDrawn() >= quitAfter) {
+            if (backend.framesRun() >= quitAfter) {
                 WindowSize size = backend.windowSize();
                 std::cout << "tarsel: window " << size.width << " x " << size.height << ", stage "
                           << backend.stage()->stageWidth() << " x " << backend.stage()->stageHeight()

@@ -141,8 +141,12 @@ void TarselMainMobile::onLocalStorageEnqueuCompleted() {
     cam.registerTexture("PageDown_128x128", "Theme", ContentAssetsManager::PRIORITY_HIGH);
     addImageToLoad("loginbackground.jpg");
     addImageToLoad("TarselTopImage.jpg");
+    loadStartupTextures();
+}
+
+void TarselMainMobile::loadStartupTextures() {
     std::weak_ptr<TarselMainMobile> weak = self();
-    cam.loadTextures(
+    contentAssetsManager->loadTextures(
         [weak](double ratio) {
             auto root = weak.lock();
             if (root && ratio == 1) root->onAtlassesLoadCompleted();
@@ -165,8 +169,15 @@ void TarselMainMobile::addImageToLoad(const std::string& fileName) {
 
 void TarselMainMobile::onAtlassesLoadFailed(const std::any&) {
     trace("Error - onAtlassesLoadFailed!");
-    // Never end on an empty stage: missing textures fall back to the 1 x 1 placeholder.
-    onAtlassesLoadCompleted();
+    // Never end on an empty stage. The run stopped at the failed picture, which is off the queue now:
+    // the rest (the icon atlas among them) still loads, and phase 3 follows when the queue is empty. A
+    // missing texture then falls back to the 1 x 1 placeholder. A run of someone else's refused ours:
+    // asking again would only be refused again.
+    if (contentAssetsManager->texQLoader().running()) {
+        onAtlassesLoadCompleted();
+        return;
+    }
+    loadStartupTextures();
 }
 
 // ---- Phase 3

@@ -73,6 +73,8 @@ class TarselMainMobile : public Sprite, public IAppRoot {
   private:
     void onLocalStorageEnqueuCompleted();
     void addImageToLoad(const std::string& fileName);
+    // Runs the texture queue; phase 3 starts when it reports 1, after any failures.
+    void loadStartupTextures();
     void setupPages();
     void setupAnalytics(const std::string& appGuid, const std::string& appVersion,
                         const std::string& appUserGuid, const std::string& apiAnalyticsUrl, bool isNewUser);

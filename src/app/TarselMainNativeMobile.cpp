@@ -133,7 +133,10 @@ void TarselMainNativeMobile::showVideo(const std::string& extVideoId, const Rect
         _webViewCompleteSub = _stageWebView->addEventListener(Event::COMPLETE, [weak](Event&) {
             if (auto self = std::static_pointer_cast<TarselMainNativeMobile>(weak.lock())) self->onComplete();
         });
-        onLocationChange();
+        _webViewLocationSub = _stageWebView->addEventListener(WebView::LOCATION_CHANGE, [weak](Event&) {
+            if (auto self = std::static_pointer_cast<TarselMainNativeMobile>(weak.lock()))
+                self->onLocationChange();
+        });
     } else {
         _stageWebView->setViewPort(viewportWebViewTemp);
     }
@@ -151,6 +154,7 @@ void TarselMainNativeMobile::closeVideo() {
     auto view = std::move(_stageWebView);
     _stageWebView.reset();
     view->removeEventListener(_webViewCompleteSub);
+    view->removeEventListener(_webViewLocationSub);
     view->setViewPort({0, 0, 0, 0});
     view->setStage(nullptr);
     view->dispose();

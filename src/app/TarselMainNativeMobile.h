@@ -55,6 +55,7 @@ class TarselMainNativeMobile : public AppMainNativeBase {
     void onStageDeactivate();
     void onStageActivate();
     void onComplete();
+    // The player moves within its own page; nothing to follow.
     void onLocationChange() {}
 
     std::shared_ptr<WebView> _stageWebView;
@@ -63,6 +64,7 @@ class TarselMainNativeMobile : public AppMainNativeBase {
     SetupCallback _setupRoot;
     GpuDisplayList::RootFactory _rootFactory;
     Subscription _webViewCompleteSub;
+    Subscription _webViewLocationSub;
     Subscription _createdSub;
     Subscription _deactivateSub;
     Subscription _activateSub;

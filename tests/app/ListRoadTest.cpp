@@ -25,12 +25,6 @@ namespace {
 using test::AppHarness;
 using test::ServiceFixture;
 
-void screenshot(AppHarness& app, const char* name) {
-    if (!app.backend().drawing()) return;
-    app.backend().renderFrame();
-    EXPECT_TRUE(app.backend().screenshot(std::string(TARSEL_SOURCE_DIR) + "/build/screenshots/" + name));
-}
-
 TEST(ListRoadTest, LogInListSubListBackAndLogOut) {
     AppHarness app;
     test::TraceCapture traces;
@@ -58,7 +52,7 @@ TEST(ListRoadTest, LogInListSubListBackAndLogOut) {
     auto notice = AlertDialog::current();
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->title(), "Info");
-    screenshot(app, "list-content.png");
+    EXPECT_TRUE(app.screenshot("list-content.png"));
     notice->answer(0);
     app.settle();
 
@@ -89,7 +83,7 @@ TEST(ListRoadTest, LogInListSubListBackAndLogOut) {
     // Drawn after the Archive's master page: its row record.
     EXPECT_EQ(row->ITEMRENDERER_HEIGHT, 140);
     EXPECT_TRUE(sub->topImage());
-    screenshot(app, "list-sublist.png");
+    EXPECT_TRUE(app.screenshot("list-sublist.png"));
 
     // Back to the content list, which does not load again.
     sub->backButton()->onTriggered(*sub->backButton());
@@ -107,7 +101,7 @@ TEST(ListRoadTest, LogInListSubListBackAndLogOut) {
     EXPECT_EQ(hub.navigator()->activeScreenID(), "LoginScreen");
     EXPECT_EQ(UserRightsManager::getInstance().userProperties().companyGuid, "");
     EXPECT_EQ(root->listController()->model()->NumItems(), 0);
-    screenshot(app, "list-logged-out.png");
+    EXPECT_TRUE(app.screenshot("list-logged-out.png"));
 
     // Signing in again loads the list again.
     app.signIn();

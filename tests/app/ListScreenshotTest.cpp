@@ -1,7 +1,7 @@
 // The content list and the Archive sub-list as the simulator shows them, drawn by the software renderer
-// after signing in with the sample account; the pictures go to build/screenshots for people to look at.
-// The checks read a few pixels where the layout puts things, so a list drawn in the wrong place, a cover
-// left grey or a header of the wrong colour fails here.
+// after signing in with the sample account; the pictures go to the build's screenshots folder for people to
+// look at. The checks read a few pixels where the layout puts things, so a list drawn in the wrong place, a
+// cover left grey or a header of the wrong colour fails here.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -73,11 +73,6 @@ void signIn(AppHarness& app) {
     app.settle();
 }
 
-void screenshot(AppHarness& app, const std::string& name) {
-    app.backend().renderFrame();
-    EXPECT_TRUE(app.backend().screenshot(std::string(TARSEL_SOURCE_DIR) + "/build/screenshots/" + name));
-}
-
 // Every tile has left its grey placeholder for a picture (its cover or the fallback).
 bool coversShown(List& tiles) {
     tiles.validate();
@@ -111,11 +106,11 @@ TEST(ListScreenshotTest, TheContentListAndTheArchiveSubListLookRight) {
 
     // The processing notice comes up over the list once; a picture with it, then without.
     if (auto notice = AlertDialog::current()) {
-        screenshot(app, "content-list-processing.png");
+        EXPECT_TRUE(app.screenshot("content-list-processing.png"));
         notice->answer(0);
         app.settle();
     }
-    screenshot(app, "content-list.png");
+    EXPECT_TRUE(app.screenshot("content-list.png"));
 
     // The start-up top image fills the stage's width from the top; the company's blue cover picture, not
     // the white stage.
@@ -165,11 +160,11 @@ TEST(ListScreenshotTest, TheContentListAndTheArchiveSubListLookRight) {
     ASSERT_TRUE(sub->topImage());
     const bool processing = AlertDialog::current() != nullptr;
     if (processing) {
-        screenshot(app, "sub-list-processing.png");
+        EXPECT_TRUE(app.screenshot("sub-list-processing.png"));
         AlertDialog::current()->answer(0);
         app.settle();
     }
-    screenshot(app, "sub-list.png");
+    EXPECT_TRUE(app.screenshot("sub-list.png"));
 
     // The header: 100 high across the stage in the Archive's red, back button left, log-off right.
     ASSERT_TRUE(sub->header());

@@ -1,9 +1,10 @@
 // The log-in screen as the simulator shows it, drawn by the software renderer; the picture goes to
-// build/screenshots for people to look at.
+// the build's screenshots folder for people to look at.
 #include <gtest/gtest.h>
 
 #include "app/AppHarness.h"
 #include "front/pagebase/PageMainController.h"
+#include "support/Screenshots.h"
 
 namespace tarsel {
 namespace {
@@ -15,8 +16,7 @@ TEST(LoginScreenshotTest, TheFirstStartShowsTheLogInFormOverItsPicture) {
     ASSERT_NE(app.root()->controller, nullptr);
     EXPECT_EQ(app.root()->controller->navigator()->activeScreenID(), "LoginScreen");
     app.backend().renderFrame();
-    EXPECT_TRUE(
-        app.backend().screenshot(std::string(TARSEL_SOURCE_DIR) + "/build/screenshots/login-screen.png"));
+    EXPECT_TRUE(app.backend().screenshot(test::screenshotPath("login-screen.png")));
     // The picture covers the stage: the top of the window is not the stage's plain white.
     int nonWhite = 0;
     for (int y = 0; y < 500; y += 50)

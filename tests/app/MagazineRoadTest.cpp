@@ -1,7 +1,8 @@
 // Opening a magazine end to end, headless against the stand-in: log in -> the content list -> the Spring
-// Issue -> its articles load (the one without a file leaves a gap) and the first slides in -> the next
-// article -> back to the list; and a magazine whose index is missing leaves its viewer loading. Pictures
-// of the open magazine go to build/screenshots for people to look at.
+// Issue -> its articles load and the first slides in -> the next article -> back to the list; and, with
+// the stand-in's fault script, a magazine whose index or master page cannot be had brings a dialog, and
+// one failing article leaves a gap. Pictures of the open magazine go to the build's screenshots folder for
+// people to look at.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -52,12 +53,6 @@ void signIn(AppHarness& app) {
         notice->answer(0);
         app.settle();
     }
-}
-
-void screenshot(AppHarness& app, const char* name) {
-    if (!app.backend().drawing()) return;
-    app.backend().renderFrame();
-    EXPECT_TRUE(app.backend().screenshot(std::string(TARSEL_SOURCE_DIR) + "/build/screenshots/" + name));
 }
 
 // Runs the loop in short steps until `done` holds (at most `limitMs`): every frame is drawn in software.
@@ -149,8 +144,7 @@ TEST(MagazineRoadTest, OpenTheSpringIssueReadOnAndGoBackToTheList) {
     ASSERT_EQ(hub.navigator()->activeScreenID(), "Mag1");
     EXPECT_EQ(hub.navigator()->activeScreen(), viewer->getView());
     EXPECT_FALSE(viewer->isLoading());
-    // A3 has no article file: its page number stays a gap.
-    EXPECT_EQ(viewer->screens(), (Strings{"1", "2", "4"}));
+    EXPECT_EQ(viewer->screens(), (Strings{"1", "2", "3"}));
     EXPECT_EQ(viewer->navigatorView()->activeScreenID(), "1");
 
     // The list's marketing properties give the top bar its buttons.
@@ -159,7 +153,7 @@ TEST(MagazineRoadTest, OpenTheSpringIssueReadOnAndGoBackToTheList) {
     EXPECT_TRUE(overlays.topBar()->btnBack());
     EXPECT_TRUE(overlays.topBar()->btnWebsite());
     EXPECT_TRUE(overlays.topBar()->btnNewsletter());
-    screenshot(app, "magazine-first-article.png");
+    EXPECT_TRUE(app.screenshot("magazine-first-article.png"));
 
     // The cover's pages are built: its texts on the native stage, its photo drawn where the template puts
     // it (design (70, 240) in a subset at 60, plus the page margin: x 130, 628 x 400).
@@ -191,7 +185,7 @@ TEST(MagazineRoadTest, OpenTheSpringIssueReadOnAndGoBackToTheList) {
     EXPECT_FALSE(overlays.selector()->isActive());
     EXPECT_TRUE(overlays.lightbox()->visible());
     EXPECT_TRUE(viewer->popUpController()->isOpen());
-    screenshot(app, "magazine-image-popup.png");
+    EXPECT_TRUE(app.screenshot("magazine-image-popup.png"));
     // A tap on the dark sheet closes the pop-up; the overlays stay closed.
     touch.tap(384, 60);
     app.settle(1500);
@@ -208,13 +202,13 @@ TEST(MagazineRoadTest, OpenTheSpringIssueReadOnAndGoBackToTheList) {
     texts = shownTexts(app);
     EXPECT_TRUE(anyContains(texts, "Feature"));
     EXPECT_FALSE(anyContains(texts, "Spring has come to the city."));
-    screenshot(app, "magazine-second-article.png");
+    EXPECT_TRUE(app.screenshot("magazine-second-article.png"));
 
     // A tap opens the top bar; its back button returns to the list, and no text of the magazine stays.
     touch.tap(384, 500);
     app.settle(1500);
     ASSERT_TRUE(overlays.topBar()->isActive());
-    screenshot(app, "magazine-top-bar.png");
+    EXPECT_TRUE(app.screenshot("magazine-top-bar.png"));
     std::vector<Rectangle> backArea;
     auto& backButton = *overlays.topBar()->btnBack();
     backButton.collectFillRects(backButton.concatenatedMatrix(), backArea);
@@ -234,32 +228,86 @@ TEST(MagazineRoadTest, OpenTheSpringIssueReadOnAndGoBackToTheList) {
     ASSERT_TRUE(settleUntil(app, [&] { return again->navigatorView()->activeScreenID() == "1"; }));
     EXPECT_TRUE(old.expired());
     EXPECT_EQ(hub.navigator()->activeScreen(), again->getView());
-    EXPECT_EQ(again->screens(), (Strings{"1", "2", "4"}));
+    EXPECT_EQ(again->screens(), (Strings{"1", "2", "3"}));
     EXPECT_EQ(again->navigatorView()->activeScreenID(), "1");
 }
 
-TEST(MagazineRoadTest, AMagazineWhoseIndexIsMissingStaysLoading) {
+std::string springIssueFile(const std::string& name) {
+    return std::string("/Files/") + ServiceFixture::COMPANY_ID + "/Mag1/assets/1/" + name;
+}
+
+TEST(MagazineRoadTest, AnIndexThatFailsBringsADialogWhoseOKReturnsToTheListAndAReopeningTriesAgain) {
     AppHarness app;
     test::TraceCapture traces;
-    app.launch();
+    app.launch(HeadlessDrawing::SOFTWARE);
     auto& hub = *app.root()->controller;
     signIn(app);
     ASSERT_EQ(hub.navigator()->activeScreenID(), "contentListScreen");
+    app.service().service().faults().set(springIssueFile("mag1.json"), {"404*"});
 
-    openTile(app, 2);
-    app.settle(20000);
-    ASSERT_EQ(hub.navigator()->activeScreenID(), "MagBroken");
-    auto viewer = app.root()->listController()->viewer("MagBroken");
+    openTile(app, 0);
+    ASSERT_TRUE(settleUntil(app, [&] { return AlertDialog::current() != nullptr; }));
+    auto viewer = app.root()->listController()->viewer("Mag1");
     ASSERT_TRUE(viewer);
     EXPECT_EQ(hub.navigator()->activeScreen(), viewer->getView());
-    EXPECT_TRUE(viewer->isLoading());
     EXPECT_TRUE(viewer->screens().empty());
-    EXPECT_TRUE(traces.contains("onLoadFailed"));
     EXPECT_TRUE(traces.contains("PageContainerScreen - onLoadFailed."));
+    // After its five attempts the spinner fades out; the dialog stays until it is answered.
+    app.settle(5100);
     auto screen = std::static_pointer_cast<PageContainerScreen>(viewer->getView());
-    ASSERT_TRUE(screen->spinner());
-    ASSERT_NE(screen->spinner()->updateTimer(), nullptr);
-    EXPECT_TRUE(screen->spinner()->updateTimer()->running());
+    EXPECT_FALSE(screen->spinner()->updateTimer()->running());
+    auto dialog = AlertDialog::current();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->title(), "Error");
+    EXPECT_EQ(dialog->message(), "The magazine could not be loaded.");
+    EXPECT_TRUE(app.screenshot("magazine-index-failed.png"));
+
+    dialog->answer(0);
+    app.settle(1500);
+    EXPECT_EQ(AlertDialog::current(), nullptr);
+    EXPECT_EQ(hub.navigator()->activeScreenID(), "contentListScreen");
+
+    // Opened again with the index back and one article failing for good: it loads, with a gap.
+    app.service().service().faults().set(springIssueFile("mag1.json"), {});
+    app.service().service().faults().set(springIssueFile("A2.json"), {"404*"});
+    openTile(app, 0);
+    ASSERT_TRUE(settleUntil(app, [&] {
+        auto again = app.root()->listController()->viewer("Mag1");
+        return again && again != viewer && again->navigatorView()->activeScreenID() == "1";
+    }));
+    auto again = app.root()->listController()->viewer("Mag1");
+    EXPECT_EQ(hub.navigator()->activeScreen(), again->getView());
+    EXPECT_EQ(again->screens(), (Strings{"1", "3"}));
+    if (auto notice = AlertDialog::current()) {
+        EXPECT_NE(notice->message(), "The magazine could not be loaded.");
+    }
+}
+
+TEST(MagazineRoadTest, AMasterPageThatFailsBringsTheDialogOverTheListAndALaterTapTriesAgain) {
+    AppHarness app;
+    app.launch(HeadlessDrawing::SOFTWARE);
+    auto& hub = *app.root()->controller;
+    signIn(app);
+    ASSERT_EQ(hub.navigator()->activeScreenID(), "contentListScreen");
+    app.service().service().faults().set(springIssueFile("masterpage.xml"), {"500*"});
+
+    openTile(app, 0);
+    ASSERT_TRUE(settleUntil(app, [&] { return AlertDialog::current() != nullptr; }));
+    EXPECT_EQ(AlertDialog::current()->message(), "The magazine could not be loaded.");
+    EXPECT_EQ(hub.navigator()->activeScreenID(), "contentListScreen");
+    EXPECT_EQ(app.root()->listController()->viewer("Mag1"), nullptr);
+    EXPECT_TRUE(app.screenshot("masterpage-failed.png"));
+    AlertDialog::current()->answer(0);
+    app.settle(1500);
+    EXPECT_EQ(hub.navigator()->activeScreenID(), "contentListScreen");
+
+    app.service().service().faults().set(springIssueFile("masterpage.xml"), {});
+    openTile(app, 0);
+    ASSERT_TRUE(settleUntil(app, [&] {
+        auto viewer = app.root()->listController()->viewer("Mag1");
+        return viewer && viewer->navigatorView()->activeScreenID() == "1";
+    }));
+    EXPECT_EQ(AlertDialog::current(), nullptr);
 }
 
 }  // namespace

@@ -345,15 +345,32 @@ TEST(StartupRulesTest, AStoredFileNamedLikeAStartupImageDoesNotStopTheStartup) {
     EXPECT_TRUE(ContentAssetsManager::getInstance().isTextureInMemory("loginbackground"));
 }
 
-TEST(StartupRulesTest, MissingStartupImageStillBuildsTheScreens) {
-    test::AppHarness app(false);
-    std::filesystem::remove(app.folders().data() / "image" / "TarselTopImage.jpg");
-    test::TraceCapture traces;
-    app.launch();
-    EXPECT_TRUE(traces.contains("Error - onAtlassesLoadFailed!"));
-    ASSERT_NE(app.root(), nullptr);
-    ASSERT_NE(app.root()->controller, nullptr);
-    EXPECT_EQ(app.root()->controller->currentScreenID(), "LoginScreen");
+TEST(StartupRulesTest, AMissingStartupPictureIsSkippedAndTheRestStillLoads) {
+    // The queue runs last in, first out: "TarselTopImage" first, the icon atlas last.
+    struct Case {
+        const char* file;
+        const char* name;
+    };
+    for (const Case c : {Case{"image/TarselTopImage.jpg", "TarselTopImage"},
+                         Case{"image/loginbackground.jpg", "loginbackground"}}) {
+        SCOPED_TRACE(c.file);
+        test::AppHarness app(false);
+        std::filesystem::remove(app.folders().data() / c.file);
+        test::TraceCapture traces;
+        app.launch();
+        EXPECT_TRUE(traces.contains("Error - onAtlassesLoadFailed!"));
+        ASSERT_NE(app.root(), nullptr);
+        ASSERT_NE(app.root()->controller, nullptr);
+        EXPECT_EQ(app.root()->controller->currentScreenID(), "LoginScreen");
+        auto& cam = ContentAssetsManager::getInstance();
+        for (const char* name : {"iconsatlas", "loginbackground", "TarselTopImage"})
+            EXPECT_EQ(cam.isTextureInMemory(name), std::string(name) != c.name) << name;
+        EXPECT_TRUE(cam.texQLoader().queue().empty());
+        // The atlas reached the theme and the spinner, not the placeholder.
+        const auto& fallback = ContentAssetsManager::fallbackTexture();
+        EXPECT_NE(app.root()->theme->contentAssetsManager()->getTexture("TextFieldGrey"), fallback);
+        EXPECT_NE(LoadingSpinner::textureSource(LoadingSpinner::TEXTURE_NAME), fallback);
+    }
 }
 
 }  // namespace

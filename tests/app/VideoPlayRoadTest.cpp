@@ -58,6 +58,8 @@ TEST(VideoPlayRoadTest, TheWebViewLoadsTheCheckedIdAndLiesOverThePanelUntilThePo
     EXPECT_EQ(calls[3].rfind("viewPort 55,196.12", 0), 0u) << calls[3];
     EXPECT_EQ(web->viewPort().width, 668);
     EXPECT_NEAR(web->viewPort().height, 668 / 1.33, 1e-9);
+    // The shell follows the view's address changes (and ignores them).
+    EXPECT_TRUE(web->hasEventListener(WebView::LOCATION_CHANGE));
 
     controller->popUp->close();
     EXPECT_TRUE(web->isDisposed()) << "stopped as closing begins";

@@ -251,7 +251,7 @@ TEST_F(AppThemeOtherStyles, SkinnedLooksByKindAndName) {
     }
 }
 
-// ---- Edge cases of the Part's list
+// ---- Edge cases of the looks above
 
 TEST_F(AppThemeOtherStyles, TrackSizesDoNotFollowTheDevice) {
     for (double m : {1.0, 1.40625, 2.109375}) {

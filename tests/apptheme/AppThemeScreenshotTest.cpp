@@ -9,6 +9,7 @@
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/ScreenNavigator.h"
 #include "platform/ui/SimpleScrollBar.h"
+#include "support/Screenshots.h"
 
 namespace tarsel {
 namespace {
@@ -20,7 +21,7 @@ class AppThemeScreenshot : public test::AppThemeFixture {
 
 // A sub-list screen as the app builds it: the main-menu header with back and log-off buttons, a form
 // with labels, inputs and buttons, and a progress bar, all styled by the theme alone. The PNG goes to
-// build/screenshots for people to look at; the checks sample what tells each part is drawn.
+// the build's screenshots folder for people to look at; the checks sample what tells each part is drawn.
 TEST_F(AppThemeScreenshot, StyledPanelScreen) {
     backend.attach(vl.loop());
     applyMasterPage(R"(<ROOT><MASTERPAGE><HEADERBARDATA>
@@ -84,8 +85,7 @@ TEST_F(AppThemeScreenshot, StyledPanelScreen) {
     vl.advance(500);
     ASSERT_TRUE(list->isScrolling());
     backend.renderFrame();
-    EXPECT_TRUE(
-        backend.screenshot(std::string(TARSEL_SOURCE_DIR) + "/build/screenshots/apptheme-panel-screen.png"));
+    EXPECT_TRUE(backend.screenshot(test::screenshotPath("apptheme-panel-screen.png")));
 
     auto count = [&](int x0, int y0, int x1, int y1, auto pred) {
         int n = 0;

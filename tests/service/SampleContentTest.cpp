@@ -115,8 +115,7 @@ class SampleContentTest : public ::testing::Test {
         EXPECT_GT(sections, 0) << id << " has no stored page sections";
     }
 
-    // An index: every entry's selector thumbnail and, for articles, its article file (A3 is left out on
-    // purpose); the gathered placeholder kinds.
+    // An index: every entry's selector thumbnail and its article file; the gathered placeholder kinds.
     void checkMagazine(const std::string& dir, int device, const std::string& id, std::set<int>& kinds,
                        int& groups) {
         auto doc = fetch(dir + lower(id) + ".json");
@@ -134,10 +133,6 @@ class SampleContentTest : public ::testing::Test {
             if (thumb.find("page") == std::string::npos)
                 thumb = baseName(thumb) + "_page." + extension(thumb);
             expectServed(dir + "image/" + thumb);
-            if (entryId == "A3") {
-                EXPECT_EQ(status(dir + "A3.json"), 404);
-                continue;
-            }
             checkArticle(dir, device, entryId, kinds, groups);
         }
         EXPECT_GT(entries, 0) << id;

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Tarsel.h"
@@ -29,6 +30,7 @@
 #include "platform/native/NativeStage.h"
 #include "platform/native/TextInput.h"
 #include "support/ProcessStateGuard.h"
+#include "support/Screenshots.h"
 #include "support/ServiceFixture.h"
 #include "support/TempDir.h"
 #include "support/TouchDriver.h"
@@ -43,8 +45,12 @@ inline void resetProcessState() {
 class TestApp {
   public:
     // `appApiUrl`, when given, replaces the application API (log-in and registration) of the settings.
-    explicit TestApp(bool withService = true, const std::string& appApiUrl = "") {
-        if (withService) _service = std::make_unique<ServiceFixture>();
+    explicit TestApp(bool withService = true, const std::string& appApiUrl = "")
+        : TestApp(withService ? std::optional(ServiceFixture::defaultOptions()) : std::nullopt, appApiUrl) {}
+    // Against the service run with `options` (another root, such as a generated company's).
+    explicit TestApp(const std::optional<service::ServiceOptions>& options,
+                     const std::string& appApiUrl = "") {
+        if (options) _service = std::make_unique<ServiceFixture>(*options);
         std::filesystem::copy(
             ServiceFixture::dataFolder(), _folders.data(),
             std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
@@ -134,10 +140,8 @@ class TestApp {
     bool screenshot(const std::string& name) {
         if (!_backend->drawing()) return true;
         _backend->renderFrame();
-        std::filesystem::create_directories(screenshotDir());
-        return _backend->screenshot((screenshotDir() / name).string());
+        return _backend->screenshot(screenshotPath(name));
     }
-    static std::filesystem::path screenshotDir() { return std::filesystem::current_path() / "screenshots"; }
 
     TarselMainMobile* root() const {
         auto& main = _entry->appMain();

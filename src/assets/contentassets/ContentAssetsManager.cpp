@@ -24,6 +24,7 @@
 #include "base/utils/debug/DebugInfoManager.h"
 #include "base/utils/debug/DebugLogger.h"
 #include "base/utils/platform/StageReference.h"
+#include "platform/core/CallStack.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Loop.h"
 #include "platform/core/ProcessState.h"
@@ -113,8 +114,8 @@ void ContentAssetsManager::initStorage(std::shared_ptr<IStorageManager> storageI
     StorageManager::getInstance().init(std::move(storageInterface));
 }
 
-std::string ContentAssetsManager::getCallee(int32_t) const {
-    return "";
+std::string ContentAssetsManager::getCallee(int32_t callStackIndex) const {
+    return CallStack::describeCaller(callStackIndex);
 }
 
 // ---- Start-up queue
@@ -396,8 +397,10 @@ void ContentAssetsManager::loadXMLAttempt(std::string address, std::string fileN
 void ContentAssetsManager::onXMLAttemptFailed(const std::optional<std::string>& error, std::string address,
                                               std::string fileName, XmlCallback onCompleted,
                                               VoidCallback onFailed, int32_t numRetries) {
+    // A stored copy answers any failure at once, before a retry.
+    if (useStoredCopy(fileName, onCompleted)) return;
     if (!error) {
-        if (!useStoredCopy(fileName, onCompleted)) invokeIf(onFailed);
+        invokeIf(onFailed);
         return;
     }
     --numRetries;
@@ -411,8 +414,6 @@ void ContentAssetsManager::onXMLAttemptFailed(const std::optional<std::string>& 
             }));
         return;
     }
-    // The stored copy only after the last attempt: a passing fault must not serve an old document.
-    if (useStoredCopy(fileName, onCompleted)) return;
     DebugInfoManager::getInstance().addText("onLoadXMLFailed fileName: " + fileName + ", msg: " + *error);
     invokeIf(onFailed);
 }

@@ -250,7 +250,8 @@ class ContentAssetsManager : public IContentAssetsManager,
     bool checkPolicyFile() const { return _mCheckPolicyFile; }
     void setCheckPolicyFile(bool value);
     void initStorage(std::shared_ptr<IStorageManager> storageInterface);
-    // Nothing calls it; the platform offers no call-stack text.
+    // The caller `callStackIndex` frames up (0: this function), as "Class.method()" where the frame names
+    // one; nothing calls it.
     std::string getCallee(int32_t callStackIndex = 3) const;
 
     TextureQueueLoader& texQLoader() { return *_texQLoader; }

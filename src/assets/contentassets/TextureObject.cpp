@@ -140,21 +140,23 @@ std::shared_ptr<Bitmap> TextureObject::prepare(const std::shared_ptr<Bitmap>& bi
     if (scaleRect) {
         const double rw = scaleRect->width, rh = scaleRect->height;
         if (fillRect) return ImageUtil::fitImageProportionally(bitmap, rw, rh, true, true);
-        if (rw <= 0 || rh <= 0) {
-            // Nothing to cut to: the rule gives no scale either.
-            return bitmap;
-        }
-        const double s = fitScale(bw, bh, rw, rh);
+        double s = fitScale(bw, bh, rw, rh);
+        // A rectangle with no size at all gives no scale: the picture keeps its own.
+        if (!(s > 0)) s = 1;
         const double sw = std::trunc(bw * s), sh = std::trunc(bh * s);
-        scaleRect->x = (sw - rw) / 2;
-        scaleRect->y = (sh - rh) / 3;
-        // Scaled and cut in one pass: only the cut is made, so a picture of any shape fits any box.
-        // Fractional offsets are cut toward zero to whole pixels; where the picture does not reach, the cut
-        // is black.
-        auto cut = ImageUtil::scaleAndCut(
-            data, s, {std::trunc(scaleRect->x), std::trunc(scaleRect->y), rw, rh}, false, 0xFF000000);
-        if (!cut) return nullptr;
-        return std::make_shared<Bitmap>(std::move(cut));
+        // A rectangle of no width or height is scaled to, but leaves nothing to cut.
+        Rectangle cut{0, 0, sw, sh};
+        if (rw > 0 && rh > 0) {
+            scaleRect->x = (sw - rw) / 2;
+            scaleRect->y = (sh - rh) / 3;
+            // Fractional offsets are cut toward zero to whole pixels.
+            cut = {std::trunc(scaleRect->x), std::trunc(scaleRect->y), rw, rh};
+        }
+        // Scaled and cut in one pass: only the cut is made, so a picture of any shape fits any box. Where
+        // the picture does not reach, the cut is black.
+        auto out = ImageUtil::scaleAndCut(data, s, cut, false, 0xFF000000);
+        if (!out) return nullptr;
+        return std::make_shared<Bitmap>(std::move(out));
     }
     const double cw = StageReference::containerWidth(), ch = StageReference::containerHeight();
     if (cw == 0 || ch == 0 || (bw <= cw && bh <= ch)) return bitmap;

@@ -1,8 +1,5 @@
 #include "assets/screens/ScreenManager.h"
 
-#include <cxxabi.h>
-#include <execinfo.h>
-
 #include <any>
 #include <cstdlib>
 #include <exception>
@@ -13,6 +10,7 @@
 #include "base/ui/screens/ScreenBase.h"
 #include "base/utils/ValueConvert.h"
 #include "base/utils/debug/DebugInfoManager.h"
+#include "platform/core/CallStack.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Trace.h"
 
@@ -123,32 +121,8 @@ std::shared_ptr<DisplayObject> ScreenManager::showNow() {
 }
 
 std::string ScreenManager::getCallee(int callStackIndex) {
-    constexpr int MAX_FRAMES = 32;
-    void* frames[MAX_FRAMES];
-    int count = backtrace(frames, MAX_FRAMES);
-    // Frame 0 is this function.
-    if (callStackIndex < 0 || callStackIndex >= count) return "";
-    char** symbols = backtrace_symbols(frames, count);
-    if (!symbols) return "";
-    std::string frame = symbols[callStackIndex];
-    std::free(symbols);
-
-    // "binary(mangled+0x1f) [0x...]": a class and method when the symbol can be demangled.
-    size_t open = frame.find('('), plus = frame.find('+', open == std::string::npos ? 0 : open);
-    if (open == std::string::npos || plus == std::string::npos || plus == open + 1) return frame;
-    std::string mangled = frame.substr(open + 1, plus - open - 1);
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status);
-    if (status != 0 || !demangled) return frame;
-    std::string name = demangled;
-    std::free(demangled);
-    name = name.substr(0, name.find('('));
-    size_t sep = name.rfind("::");
-    if (sep == std::string::npos) return frame;
-    std::string method = name.substr(sep + 2);
-    std::string cls = name.substr(0, sep);
-    if (size_t inner = cls.rfind("::"); inner != std::string::npos) cls = cls.substr(inner + 2);
-    return cls + "." + method + "()";
+    // Counted from this function, as the stack helper counts from its caller.
+    return CallStack::describeCaller(callStackIndex);
 }
 
 void ScreenManager::addScreenExt(const std::string& id, ScreenNavigatorItem item,

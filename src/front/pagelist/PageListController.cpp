@@ -3,6 +3,7 @@
 #include "assets/contentassets/ContentAssetsManager.h"
 #include "assets/screens/ScreenNavigationLayer.h"
 #include "base/item/PropertyItem.h"
+#include "base/ui/DialogManager.h"
 #include "base/ui/screens/ScreenBase.h"
 #include "base/utils/platform/StageReference.h"
 #include "front/pagebase/IPageMainController.h"
@@ -20,6 +21,7 @@
 #include "shell/webservice/WebServiceUrlUtil.h"
 #include "viewer/controller/PageContainerController.h"
 #include "viewer/model/PageContainerModel.h"
+#include "viewer/screen/PageContainerScreen.h"
 #include "viewer/service/MagazinePageService.h"
 
 namespace tarsel {
@@ -126,7 +128,12 @@ void PageListController::show(const std::shared_ptr<PageThumbnailModel>& item) {
             if (auto hub = self->_parentController.lock()) hub->setupTheme();
             self->showInternal(item);
         },
-        [] { trace("PageListController - onLoadContentFailed"); });
+        [] {
+            trace("PageListController - onLoadContentFailed");
+            // Not silently: the list stays, and a later selection tries again.
+            DialogManager::getInstance().showInfo(PageContainerScreen::LOAD_FAILED_TITLE,
+                                                  PageContainerScreen::LOAD_FAILED_MESSAGE);
+        });
 }
 
 void PageListController::setTopBarVisibility(bool visible) {

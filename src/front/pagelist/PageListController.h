@@ -1,7 +1,8 @@
 // Drives one list (the root content list or a sub-list): registers its screen with the hub, loads the list
 // through its service, feeds the root list's ids to the page-processing monitor, and opens what the user
-// selects: a content root is prepared first (folder and master page), then by page type a sub-list gets a
-// new controller, model and screen, and a magazine goes to the viewer.
+// selects: a content root is prepared first (folder and master page; when that fails a dialog says so and
+// the list stays), then by page type a sub-list gets a new controller, model and screen, and a magazine
+// goes to the viewer.
 //
 // Ownership: the hub holds the screen, the screen holds its controller; the controller sees its screen
 // and the hub weakly.

@@ -80,6 +80,11 @@ constexpr double SOFTWARE_TRIANGLE_LIMIT = double(1 << 27);
 // A cut quarters the area and halves the span; a triangle still too large after this many is absurd.
 constexpr int MAX_TRIANGLE_CUTS = 8;
 
+// A shadow left unused this many draws goes: a tile scrolled out and back keeps its shadow meanwhile.
+constexpr int SHADOW_KEEP_DRAWS = 120;
+// Caster vertices that moved less than this against their bounds keep the shadow they made.
+constexpr float SHAPE_TOLERANCE = 1.0f / 64;
+
 struct Corner {
     float x, y, u, v;
     uint8_t rgba[4];
@@ -272,11 +277,11 @@ void SdlRenderer::prune() {
         }
     }
     for (auto it = _shadows.begin(); it != _shadows.end();) {
-        if (!it->second.used) {
-            SDL_DestroyTexture(it->second.texture);
+        if (it->second.unusedDraws > SHADOW_KEEP_DRAWS) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = _shadows.erase(it);
         } else {
-            it->second.used = false;
+            ++it->second.unusedDraws;
             ++it;
         }
     }
@@ -376,7 +381,7 @@ void SdlRenderer::drawShadow(const RenderList& list, const ShadowPass& pass) {
     const DropShadowFilter* f = pass.filter;
     if (!f || pass.count == 0 || pass.bounds.isEmpty()) return;
     double res = f->resolution();
-    double pad = std::ceil(f->blur() * 4 + 2);
+    double pad = f->padding();
     Rectangle area{pass.bounds.x - pad, pass.bounds.y - pad, pass.bounds.width + 2 * pad,
                    pass.bounds.height + 2 * pad};
     int w = std::max(1, int(std::ceil(area.width * res)));
@@ -385,8 +390,10 @@ void SdlRenderer::drawShadow(const RenderList& list, const ShadowPass& pass) {
     if (w > 4096 || h > 4096) return;
     uint64_t key = f->id();
     Shadow& s = _shadows[key];
-    s.used = true;
-    if (!s.texture || s.hash != pass.hash || s.width != w || s.height != h) {
+    s.unusedDraws = 0;
+    if (!s.texture || s.hash != pass.hash || s.width != w || s.height != h ||
+        !sameShape(s.shape, list, pass)) {
+        ++_shadowsRendered;
         SDL_Texture* target =
             SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
         if (!target) {
@@ -422,6 +429,7 @@ void SdlRenderer::drawShadow(const RenderList& list, const ShadowPass& pass) {
         s.hash = pass.hash;
         s.width = w;
         s.height = h;
+        takeShape(s.shape, list, pass);
     }
     if (pass.hasClip) {
         SDL_Rect clip = clipToSdl(pass.clip);
@@ -434,6 +442,30 @@ void SdlRenderer::drawShadow(const RenderList& list, const ShadowPass& pass) {
     SDL_SetTextureScaleMode(s.texture, SDL_ScaleModeLinear);
     SDL_RenderCopyF(_renderer, s.texture, nullptr, &dst);
     ++_drawCalls;
+}
+
+bool SdlRenderer::sameShape(const std::vector<float>& shape, const RenderList& list, const ShadowPass& pass) {
+    if (shape.size() != pass.count * 8) return false;
+    const float ox = float(pass.bounds.x), oy = float(pass.bounds.y);
+    size_t k = 0;
+    for (size_t i = pass.first; i < pass.first + pass.count; ++i) {
+        for (const Vertex& v : list.commands[i].vertices) {
+            if (std::fabs(v.x - ox - shape[k]) > SHAPE_TOLERANCE ||
+                std::fabs(v.y - oy - shape[k + 1]) > SHAPE_TOLERANCE)
+                return false;
+            k += 2;
+        }
+    }
+    return true;
+}
+
+void SdlRenderer::takeShape(std::vector<float>& shape, const RenderList& list, const ShadowPass& pass) {
+    shape.clear();
+    const float ox = float(pass.bounds.x), oy = float(pass.bounds.y);
+    for (size_t i = pass.first; i < pass.first + pass.count; ++i) {
+        for (const Vertex& v : list.commands[i].vertices)
+            shape.insert(shape.end(), {v.x - ox, v.y - oy});
+    }
 }
 
 // ---- Read-back

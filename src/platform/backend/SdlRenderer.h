@@ -44,6 +44,8 @@ class SdlRenderer {
     size_t uploadedTextureCount() const { return _textures.size(); }
     // Geometry calls of the last draw.
     int lastDrawCalls() const { return _drawCalls; }
+    // Drop shadows made (drawn offscreen and blurred) since this renderer began; a cached one only moves.
+    int shadowsRendered() const { return _shadowsRendered; }
     SDL_Renderer* sdl() const { return _renderer; }
 
   private:
@@ -58,13 +60,17 @@ class SdlRenderer {
         SDL_Texture* texture = nullptr;
         uint64_t hash = 0;
         int width = 0, height = 0;
-        bool used = false;
+        // The caster's vertices relative to its bounds: its shape, wherever it lies.
+        std::vector<float> shape;
+        int unusedDraws = 0;
     };
 
     SDL_Texture* textureFor(const TextureRoot* root, const RenderList& list, int colorMatrix);
     void drawRange(const RenderList& list, size_t first, size_t count, bool offscreen, double dx, double dy,
                    double scale);
     void drawShadow(const RenderList& list, const ShadowPass& pass);
+    static bool sameShape(const std::vector<float>& shape, const RenderList& list, const ShadowPass& pass);
+    static void takeShape(std::vector<float>& shape, const RenderList& list, const ShadowPass& pass);
     void prune();
 
     SDL_Renderer* _renderer;
@@ -76,6 +82,7 @@ class SdlRenderer {
     std::vector<float> _uv;
     std::vector<int> _indices;
     int _drawCalls = 0;
+    int _shadowsRendered = 0;
     // SDL's software renderer: large triangles are cut before they reach it.
     bool _softwareTriangles = false;
 };

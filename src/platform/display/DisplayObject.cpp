@@ -1,11 +1,13 @@
 #include "platform/display/DisplayObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/FragmentFilter.h"
 #include "platform/display/Stage.h"
+#include "platform/display/Texture.h"
 
 namespace tarsel {
 
@@ -20,6 +22,8 @@ double normalizeAngle(double a) {
     return a;
 }
 
+// What a shadow is made from, apart from where it lies: the renderer compares the shape itself, so that a
+// move alone never makes the shadow again.
 uint64_t hashCommands(const RenderList& list, size_t first, size_t count) {
     uint64_t h = 1469598103934665603ull;
     auto mix = [&h](const void* p, size_t n) {
@@ -27,16 +31,55 @@ uint64_t hashCommands(const RenderList& list, size_t first, size_t count) {
         for (size_t i = 0; i < n; ++i)
             h = (h ^ b[i]) * 1099511628211ull;
     };
+    mix(&count, sizeof count);
     for (size_t i = first; i < first + count; ++i) {
         const DrawCommand& c = list.commands[i];
         for (const Vertex& v : c.vertices) {
-            mix(&v.x, sizeof v.x), mix(&v.y, sizeof v.y), mix(&v.u, sizeof v.u), mix(&v.v, sizeof v.v);
+            mix(&v.u, sizeof v.u), mix(&v.v, sizeof v.v);
             mix(&v.r, 4);
         }
-        uintptr_t t = reinterpret_cast<uintptr_t>(c.texture);
-        mix(&t, sizeof t);
+        // The texture by id and version: its pixels may change in place, and a freed root's address
+        // can come back for another texture.
+        uint64_t texture[2] = {c.texture ? c.texture->id() : 0, c.texture ? c.texture->version() : 0};
+        mix(texture, sizeof texture);
+        mix(&c.blendMode, sizeof c.blendMode);
+        mix(&c.colorMatrix, sizeof c.colorMatrix);
+        if (c.colorMatrix >= 0) {
+            const ColorMatrix& m = list.colorMatrices[size_t(c.colorMatrix)];
+            mix(m.data(), sizeof(float) * m.size());
+        }
     }
     return h;
+}
+
+bool outside(const DrawCommand& c, const Rectangle& r) {
+    float l = c.vertices[0].x, t = c.vertices[0].y, rr = l, b = t;
+    for (const Vertex& v : c.vertices) {
+        l = std::min(l, v.x), t = std::min(t, v.y), rr = std::max(rr, v.x), b = std::max(b, v.y);
+    }
+    return rr <= r.x || b <= r.y || l >= r.right() || t >= r.bottom();
+}
+
+// Fully transparent where blending weighs by alpha: such a quad leaves every pixel as it was (a fading
+// object whose alpha rounds to nothing, a colour without alpha).
+bool transparent(const DrawCommand& c) {
+    if (c.colorMatrix >= 0 || (c.blendMode != BlendMode::NORMAL && c.blendMode != BlendMode::ADD))
+        return false;
+    for (const Vertex& v : c.vertices) {
+        if (v.a != 0) return false;
+    }
+    return true;
+}
+
+// Drops the commands from `first` on that cannot change a pixel: wholly outside what can show, or fully
+// transparent.
+void cullCommands(RenderList& list, size_t first, const RenderState& state) {
+    auto begin = list.commands.begin() + long(first);
+    list.commands.erase(std::remove_if(begin, list.commands.end(),
+                                       [&](const DrawCommand& c) {
+                                           return transparent(c) || (state.culls && outside(c, state.cull));
+                                       }),
+                        list.commands.end());
 }
 }  // namespace
 
@@ -47,29 +90,29 @@ DisplayObject::~DisplayObject() = default;
 // ---------------------------------------------------------------------------------------------
 
 void DisplayObject::setX(double value) {
-    _x = value;
+    assignDrawn(_x, value);
 }
 void DisplayObject::setY(double value) {
-    _y = value;
+    assignDrawn(_y, value);
 }
 void DisplayObject::setPivotX(double value) {
-    _pivotX = value;
+    assignDrawn(_pivotX, value);
 }
 void DisplayObject::setPivotY(double value) {
-    _pivotY = value;
+    assignDrawn(_pivotY, value);
 }
 void DisplayObject::setScaleX(double value) {
-    _scaleX = value;
+    assignDrawn(_scaleX, value);
 }
 void DisplayObject::setScaleY(double value) {
-    _scaleY = value;
+    assignDrawn(_scaleY, value);
 }
 void DisplayObject::setScale(double value) {
     setScaleX(value);
     setScaleY(value);
 }
 void DisplayObject::setRotation(double radians) {
-    _rotation = normalizeAngle(radians);
+    assignDrawn(_rotation, normalizeAngle(radians));
 }
 
 double DisplayObject::width() {
@@ -99,15 +142,34 @@ void DisplayObject::setHeight(double value) {
 
 void DisplayObject::setAlpha(double value) {
     if (std::isnan(value)) return;
-    _alpha = value < 0 ? 0 : (value > 1 ? 1 : value);
+    const double alpha = value < 0 ? 0 : (value > 1 ? 1 : value);
+    if (alpha == _alpha) return;
+    _alpha = alpha;
+    noteParentChange();
 }
 
 void DisplayObject::setVisible(bool value) {
+    if (value == _visible) return;
     _visible = value;
+    noteParentChange();
 }
 
 // ---- Tree
 // --------------------------------------------------------------------------------------------------
+
+void DisplayObject::noteChange() {
+    for (DisplayObject* o = this; o; o = o->_parent) {
+        if (!o->_visible || o->_alpha <= 0) return;
+        if (!o->_parent && o->asStage()) DisplayChanges::note();
+    }
+}
+
+void DisplayObject::noteParentChange() {
+    if (_parent)
+        _parent->noteChange();
+    else if (asStage())
+        DisplayChanges::note();
+}
 
 DisplayObject* DisplayObject::root() {
     DisplayObject* o = this;
@@ -204,6 +266,7 @@ void DisplayObject::dispatchEvent(Event& event) {
 void DisplayObject::dispose() {
     removeEventListeners();
     if (_filter) _filter->dispose();
+    if (_filter) noteChange();
     _filter.reset();
 }
 
@@ -217,7 +280,7 @@ void DisplayObject::render(RenderList& list, const RenderState& parentState) {
     state.alpha *= _alpha;
     if (_blendMode != BlendMode::AUTO) state.blendMode = _blendMode;
     if (!_filter) {
-        renderSelf(list, state);
+        drawSelf(list, state);
         return;
     }
     if (auto* cm = _filter->asColorMatrix()) {
@@ -225,13 +288,20 @@ void DisplayObject::render(RenderList& list, const RenderState& parentState) {
         if (state.colorMatrix >= 0) m = ColorMatrixFilter::compose(list.colorMatrices[state.colorMatrix], m);
         list.colorMatrices.push_back(m);
         state.colorMatrix = int(list.colorMatrices.size()) - 1;
-        renderSelf(list, state);
+        drawSelf(list, state);
         return;
     }
     if (auto* shadow = _filter->asDropShadow()) {
+        // A caster just outside can still throw its shadow in.
+        if (state.culls) {
+            double reach =
+                shadow->padding() + std::max(std::fabs(shadow->offsetX()), std::fabs(shadow->offsetY()));
+            state.cull = {state.cull.x - reach, state.cull.y - reach, state.cull.width + 2 * reach,
+                          state.cull.height + 2 * reach};
+        }
         size_t first = list.commands.size();
         size_t shadowIndex = list.shadows.size();
-        renderSelf(list, state);
+        drawSelf(list, state);
         size_t count = list.commands.size() - first;
         if (count == 0) return;
         double l = 1e300, t = 1e300, r = -1e300, b = -1e300;
@@ -253,7 +323,14 @@ void DisplayObject::render(RenderList& list, const RenderState& parentState) {
         list.shadows.insert(list.shadows.begin() + long(shadowIndex), pass);
         return;
     }
+    drawSelf(list, state);
+}
+
+void DisplayObject::drawSelf(RenderList& list, const RenderState& state) {
+    size_t first = list.commands.size();
     renderSelf(list, state);
+    // Containers leave it to their children: each child is measured by what it drew itself.
+    if (!asContainer()) cullCommands(list, first, state);
 }
 
 DrawCommand& DisplayObject::pushCommand(RenderList& list, const RenderState& state) {

@@ -25,6 +25,10 @@ struct RenderState {
     Rectangle clip;
     BlendMode blendMode = BlendMode::NORMAL;
     int colorMatrix = -1;
+    // What can still show, in stage coordinates (the stage met with every clip above, grown where a
+    // drop shadow reaches out): the commands of an object wholly outside it are dropped.
+    bool culls = false;
+    Rectangle cull;
 };
 
 class DisplayObject : public EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
@@ -69,10 +73,13 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     const std::string& name() const { return _name; }
     void setName(std::string name) { _name = std::move(name); }
     BlendMode blendMode() const { return _blendMode; }
-    void setBlendMode(BlendMode mode) { _blendMode = mode; }
+    void setBlendMode(BlendMode mode) { assignDrawn(_blendMode, mode); }
     const std::shared_ptr<FragmentFilter>& filter() const { return _filter; }
     // Replaces any earlier filter; nullptr removes it.
-    void setFilter(std::shared_ptr<FragmentFilter> filter) { _filter = std::move(filter); }
+    void setFilter(std::shared_ptr<FragmentFilter> filter) {
+        _filter = std::move(filter);
+        noteChange();
+    }
 
     // ---- Tree
     DisplayObjectContainer* parent() const { return _parent; }
@@ -108,12 +115,26 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     void render(RenderList& list, const RenderState& parentState);
 
   protected:
+    // Counts a change of what this object draws, unless none of it can show now: off any stage, or
+    // itself or an ancestor invisible or transparent.
+    void noteChange();
+    // The same for a change of this object's own visibility or alpha, which counts even as it hides.
+    void noteParentChange();
+    // Assigns and notes a change when the value is new.
+    template <class T>
+    void assignDrawn(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        noteChange();
+    }
     virtual void renderSelf(RenderList& /*list*/, const RenderState& /*state*/) {}
     // Appends a quad command with this state's clip, blend and colour matrix.
     static DrawCommand& pushCommand(RenderList& list, const RenderState& state);
 
   private:
     friend class DisplayObjectContainer;
+    // renderSelf, then for an object without children the culling of what it drew.
+    void drawSelf(RenderList& list, const RenderState& state);
     void setParent(DisplayObjectContainer* parent) { _parent = parent; }
 
     double _x = 0, _y = 0;

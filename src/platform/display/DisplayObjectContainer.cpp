@@ -25,6 +25,7 @@ DisplayObjectContainer::Ptr DisplayObjectContainer::addChildAt(Ptr child, int in
     index = std::clamp(index, 0, numChildren());
     _children.insert(_children.begin() + index, child);
     child->setParent(this);
+    noteChange();
     child->dispatchEventWith(Event::ADDED, true);
     if (stage() && child->_parent == this) {
         if (auto* c = child->asContainer()) {
@@ -58,6 +59,7 @@ DisplayObjectContainer::Ptr DisplayObjectContainer::removeChildAt(int index, boo
     if (it != _children.end()) {
         _children.erase(it);
         child->setParent(nullptr);
+        noteChange();
     }
     if (dispose) child->dispose();
     return child;
@@ -101,12 +103,14 @@ void DisplayObjectContainer::setChildIndex(DisplayObject* child, int index) {
     Ptr keep = _children[size_t(old)];
     _children.erase(_children.begin() + old);
     _children.insert(_children.begin() + index, std::move(keep));
+    noteChange();
 }
 
 void DisplayObjectContainer::swapChildren(DisplayObject* a, DisplayObject* b) {
     int ia = getChildIndex(a), ib = getChildIndex(b);
     if (ia < 0 || ib < 0) return;
     std::swap(_children[size_t(ia)], _children[size_t(ib)]);
+    noteChange();
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* object) const {
@@ -195,6 +199,8 @@ void DisplayObjectContainer::renderSelf(RenderList& list, const RenderState& sta
         clipped.clip = state.hasClip ? state.clip.intersection(r) : r;
         clipped.hasClip = true;
         if (clipped.clip.isEmpty()) return;
+        clipped.cull = state.culls ? state.cull.intersection(r) : r;
+        clipped.culls = true;
         s = &clipped;
     }
     for (size_t i = 0; i < _children.size(); ++i)

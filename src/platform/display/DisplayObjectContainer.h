@@ -45,7 +45,7 @@ class DisplayObjectContainer : public DisplayObject {
     bool contains(const DisplayObject* object) const;
 
     const std::optional<Rectangle>& clipRect() const { return _clipRect; }
-    void setClipRect(std::optional<Rectangle> clip) { _clipRect = clip; }
+    void setClipRect(std::optional<Rectangle> clip) { assignDrawn(_clipRect, clip); }
 
     // Dispatches a (non-bubbling) copy of the event type to this container and every descendant.
     void broadcastEventWith(const std::string& type, std::any data = {});

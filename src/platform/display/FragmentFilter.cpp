@@ -89,10 +89,13 @@ void ColorMatrixFilter::apply(const ColorMatrix& m, uint8_t* p) {
 
 DropShadowFilter::DropShadowFilter(double distance, double angle, uint32_t color, double alpha, double blur,
                                    double resolution)
-    : _distance(distance), _angle(angle), _color(color), _blur(blur < 0 ? 0 : blur) {
-    setAlpha(alpha);
-    setResolution(resolution);
-}
+    : _distance(distance),
+      _angle(angle),
+      _color(color),
+      // Set directly: a filter being made is no change to anything drawn yet.
+      _alpha(std::isnan(alpha) ? 0.5 : std::clamp(alpha, 0.0, 1.0)),
+      _blur(blur < 0 ? 0 : blur),
+      _resolution(resolution > 0 ? std::min(resolution, 1.0) : 0.5) {}
 
 void DropShadowFilter::setAlpha(double v) {
     if (std::isnan(v)) return;
@@ -111,6 +114,9 @@ double DropShadowFilter::offsetX() const {
 }
 double DropShadowFilter::offsetY() const {
     return std::sin(_angle) * _distance;
+}
+double DropShadowFilter::padding() const {
+    return std::ceil(_blur * 4 + 2);
 }
 
 }  // namespace tarsel

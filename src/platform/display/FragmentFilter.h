@@ -26,7 +26,10 @@ class FragmentFilter {
     virtual void dispose() {}
 
   protected:
-    void changed() { ++_version; }
+    void changed() {
+        ++_version;
+        DisplayChanges::note();
+    }
 
   private:
     uint64_t _id;
@@ -79,6 +82,8 @@ class DropShadowFilter : public FragmentFilter {
 
     double offsetX() const;
     double offsetY() const;
+    // How far the blurred shadow reaches beyond the caster's bounds, before the offset.
+    double padding() const;
 
   private:
     double _distance;

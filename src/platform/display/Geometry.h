@@ -9,6 +9,8 @@ namespace tarsel {
 struct Point {
     double x = 0;
     double y = 0;
+
+    bool operator==(const Point& o) const { return x == o.x && y == o.y; }
 };
 
 struct Rectangle {

@@ -9,7 +9,7 @@ Image::Image(std::shared_ptr<Texture> texture)
     : Quad(texture ? texture->width() : 0, texture ? texture->height() : 0), _texture(std::move(texture)) {}
 
 void Image::setTexture(std::shared_ptr<Texture> texture) {
-    _texture = std::move(texture);
+    assignDrawn(_texture, texture);
 }
 
 void Image::readjustSize() {
@@ -21,15 +21,17 @@ Point Image::texCoords(int vertex) const {
 }
 
 void Image::setTexCoords(int vertex, double u, double v) {
-    if (vertex >= 0 && vertex < 4) _uv[size_t(vertex)] = {u, v};
+    if (vertex >= 0 && vertex < 4) assignDrawn(_uv[size_t(vertex)], Point{u, v});
 }
 
 void Image::setScale9Grid(std::optional<Rectangle> grid) {
+    noteChange();
     _scale9Grid = grid;
     if (grid) _tileGrid.reset();
 }
 
 void Image::setTileGrid(std::optional<Rectangle> grid) {
+    noteChange();
     _tileGrid = grid;
     if (grid) _scale9Grid.reset();
 }

@@ -29,7 +29,7 @@ class Image : public Quad {
     void setTexCoords(int vertex, double u, double v);
 
     bool smoothing() const { return _smoothing; }
-    void setSmoothing(bool smooth) { _smoothing = smooth; }
+    void setSmoothing(bool smooth) { assignDrawn(_smoothing, smooth); }
 
     const std::optional<Rectangle>& scale9Grid() const { return _scale9Grid; }
     void setScale9Grid(std::optional<Rectangle> grid);

@@ -17,7 +17,9 @@ Quad::Quad(double width, double height, uint32_t color) {
 }
 
 void Quad::setColor(uint32_t color) {
-    _colors.fill(color & 0xFFFFFF);
+    std::array<uint32_t, 4> colors;
+    colors.fill(color & 0xFFFFFF);
+    assignDrawn(_colors, colors);
 }
 
 uint32_t Quad::vertexColor(int vertex) const {
@@ -25,7 +27,7 @@ uint32_t Quad::vertexColor(int vertex) const {
 }
 
 void Quad::setVertexColor(int vertex, uint32_t color) {
-    if (validVertex(vertex)) _colors[size_t(vertex)] = color & 0xFFFFFF;
+    if (validVertex(vertex)) assignDrawn(_colors[size_t(vertex)], color & 0xFFFFFF);
 }
 
 double Quad::vertexAlpha(int vertex) const {
@@ -34,7 +36,7 @@ double Quad::vertexAlpha(int vertex) const {
 
 void Quad::setVertexAlpha(int vertex, double alpha) {
     if (!validVertex(vertex) || std::isnan(alpha)) return;
-    _alphas[size_t(vertex)] = std::clamp(alpha, 0.0, 1.0);
+    assignDrawn(_alphas[size_t(vertex)], std::clamp(alpha, 0.0, 1.0));
 }
 
 Point Quad::vertexPosition(int vertex) const {
@@ -42,13 +44,13 @@ Point Quad::vertexPosition(int vertex) const {
 }
 
 void Quad::setVertexPosition(int vertex, double x, double y) {
-    if (validVertex(vertex)) _positions[size_t(vertex)] = {x, y};
+    if (validVertex(vertex)) assignDrawn(_positions[size_t(vertex)], Point{x, y});
 }
 
 void Quad::readjustSize(double width, double height) {
     if (!std::isfinite(width) || width < 0) width = 0;
     if (!std::isfinite(height) || height < 0) height = 0;
-    _positions = {{{0, 0}, {width, 0}, {0, height}, {width, height}}};
+    assignDrawn(_positions, std::array<Point, 4>{{{0, 0}, {width, 0}, {0, height}, {width, height}}});
 }
 
 Rectangle Quad::localRect() const {

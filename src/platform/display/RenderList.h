@@ -50,7 +50,23 @@ struct ShadowPass {
     uint64_t hash = 0;  // changes when the caster's commands change
 };
 
-using ColorMatrix = std::array<float, 20>;  // rows R, G, B, A of 5: four weights and an offset (0..255)
+using ColorMatrix = std::array<float, 20>;
+
+// Counts every change that can alter what a stage draws (a setter given a new value on a shown object,
+// a child added or removed, pixels uploaded, a filter changed): the stage flattens again only when it
+// moved.
+class DisplayChanges {
+  public:
+    DisplayChanges() = delete;
+    static uint64_t count() { return counter(); }
+    static void note() { ++counter(); }
+
+  private:
+    static uint64_t& counter() {
+        static uint64_t n = 0;
+        return n;
+    }
+};  // rows R, G, B, A of 5: four weights and an offset (0..255)
 
 class RenderList {
   public:

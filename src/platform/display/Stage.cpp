@@ -17,6 +17,7 @@ void Stage::setStageSize(double width, double height) {
     if (width == _width && height == _height) return;
     _width = width;
     _height = height;
+    noteChange();
     dispatchEventWith(Event::RESIZE, false, Point{width, height});
 }
 
@@ -35,9 +36,15 @@ void Stage::advanceTime(double seconds) {
 }
 
 const RenderList& Stage::flatten() {
+    // Nothing that draws changed since: the list stands.
+    if (_flattened && _flattenedAt == DisplayChanges::count()) return _renderList;
+    _flattened = true;
+    _flattenedAt = DisplayChanges::count();
     _renderList.clear();
     _renderList.clearColor = _color;
     RenderState state;
+    state.culls = true;
+    state.cull = {0, 0, _width, _height};
     for (const auto& c : children())
         c->render(_renderList, state);
     return _renderList;

@@ -39,7 +39,7 @@ class Stage : public DisplayObjectContainer {
     // Dispatches "resize" (data: the new size as a Point) when the size changes.
     void setStageSize(double width, double height);
     uint32_t color() const { return _color; }
-    void setColor(uint32_t color) { _color = color; }
+    void setColor(uint32_t color) { assignDrawn(_color, color); }
     double frameRate() const { return _frameRate; }
     // Also sets the frame rate of the loop the stage is attached to.
     void setFrameRate(double fps);
@@ -108,6 +108,9 @@ class Stage : public DisplayObjectContainer {
     bool _started = true;
     Juggler _juggler;
     RenderList _renderList;
+    // The change count the list was flattened at, or none yet.
+    uint64_t _flattenedAt = 0;
+    bool _flattened = false;
     std::function<void(const RenderList&)> _renderHandler;
     Loop* _loop = nullptr;
     double _lastFrame = -1;

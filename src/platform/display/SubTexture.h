@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "platform/display/RenderList.h"
 #include "platform/display/Texture.h"
 
 namespace tarsel {
@@ -21,7 +22,10 @@ class SubTexture : public Texture {
     const std::shared_ptr<Texture>& parent() const { return _parent; }
     const Rectangle& region() const { return _region; }
 
-    void dispose() override { _disposed = true; }
+    void dispose() override {
+        _disposed = true;
+        DisplayChanges::note();
+    }
     bool isDisposed() const override { return _disposed || _parent->isDisposed(); }
 
   private:

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Trace.h"
+#include "platform/display/RenderList.h"
 #include "platform/display/SubTexture.h"
 
 namespace tarsel {
@@ -43,6 +44,7 @@ void TextureRoot::uploadPixels(int width, int height, std::vector<uint8_t> rgba)
     _height = height;
     _pixels = std::move(rgba);
     ++_version;
+    DisplayChanges::note();
 }
 
 void TextureRoot::releasePixels() {
@@ -64,6 +66,7 @@ void TextureRoot::dispose() {
     _pixels.shrink_to_fit();
     restoreHandler = nullptr;
     ++_version;
+    DisplayChanges::note();
 }
 
 // ---- Texture

@@ -36,8 +36,10 @@ void WebView::loadURL(const std::string& url) {
     if (!Loop::hasCurrent()) return;
     Loop::current().post([weak, url]() {
         auto self = std::static_pointer_cast<WebView>(weak.lock());
-        if (self && !self->_disposed && self->_location == url)
-            self->dispatchEventWith(Event::COMPLETE, false, url);
+        if (!self || self->_disposed || self->_location != url) return;
+        self->dispatchEventWith(LOCATION_CHANGE, false, url);
+        // A listener of the address change may have disposed of the view or loaded another address.
+        if (!self->_disposed && self->_location == url) self->dispatchEventWith(Event::COMPLETE, false, url);
     });
 }
 

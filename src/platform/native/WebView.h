@@ -18,7 +18,9 @@ class NativeStage;
 
 class WebView : public NativeDisplayObject {
   public:
-    // Event::COMPLETE after a load; data: the address.
+    // Dispatched when the view's address changes, just before that load's Event::COMPLETE; data: the
+    // address. Event::COMPLETE after a load; data: the address.
+    static constexpr const char* LOCATION_CHANGE = "locationChange";
     WebView();
     ~WebView() override;
 

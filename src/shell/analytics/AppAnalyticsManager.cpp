@@ -3,8 +3,10 @@
 #include <cmath>
 #include <ctime>
 
+#include "base/utils/platform/StageReference.h"
 #include "platform/core/Trace.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/display/Stage.h"
 #include "platform/io/Digest.h"
 #include "shell/analytics/AppAnalyticsHelper.h"
 #include "shell/analytics/AppStatsLoginVO.h"
@@ -74,9 +76,10 @@ void AppAnalyticsManager::loginEvent(const std::string& appGuid, const std::stri
     vo.dateLogin = longLocalDate(now);
     vo.platform = DeviceInfo::os();
     vo.language = DeviceInfo::language();
-    // The stage is the window at scale 1.
-    vo.deviceWidth = DeviceInfo::screenResolutionX();
-    vo.deviceHeight = DeviceInfo::screenResolutionY();
+    // The GPU stage's size, not the screen's: what the app draws on.
+    const auto gpu = StageReference::getGpuStage();
+    vo.deviceWidth = gpu ? static_cast<int32_t>(gpu->stageWidth()) : 0;
+    vo.deviceHeight = gpu ? static_cast<int32_t>(gpu->stageHeight()) : 0;
     vo.deviceDPI = static_cast<int32_t>(DeviceInfo::screenDPI());
     vo.platformVersion = DeviceInfo::version();
     vo.isNewUser = isNewUser;

@@ -1,6 +1,8 @@
 #include "viewer/screen/PageContainerScreen.h"
 
 #include "assets/screens/LoadingSpinner.h"
+#include "base/ui/DialogManager.h"
+#include "base/ui/screens/PageEvent.h"
 #include "base/utils/TextureUtil.h"
 #include "base/utils/platform/StageReference.h"
 #include "platform/core/Callback.h"
@@ -52,12 +54,38 @@ void PageContainerScreen::onTransitionInCompleted(Event&) {
     if (_spinner) _spinner->onOpen();
     auto self = std::static_pointer_cast<PageContainerScreen>(shared_from_this());
     if (auto controller = _controller.lock())
-        controller->loadData(weakCallback(self, &PageContainerScreen::onLoadCompleted),
+        controller->loadData(weakCallback(self, &PageContainerScreen::onMagazineLoaded),
                              weakCallback(self, &PageContainerScreen::onLoadFailed));
+}
+
+void PageContainerScreen::onMagazineLoaded() {
+    // Without an article the viewer would stay white with no top bar, so no way back.
+    if (_model && _model->numPages() == 0) {
+        trace("PageContainerScreen - no article of the magazine loaded.");
+        onLoadFailed();
+        return;
+    }
+    onLoadCompleted();
 }
 
 void PageContainerScreen::onLoadCompleted() {
     if (_spinner) _spinner->onClose();
+}
+
+void PageContainerScreen::onLoadFailed() {
+    trace("PageContainerScreen - onLoadFailed.");
+    if (_spinner) _spinner->onClose();
+    auto self = std::static_pointer_cast<PageContainerScreen>(shared_from_this());
+    DialogManager::getInstance().showInfo(LOAD_FAILED_TITLE, LOAD_FAILED_MESSAGE,
+                                          weakCallback(self, &PageContainerScreen::goBack));
+}
+
+void PageContainerScreen::goBack() {
+    if (!stage()) return;
+    // The hub's navigator leaves for the "complete" target; the hub then shows the recorded parent.
+    dispatchEventWith(Event::COMPLETE, true);
+    PageEvent back(PageEvent::SCREEN_BACK, true);
+    dispatchEvent(back);
 }
 
 void PageContainerScreen::cleanUp() {
@@ -66,10 +94,6 @@ void PageContainerScreen::cleanUp() {
         _spinner->cleanUp();
     }
     ScreenBase::cleanUp();
-}
-
-void PageContainerScreen::onLoadFailed() {
-    trace("PageContainerScreen - onLoadFailed.");
 }
 
 }  // namespace tarsel

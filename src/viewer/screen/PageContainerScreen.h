@@ -1,7 +1,9 @@
 // The viewer's outer screen, the one the screen hub shows for an opened magazine: white, holding the
 // viewer's own layers (the container adds them) with a loading spinner above them. When it has first slid
 // in with an empty magazine index it asks the container to load, turning the spinner until the load is
-// done. A failed load leaves the spinner turning.
+// done. When the magazine cannot be had (its index failed, or no article of it loaded) the spinner goes and
+// a dialog says so; its OK returns to the list the magazine was opened from, as the top bar's back button
+// does.
 #pragma once
 
 #include <memory>
@@ -19,6 +21,9 @@ class LoadingSpinner;
 class PageContainerScreen : public ScreenBase {
   public:
     static constexpr uint32_t BACKGROUND_COLOR = 0xFFFFFF;
+    // The dialog of a magazine that cannot be opened; the list uses it when the master page fails.
+    static constexpr const char* LOAD_FAILED_TITLE = "Error";
+    static constexpr const char* LOAD_FAILED_MESSAGE = "The magazine could not be loaded.";
 
     // The container is held weakly: it owns the screen.
     PageContainerScreen(std::weak_ptr<IPageContainerScreenController> controller,
@@ -27,7 +32,7 @@ class PageContainerScreen : public ScreenBase {
 
     // The load has completed (or nothing was to load): the spinner fades out.
     void onLoadCompleted();
-    // The index could not be loaded: only a trace.
+    // The magazine could not be loaded: the spinner fades out and the dialog comes.
     void onLoadFailed();
     // Stops the spinner.
     void cleanUp() override;
@@ -43,6 +48,9 @@ class PageContainerScreen : public ScreenBase {
 
   private:
     void centreSpinner();
+    void onMagazineLoaded();
+    // The dialog's OK: back to the list, unless the screen has left the stage meanwhile.
+    void goBack();
 
     std::weak_ptr<IPageContainerScreenController> _controller;
     std::shared_ptr<PageContainerModel> _model;

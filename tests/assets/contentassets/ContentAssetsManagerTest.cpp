@@ -8,6 +8,7 @@
 #include "assets/contentassets/StorageManager.h"
 #include "assets/contentassets/TextureManager.h"
 #include "base/utils/platform/StageReference.h"
+#include "platform/core/CallStack.h"
 #include "platform/display/Stage.h"
 #include "shell/storage/AppMobileStorageManager.h"
 #include "support/TempDir.h"
@@ -205,6 +206,14 @@ TEST_F(ContentAssetsManagerTest, XmlEntriesMalformedBlankAndTheAtlasStep) {
     EXPECT_TRUE(atlas->isAtlas);
     EXPECT_EQ(TextureManager::getTextureObject("home"), atlas);
     EXPECT_EQ(TextureManager::getTextureObject("m"), nullptr);
+}
+
+TEST_F(ContentAssetsManagerTest, GetCalleeDescribesTheCallStack) {
+    // Frame 0 is getCallee itself: its class and method, or the raw stack line without symbols.
+    const std::string self = manager->getCallee(0);
+    EXPECT_FALSE(self.empty());
+    EXPECT_EQ(self, CallStack::describeFrame(self));
+    EXPECT_EQ(manager->getCallee(1000), "");
 }
 
 }  // namespace

@@ -181,26 +181,33 @@ TEST_F(DocumentLoadTest, AttemptCounts) {
     EXPECT_EQ(test::inProgramLogCount("onLoadXMLFailed fileName: gone.xml, No more retries."), 1u);
 }
 
-TEST_F(DocumentLoadTest, StoredCopyAfterTheLastAttemptIsRegisteredUnderTheBaseName) {
-    storage->files["a.json"] = "<STORED v=\"old\"/>";
-    load("a.json", 3);
-    loop.runUntilIdle();
-    EXPECT_EQ(server.requestCount(), 3u) << "a passing fault must not serve the stored copy";
-    EXPECT_EQ(failed, 0);
-    ASSERT_EQ(completed, 1);
-    EXPECT_EQ(rootName(lastDoc), "STORED");
-    EXPECT_EQ(manager->getXML("a"), lastDoc);
-
-    // A transient error followed by a good reply gives the server's document.
-    server.reply("/b.json", test::TestReply(503, "busy"));
-    storage->files["b.json"] = "<STORED/>";
-    completed = 0;
-    load("b.json");
-    loop.advance(10);
-    server.reply("/b.json", test::TestReply(200, test::wrapped("<FRESH/>")));
-    loop.runUntilIdle();
-    ASSERT_EQ(completed, 1);
-    EXPECT_EQ(rootName(manager->getXML("b")), "FRESH");
+TEST_F(DocumentLoadTest, AStoredCopyAnswersTheFirstFailureAndIsRegisteredUnderTheBaseName) {
+    struct Case {
+        const char* fileName;
+        test::TestReply reply;
+        const char* key;
+    };
+    // An I/O error, a server error, and a body that cannot be decoded.
+    const Case cases[] = {
+        {"gone.json", test::TestReply(404, ""), "gone"},
+        {"busy.json", test::TestReply(503, "busy"), "busy"},
+        {"broken.xml", test::TestReply(200, "<A><B></A>"), "broken"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fileName);
+        server.reply(std::string("/") + c.fileName, c.reply);
+        storage->files[c.fileName] = "<STORED v=\"old\"/>";
+        completed = failed = 0;
+        const size_t before = server.requestCount();
+        load(c.fileName, 3);
+        loop.runUntilIdle();
+        EXPECT_EQ(server.requestCount() - before, 1u) << "no retry when a copy is stored";
+        EXPECT_EQ(failed, 0);
+        ASSERT_EQ(completed, 1);
+        EXPECT_EQ(rootName(lastDoc), "STORED");
+        EXPECT_EQ(manager->getXML(c.key), lastDoc);
+    }
+    EXPECT_EQ(test::inProgramLogCount("onLoadXMLFailed fileName: "), 0u);
 }
 
 TEST_F(DocumentLoadTest, ReroutingHappensOnceAndTemplateNamesAreBare) {

@@ -1,6 +1,6 @@
 // A photo stored as Adobe CMYK and its RGB twin, downloaded through the file queue, registered as levels of
-// detail and drawn side by side by the software renderer; the PNG goes to build/screenshots for people to
-// look at, and the test checks that the two look alike.
+// detail and drawn side by side by the software renderer; the PNG goes to the build's screenshots folder for
+// people to look at, and the test checks that the two look alike.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/display/Image.h"
 #include "support/PictureWriter.h"
+#include "support/Screenshots.h"
 
 namespace tarsel {
 namespace {
@@ -93,8 +94,7 @@ TEST_F(PictureScreenshotTest, ACmykPhotoLooksLikeItsRgbTwin) {
     loop.runUntilIdle();
     ASSERT_EQ(backend.stage()->numChildren(), 2);
     backend.renderFrame();
-    EXPECT_TRUE(
-        backend.screenshot(std::string(TARSEL_SOURCE_DIR) + "/build/screenshots/cmyk-and-rgb-photo.png"));
+    EXPECT_TRUE(backend.screenshot(test::screenshotPath("cmyk-and-rgb-photo.png")));
 
     int worst = 0, lightest = 0, darkest = 255 * 3;
     for (int gy = 0; gy < 15; ++gy) {

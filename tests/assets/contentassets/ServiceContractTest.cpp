@@ -84,7 +84,7 @@ TEST_F(ServiceContractTest, ContentListAndWrappedIndexArriveAsDocuments) {
 }
 
 TEST_F(ServiceContractTest, MissingFilesFailOnceDocumentsAfterTheirRetries) {
-    // The index names A3, which has no file: a 404 is an I/O error, retried like any other.
+    // A3 has no file: a 404 is an I/O error, retried like any other.
     loadDocument("A3.json");
     loop.runUntilIdle();
     EXPECT_EQ(failed, 1);

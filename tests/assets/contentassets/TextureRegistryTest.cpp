@@ -96,6 +96,27 @@ TEST_F(TextureRegistryTest, LevelsFitOrFillAndCutToTheRectangle) {
     }
 }
 
+TEST_F(TextureRegistryTest, ARectangleWithoutWidthOrHeightStillScalesButCutsNothing) {
+    struct Case {
+        double rw, rh;
+        double width, height;
+    };
+    // 200 x 50 is wider than any of them: to the height when it is the larger side, else to the width.
+    const Case cases[] = {{0, 100, 400, 100}, {100, 0, 100, 25}, {0, 0, 200, 50}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.rw)) + "x" + std::to_string(int(c.rh)));
+        auto obj = entry("img");
+        Rectangle rect{0, 0, c.rw, c.rh};
+        obj->addBitmap(bitmapOf(200, 50), &rect);
+        ASSERT_TRUE(obj->HasLOD(int(c.rw), int(c.rh)));
+        EXPECT_EQ(sizeOf(obj->getTextureLOD("img", int(c.rw), int(c.rh))),
+                  (std::pair<double, double>{c.width, c.height}));
+        EXPECT_EQ(rect.x, 0);
+        EXPECT_EQ(rect.y, 0);
+        obj->dispose();
+    }
+}
+
 TEST_F(TextureRegistryTest, FitAndCutIsOpaqueWithBlackWhereTheImageDoesNotReach) {
     // 1000x500 into 400x300 scales to 400x200, cut from y = -33: black above and below the picture.
     auto obj = entry("band", "png");

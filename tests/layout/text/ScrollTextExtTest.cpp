@@ -13,6 +13,7 @@
 #include "platform/native/NativeStage.h"
 #include "platform/ui/Theme.h"
 #include "support/PixelCheck.h"
+#include "support/Screenshots.h"
 #include "support/TraceCapture.h"
 #include "support/VirtualLoop.h"
 
@@ -358,7 +359,7 @@ TEST_F(TextScene, ArticleTextIsJustifiedWithBlankLinesAndColouredLinks) {
     t->setY(10);
     page->addChild(t);
     frame();
-    backend.screenshot("build/screenshots/article-text.png");
+    backend.screenshot(test::screenshotPath("article-text.png"));
     auto& field = *t->textViewPortExt()->textField();
     TextLineMetrics l0 = field.getLineMetrics(0);
     int lineRows = int(l0.ascent + l0.descent);
@@ -415,7 +416,7 @@ TEST_F(TextScene, JapaneseAndArabicInATextBoxAreDrawnWithGlyphsArabicFromTheRigh
         return t;
     };
     auto t = box(japanese + "<br/>" + arabic);
-    backend.screenshot("build/screenshots/text-japanese-arabic.png");
+    backend.screenshot(test::screenshotPath("text-japanese-arabic.png"));
     auto& field = *t->textViewPortExt()->textField();
     ASSERT_GE(field.numLines(), 4);
     std::vector<uint32_t> drawn;

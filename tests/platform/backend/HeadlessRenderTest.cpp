@@ -14,9 +14,12 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/display/TouchEvent.h"
+#include "platform/display/Tween.h"
+#include "platform/native/NativeSprite.h"
 #include "platform/native/TextInput.h"
 #include "platform/ui/Theme.h"
 #include "support/PixelCheck.h"
+#include "support/Screenshots.h"
 #include "support/VirtualLoop.h"
 
 namespace tarsel {
@@ -172,6 +175,109 @@ TEST(HeadlessRender, ColourMatrixAndDropShadow) {
     ASSERT_EQ(hb.stage()->renderList().shadows.size(), 1u);
 }
 
+// A shadow is made once and then only moved; it is made again when what casts it changes its size or
+// pixels, or the filter its settings.
+TEST(HeadlessRender, DropShadowIsMadeOnceAndAgainOnlyWhenItsCasterOrFilterChanges) {
+    HeadlessBackend hb(200, 200, HeadlessDrawing::SOFTWARE, 0xFFFFFF);
+    auto texture = Texture::fromColor(20, 20, 0x0000FF);
+    auto caster = std::make_shared<Image>(texture);
+    auto filter = std::make_shared<DropShadowFilter>(8, 0.785, 0x000000, 1, 0.5, 1);
+    caster->setFilter(filter);
+    hb.stage()->addChild(caster);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        int made;  // shadows made so far
+    };
+    const std::vector<uint8_t> white(20 * 20 * 4, 255);
+    std::vector<Step> steps{
+        {"first frame", [] {}, 1},
+        {"moved", [&] { caster->setX(50); }, 1},
+        {"moved by a fraction", [&] { caster->setY(33.37); }, 1},
+        {"moved far", [&] { caster->setX(161.9), caster->setY(150.2); }, 1},
+        {"faded", [&] { caster->setAlpha(0.5); }, 2},
+        {"resized", [&] { caster->setWidth(30); }, 3},
+        {"moved after the resize", [&] { caster->setX(10), caster->setY(10); }, 3},
+        {"its pixels changed", [&] { texture->root()->uploadPixels(20, 20, white); }, 4},
+        {"the filter changed", [&] { filter->setColor(0x202020); }, 5},
+        {"nothing", [] {}, 5},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        hb.renderFrame();
+        EXPECT_EQ(hb.renderer()->shadowsRendered(), step.made) << step.what;
+    }
+    // The moved shadow is drawn where the caster now is, offset down and right of it; none is left where
+    // it was.
+    // (The caster is half faded, so is its shadow.)
+    EXPECT_LT(hb.pixel(10 + 30 + 3, 10 + 20 + 3) & 0xFF, 0xC0u);
+    EXPECT_TRUE(near(hb.pixel(161 + 30 + 3, 150 + 20 + 3), 0xFFFFFF, 8));
+}
+
+// Frames of the loop that would look like the last one are not drawn, and the surface keeps that one;
+// any change that shows draws the next frame.
+TEST(HeadlessRender, LoopFramesDrawOnlyWhenThePictureChanges) {
+    test::VirtualLoop vl;
+    HeadlessBackend hb(100, 100, HeadlessDrawing::SOFTWARE, 0x000000);
+    hb.attach(vl.loop());
+    auto quad = std::make_shared<Quad>(20, 20, 0xFF0000);
+    auto texture = Texture::fromColor(10, 10, 0x00FF00);
+    auto image = std::make_shared<Image>(texture);
+    image->setX(50);
+    auto native = std::make_shared<NativeSprite>();
+    hb.stage()->addChild(quad);
+    hb.stage()->addChild(image);
+    hb.nativeStage()->addChild(native);
+    vl.advance(100);
+    ASSERT_EQ(hb.framesDrawn(), 1);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        int drawn;  // frames drawn by it
+    };
+    const std::vector<uint8_t> blue = [] {
+        std::vector<uint8_t> px(10 * 10 * 4, 0);
+        for (size_t i = 2; i < px.size(); i += 4)
+            px[i] = px[i + 1] = 255;
+        return px;
+    }();
+    std::vector<Step> steps{
+        {"nothing", [] {}, 0},
+        {"set to what it was", [&] { quad->setX(0), quad->setColor(0xFF0000); }, 0},
+        {"moved", [&] { quad->setX(5); }, 1},
+        {"recoloured", [&] { quad->setColor(0x0000FF); }, 1},
+        {"the same texture's pixels", [&] { texture->root()->uploadPixels(10, 10, blue); }, 1},
+        {"another texture alike", [&] { image->setTexture(Texture::fromColor(10, 10, 0x0000FF)); }, 1},
+        {"moved off the stage", [&] { image->setX(300); }, 1},
+        {"moved further off", [&] { image->setX(400); }, 0},
+        {"the native stage drew", [&] { native->graphics().fillRect(0, 90, 10, 10, 0xFFFFFF); }, 1},
+        {"the stage colour", [&] { hb.stage()->setColor(0x202020); }, 1},
+    };
+    for (const auto& step : steps) {
+        int before = hb.framesDrawn();
+        step.change();
+        vl.advance(500);
+        EXPECT_EQ(hb.framesDrawn() - before, step.drawn) << step.what;
+    }
+    // The surface shows the last frame drawn.
+    EXPECT_TRUE(near(hb.pixel(10, 10), 0x0000FF));
+    EXPECT_TRUE(near(hb.pixel(5, 95), 0xFFFFFF));
+    EXPECT_TRUE(near(hb.pixel(50, 50), 0x202020));
+    // A tween draws every frame it moves something.
+    int before = hb.framesDrawn(), run = hb.framesRun();
+    auto tween = std::make_shared<Tween>(quad, 0.5);
+    tween->animate("x", 60);
+    hb.stage()->juggler().add(tween);
+    vl.advance(1000);
+    EXPECT_GE(hb.framesDrawn() - before, 25);
+    EXPECT_GE(hb.framesRun() - run, 59);
+    // A device reset draws the next frame though nothing changed.
+    before = hb.framesDrawn();
+    hb.deviceReset();
+    vl.advance(100);
+    EXPECT_EQ(hb.framesDrawn() - before, 1);
+}
+
 TEST(HeadlessRender, DeviceResetUploadsAgainAndRunsRestoreHandlers) {
     HeadlessBackend hb(16, 16, HeadlessDrawing::SOFTWARE, 0x000000);
     auto tex = Texture::fromColor(16, 16, 0xFF0000);
@@ -210,7 +316,7 @@ TEST(HeadlessRender, ScreenshotIsWrittenAsPng) {
     hb.stage()->addChild(img);
     hb.stage()->addChild(std::make_shared<Quad>(10, 10, 0xFFCC00));
     hb.renderFrame();
-    auto path = std::filesystem::path(TARSEL_SOURCE_DIR) / "build/screenshots/headless-scene.png";
+    auto path = std::filesystem::path(test::screenshotPath("headless-scene.png"));
     std::filesystem::remove(path);
     ASSERT_TRUE(hb.screenshot(path.string()));
     std::ifstream in(path, std::ios::binary);
@@ -234,7 +340,9 @@ TEST(HeadlessRender, WithoutDrawingFramesStillRunAndInputReachesTheStage) {
     hb.input().tap(80, 80);  // off the quad
     EXPECT_EQ(touches, 5);
     vl.advance(1000);
-    EXPECT_GE(hb.framesDrawn(), 59);
+    EXPECT_GE(hb.framesRun(), 59);
+    // Nothing moved after the first: one frame drawn.
+    EXPECT_EQ(hb.framesDrawn(), 1);
     EXPECT_EQ(hb.pixel(1, 1), 0u);
     EXPECT_FALSE(hb.screenshot("/tmp/never.png"));
 }

@@ -134,10 +134,19 @@ TEST_F(SdlWindow, EventsBecomeBackKeyActivationQuitAndRoutedTouches) {
     vl.loop().runOnce();
     EXPECT_TRUE(vl.loop().quitRequested());
 
-    // Frames of the loop draw the window.
-    int before = backend.framesDrawn();
+    // Frames of the loop run; the window is drawn when something changed, or when it was uncovered.
+    int run = backend.framesRun();
     vl.advance(100);
-    EXPECT_GT(backend.framesDrawn(), before);
+    EXPECT_GT(backend.framesRun(), run);
+    int drawn = backend.framesDrawn();
+    vl.advance(100);
+    EXPECT_EQ(backend.framesDrawn(), drawn);
+    quad->setColor(0x00FF00);
+    vl.advance(100);
+    EXPECT_EQ(backend.framesDrawn(), drawn + 1);
+    push(windowEvent(SDL_WINDOWEVENT_EXPOSED));
+    vl.advance(100);
+    EXPECT_EQ(backend.framesDrawn(), drawn + 2);
 }
 
 TEST_F(SdlWindow, DeviceResetRunsRestoreHandlersOnTheNextFrame) {

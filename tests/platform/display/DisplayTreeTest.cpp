@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/display/FragmentFilter.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
@@ -291,6 +293,213 @@ TEST(RenderListFlatten, CarriesAlphaBlendModeTextureCoordinatesAndSkipsHiddenObj
     EXPECT_FLOAT_EQ(i.vertices[0].u, 0.5f);   // the region starts half way across
     EXPECT_FLOAT_EQ(i.vertices[1].u, 0.75f);  // half of the region's width
     EXPECT_FLOAT_EQ(i.vertices[3].u, 1.0f);
+}
+
+// Only what can show is drawn: objects wholly outside the stage or a clip, with everything inside them,
+// are left out of the list, as are quads that blend nothing; an object that reaches in by a pixel is
+// drawn, and so is one just outside whose drop shadow falls in.
+TEST(RenderListFlatten, LeavesOutWhatLiesWhollyOutsideTheStageOrItsClip) {
+    struct Case {
+        const char* what;
+        std::function<void(Stage&)> build;
+        Strings drawn;  // by colour name, in order
+    };
+    auto quad = [](const char* name, double x, double y, double w = 10, double h = 10) {
+        auto q = std::make_shared<Quad>(w, h, 0x112233);
+        q->setName(name);
+        q->setX(x);
+        q->setY(y);
+        return q;
+    };
+    std::vector<Case> cases{
+        {"left, above, right, below the stage",
+         [&](Stage& s) {
+             for (auto& q : {quad("left", -10, 50), quad("above", 50, -10.5), quad("right", 100, 50),
+                             quad("below", 50, 100)})
+                 s.addChild(q);
+         },
+         {}},
+        {"a pixel in at each edge",
+         [&](Stage& s) {
+             for (auto& q : {quad("l", -9, 50), quad("t", 50, -9), quad("r", 99, 50), quad("b", 50, 99)})
+                 s.addChild(q);
+         },
+         {"l", "t", "r", "b"}},
+        {"a container off the stage takes its children with it",
+         [&](Stage& s) {
+             auto group = std::make_shared<Sprite>();
+             group->setY(500);
+             group->addChild(quad("inner", 0, 0));
+             group->addChild(quad("back", 0, -460));  // 40 px down the stage: drawn
+             s.addChild(group);
+         },
+         {"back"}},
+        {"rotated and scaled into view",
+         [&](Stage& s) {
+             auto q = quad("turned", 105, 50, 20, 4);
+             q->setRotation(3.141592653589793 / 2);  // now spans x 101..105: still outside
+             s.addChild(q);
+             auto big = quad("scaled", -100, 0);
+             big->setScaleX(11);  // -100..10
+             s.addChild(big);
+         },
+         {"scaled"}},
+        {"outside a clip, inside the stage",
+         [&](Stage& s) {
+             auto clipped = std::make_shared<Sprite>();
+             clipped->setClipRect(Rectangle{0, 0, 50, 50});
+             clipped->addChild(quad("inside", 40, 40));
+             clipped->addChild(quad("beside", 60, 10));
+             auto nested = std::make_shared<Sprite>();
+             nested->setClipRect(Rectangle{45, 0, 100, 100});  // meets the outer clip at 45..50
+             nested->addChild(quad("outerOnly", 30, 0));
+             nested->addChild(quad("both", 42, 0));
+             clipped->addChild(nested);
+             s.addChild(clipped);
+         },
+         {"inside", "both"}},
+        {"nothing to blend: faded to less than a level, or clear, unless copied",
+         [&](Stage& s) {
+             auto faded = quad("faded", 10, 10);
+             faded->setAlpha(0.001);
+             auto clear = quad("clear", 20, 10);
+             auto copied = quad("copied", 30, 10);
+             for (int v = 0; v < 4; ++v)
+                 clear->setVertexAlpha(v, 0), copied->setVertexAlpha(v, 0);
+             copied->setBlendMode(BlendMode::NONE);
+             auto halfClear = quad("halfClear", 40, 10);
+             halfClear->setVertexAlpha(0, 0);
+             for (auto& q : {faded, clear, copied, halfClear})
+                 s.addChild(q);
+         },
+         {"copied", "halfClear"}},
+        {"a shadow reaching in from outside",
+         [&](Stage& s) {
+             auto caster = quad("caster", 50, -14);  // its shadow, 8 px down and blurred, shows
+             caster->setFilter(std::make_shared<DropShadowFilter>(8, 3.141592653589793 / 2, 0, 1, 1, 1));
+             s.addChild(caster);
+             auto far = quad("far", 50, -100);
+             far->setFilter(std::make_shared<DropShadowFilter>(8, 3.141592653589793 / 2, 0, 1, 1, 1));
+             s.addChild(far);
+         },
+         {"caster"}},
+    };
+    for (const auto& c : cases) {
+        auto stage = std::make_shared<Stage>(100, 100);
+        c.build(*stage);
+        const RenderList& rl = stage->flatten();
+        // The quads are told apart by their top-left corners.
+        Strings drawn;
+        std::function<void(DisplayObject&)> find = [&](DisplayObject& o) {
+            if (auto* q = dynamic_cast<Quad*>(&o)) {
+                Point p = q->localToGlobal({q->vertexPosition(0).x, q->vertexPosition(0).y});
+                for (const auto& cmd : rl.commands) {
+                    if (std::fabs(cmd.vertices[0].x - p.x) < 1e-3 &&
+                        std::fabs(cmd.vertices[0].y - p.y) < 1e-3)
+                        drawn.push_back(q->name());
+                }
+            }
+            if (auto* container = o.asContainer())
+                for (const auto& child : container->children())
+                    find(*child);
+        };
+        find(*stage);
+        EXPECT_EQ(drawn, c.drawn) << c.what;
+        EXPECT_EQ(rl.size(), c.drawn.size()) << c.what;
+        EXPECT_EQ(rl.shadows.size(), std::string(c.what).find("shadow") != std::string::npos ? 1u : 0u)
+            << c.what;
+    }
+}
+
+// The stage flattens again only after something that draws changed; every kind of change counts, but
+// not a setter given the value it had, nor a change to what cannot show (hidden, faded out, off stage).
+TEST(RenderListFlatten, FlattensAgainOnlyAfterAChangeThatCanShow) {
+    struct Counted : Quad {
+        Counted() : Quad(10, 10) {}
+        int renders = 0;
+        void renderSelf(RenderList& list, const RenderState& state) override {
+            ++renders;
+            Quad::renderSelf(list, state);
+        }
+    };
+    auto stage = std::make_shared<Stage>(100, 100);
+    auto counted = std::make_shared<Counted>();
+    auto group = std::make_shared<Sprite>();
+    auto quad = std::make_shared<Quad>(10, 10);
+    auto texture = Texture::fromColor(4, 4, 0xFFFFFF);
+    auto image = std::make_shared<Image>(texture);
+    auto loose = std::make_shared<Quad>(5, 5);
+    group->addChild(quad);
+    group->addChild(image);
+    stage->addChild(group);
+    stage->addChild(counted);
+    stage->flatten();
+    ASSERT_EQ(counted->renders, 1);
+    stage->flatten();
+    EXPECT_EQ(counted->renders, 1) << "nothing changed";
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool flattens;
+    };
+    auto shadow = std::make_shared<DropShadowFilter>();
+    std::vector<Case> cases{
+        {"x as it was", [&] { quad->setX(0); }, false},
+        {"colour as it was", [&] { quad->setColor(0xFFFFFF); }, false},
+        {"x", [&] { quad->setX(3); }, true},
+        {"y", [&] { group->setY(4); }, true},
+        {"pivot", [&] { quad->setPivotX(1); }, true},
+        {"scale", [&] { image->setScale(2); }, true},
+        {"rotation", [&] { image->setRotation(0.5); }, true},
+        {"alpha", [&] { group->setAlpha(0.5); }, true},
+        {"blend mode", [&] { quad->setBlendMode(BlendMode::ADD); }, true},
+        {"a filter", [&] { image->setFilter(shadow); }, true},
+        {"the filter's settings", [&] { shadow->setDistance(9); }, true},
+        {"clip",
+         [&] {
+             group->setClipRect(Rectangle{0, 0, 50, 50});
+         },
+         true},
+        {"clip as it was",
+         [&] {
+             group->setClipRect(Rectangle{0, 0, 50, 50});
+         },
+         false},
+        {"child added", [&] { group->addChild(loose); }, true},
+        {"child order", [&] { group->setChildIndex(loose.get(), 0); }, true},
+        {"children swapped", [&] { group->swapChildren(quad.get(), image.get()); }, true},
+        {"child removed", [&] { loose->removeFromParent(); }, true},
+        {"quad colour", [&] { quad->setColor(0x123456); }, true},
+        {"vertex colour", [&] { quad->setVertexColor(2, 0x654321); }, true},
+        {"vertex alpha", [&] { quad->setVertexAlpha(1, 0.5); }, true},
+        {"vertex position", [&] { quad->setVertexPosition(3, 12, 12); }, true},
+        {"texture", [&] { image->setTexture(Texture::fromColor(4, 4, 0x00FF00)); }, true},
+        {"texture coordinates", [&] { image->setTexCoords(0, 0.25, 0); }, true},
+        {"smoothing", [&] { image->setSmoothing(false); }, true},
+        {"scale-nine grid",
+         [&] {
+             image->setScale9Grid(Rectangle{1, 1, 2, 2});
+         },
+         true},
+        {"pixels", [&] { image->texture()->root()->uploadPixels(4, 4, std::vector<uint8_t>(64, 9)); }, true},
+        {"texture disposed", [&] { image->texture()->dispose(); }, true},
+        {"visibility", [&] { quad->setVisible(false); }, true},
+        {"hidden: moved", [&] { quad->setX(30); }, false},
+        {"shown again", [&] { quad->setVisible(true); }, true},
+        {"faded out", [&] { group->setAlpha(0); }, true},
+        {"under a faded parent: turned", [&] { image->setRotation(1); }, false},
+        {"faded in", [&] { group->setAlpha(1); }, true},
+        {"off the stage: moved", [&] { loose->setX(40); }, false},
+        {"put on the stage", [&] { stage->addChild(loose); }, true},
+        {"stage colour", [&] { stage->setColor(0x333333); }, true},
+        {"stage size", [&] { stage->setStageSize(200, 100); }, true},
+    };
+    for (const auto& c : cases) {
+        int before = counted->renders;
+        c.change();
+        stage->flatten();
+        EXPECT_EQ(counted->renders - before, c.flattens ? 1 : 0) << c.what;
+    }
 }
 
 }  // namespace

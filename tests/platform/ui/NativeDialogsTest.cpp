@@ -78,13 +78,13 @@ TEST(WebView, RecordsItsCallsAndReportsLoadedOnTheNextIteration) {
     };
     auto view = std::make_shared<WebView>();
     test::EventRecorder events;
-    events.listen(view, {Event::COMPLETE});
+    events.listen(view, {WebView::LOCATION_CHANGE, Event::COMPLETE});
     view->setStage(s.backend.nativeStage());
     view->setViewPort({10, 20, 300, 200});
     view->loadURL("https://www.youtube.com/embed/abc");
     EXPECT_EQ(events.count(Event::COMPLETE), 0);
     s.vl.runUntilIdle();
-    EXPECT_EQ(events.count(Event::COMPLETE), 1);
+    EXPECT_EQ(events.types(), (std::vector<std::string>{WebView::LOCATION_CHANGE, Event::COMPLETE}));
     EXPECT_EQ(view->calls(), (std::vector<std::string>{"stage", "viewPort 10,20,300,200",
                                                        "load https://www.youtube.com/embed/abc"}));
     EXPECT_EQ(opened, std::vector<std::string>{"https://www.youtube.com/embed/abc"});

@@ -9,13 +9,15 @@
 #include "platform/ui/ScreenNavigator.h"
 #include "platform/ui/SlideStackTransition.h"
 #include "platform/ui/Theme.h"
+#include "support/Screenshots.h"
 #include "support/VirtualLoop.h"
 
 namespace tarsel {
 namespace {
 
 // A themed panel screen (header, label, text input, button) drawn by the software renderer; the PNG goes
-// to build/screenshots for people to look at, the test checks the pixels that tell each part is there.
+// to the build's screenshots folder for people to look at, the test checks the pixels that tell each part
+// is there.
 TEST(PanelScreenshot, HeaderButtonLabelAndTextInputAreDrawn) {
     test::VirtualLoop vl;
     HeadlessBackend backend(400, 300);
@@ -82,7 +84,7 @@ TEST(PanelScreenshot, HeaderButtonLabelAndTextInputAreDrawn) {
     vl.advance(50);
     backend.renderFrame();
 
-    std::string path = std::string(TARSEL_SOURCE_DIR) + "/build/screenshots/ui-panel-screen.png";
+    std::string path = test::screenshotPath("ui-panel-screen.png");
     EXPECT_TRUE(backend.screenshot(path));
 
     // Header across the top, its title in white on it.

@@ -52,12 +52,14 @@ TEST(Scroller, MeasuresTheRangeAndMovesTheContent) {
     EXPECT_EQ(s.scroller->verticalPageCount(), 10);
     s.scroller->setVerticalScrollPosition(250);
     EXPECT_EQ(s.scroller->content()->y(), -250);
-    // What the stage draws follows: the third row's top sits at -50 and the clip holds the view.
+    // What the stage draws follows: only the third and fourth rows show, the third's top at -50, and the
+    // clip holds the view.
     const RenderList& list = s.stage->flatten();
-    ASSERT_GE(list.size(), 3u);
-    EXPECT_FLOAT_EQ(list.commands[2].vertices[0].y, -50);
-    EXPECT_TRUE(list.commands[2].hasClip);
-    EXPECT_EQ(list.commands[2].clip, (Rectangle{0, 0, 200, 100}));
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_FLOAT_EQ(list.commands[0].vertices[0].y, -50);
+    EXPECT_FLOAT_EQ(list.commands[1].vertices[0].y, 50);
+    EXPECT_TRUE(list.commands[0].hasClip);
+    EXPECT_EQ(list.commands[0].clip, (Rectangle{0, 0, 200, 100}));
 }
 
 TEST(Scroller, DragAndReleaseSnapsToTheNearestPage) {

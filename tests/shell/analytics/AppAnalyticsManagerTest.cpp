@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "base/utils/platform/StageReference.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/display/Stage.h"
 #include "shell/analytics/AppAnalyticsHelper.h"
 #include "support/TestHttpServer.h"
 #include "support/TraceCapture.h"
@@ -25,8 +28,12 @@ class AppAnalyticsManagerTest : public ::testing::Test {
         args.appUserGuid = "user-1";
         args.appVersion = "1.2.3";
         args.serverURL = server.url("/");
+        StageReference::setGpuStage(gpu);
+        DeviceInfo::setScreen(1920, 1080, 96);
     }
     ~AppAnalyticsManagerTest() override {
+        StageReference::reset();
+        DeviceInfo::setScreen(DeviceInfo::DEFAULT_WIDTH, DeviceInfo::DEFAULT_HEIGHT, DeviceInfo::DEFAULT_DPI);
         manager.reset();
         manager.setTimeSource({});
         HttpClient::resetShared();
@@ -42,6 +49,7 @@ class AppAnalyticsManagerTest : public ::testing::Test {
     test::TraceCapture traces;
     AppAnalyticsManager& manager = AppAnalyticsManager::getInstance();
     AppAnalyticsSetupArgs args;
+    std::shared_ptr<Stage> gpu = std::make_shared<Stage>(600, 400);
 };
 
 TEST_F(AppAnalyticsManagerTest, TokenForm) {
@@ -80,7 +88,9 @@ TEST_F(AppAnalyticsManagerTest, FirstBatchIsTheLoginEventAfterOneSecond) {
     EXPECT_EQ(login["attributes"].size(), 10u);
     EXPECT_EQ(login["attributes"]["isNewUser"], true);
     EXPECT_EQ(login["attributes"]["appGuid"], "app");
-    EXPECT_TRUE(login["attributes"]["deviceWidth"].is_number_integer());
+    // The GPU stage's size, whatever the screen's.
+    EXPECT_EQ(login["attributes"]["deviceWidth"], 600);
+    EXPECT_EQ(login["attributes"]["deviceHeight"], 400);
     EXPECT_TRUE(traces.contains("Analytics Post Success!"));
     EXPECT_FALSE(manager.eventsPostBuffer());
 

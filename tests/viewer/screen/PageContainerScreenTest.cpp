@@ -10,13 +10,18 @@
 #include "assets/screens/ScreenManager.h"
 #include "assets/screens/ScreenNavigationLayer.h"
 #include "base/item/ItemXml.h"
+#include "base/ui/DialogManager.h"
+#include "base/ui/screens/PageEvent.h"
 #include "base/ui/screens/ScreenBase.h"
 #include "platform/core/Timer.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/ui/SlideStackTransition.h"
+#include "support/EventRecorder.h"
+#include "support/RecordingDialogs.h"
 #include "support/TraceCapture.h"
 #include "viewer/RecordingViewer.h"
+#include "viewer/model/PageModel.h"
 #include "viewer/navigation/PageNavigationLayer.h"
 #include "viewer/navigation/TopBar.h"
 #include "viewer/screen/PageContainerScreen.h"
@@ -33,15 +38,19 @@ class PageContainerScreenTest : public test::ViewerScene {
         registerTexture(LoadingSpinner::TEXTURE_NAME, 113, 113);
         nav->setTransition(std::make_shared<SlideStackTransition>(0.4));
         stage().addChild(nav);
+        DialogManager::getInstance().init(dialogs);
     }
-    ~PageContainerScreenTest() override { nav->dispose(); }
+    ~PageContainerScreenTest() override {
+        DialogManager::getInstance().cleanUp();
+        nav->dispose();
+    }
 
     std::shared_ptr<PageContainerScreen> makeScreen(std::shared_ptr<PageContainerModel> model) {
         auto screen = std::make_shared<PageContainerScreen>(viewer, std::move(model));
         // The container's layers are in the screen before the hub shows it.
         screen->addChild(layerStandIn);
         nav->addScreenExt("viewer", {screen, {{Event::COMPLETE, "list"}}, {}});
-        nav->addScreenExt("list", {list, {}, {}});
+        if (!nav->hasScreen("list")) nav->addScreenExt("list", {list, {}, {}});
         return screen;
     }
     void show(const std::string& id) {
@@ -54,6 +63,10 @@ class PageContainerScreenTest : public test::ViewerScene {
         model->setDataXML(ItemXml::parse(doc, "<M itemID=\"Mag\"><ARTICLE itemID=\"a0\"/></M>"));
         return model;
     }
+    // What a load that brought one article leaves in the model.
+    static void addArticle(PageContainerModel& model) {
+        model.addPage("1", std::make_shared<PageModel>(true));
+    }
     static double spinnerAlpha(const PageContainerScreen& screen) {
         return screen.spinner()->preloader()->alpha();
     }
@@ -65,6 +78,7 @@ class PageContainerScreenTest : public test::ViewerScene {
     std::shared_ptr<ScreenBase> list = std::make_shared<ScreenBase>();
     std::shared_ptr<Sprite> layerStandIn = std::make_shared<Sprite>();
     std::shared_ptr<test::RecordingViewer> viewer = std::make_shared<test::RecordingViewer>();
+    std::shared_ptr<test::RecordingDialogs> dialogs = std::make_shared<test::RecordingDialogs>();
 };
 
 TEST_F(PageContainerScreenTest, WhiteScreenWithTheSpinnerCentredAboveTheLayers) {
@@ -91,7 +105,9 @@ TEST_F(PageContainerScreenTest, AnEmptyIndexLoadsOnceAfterTheSlideInWithTheSpinn
     EXPECT_GT(spinnerAlpha(*screen), 0);
     EXPECT_TRUE(spinnerTurning(*screen));
 
+    addArticle(*screen->model());
     viewer->loadCompleted();
+    EXPECT_TRUE(dialogs->infos.empty());
     EXPECT_DOUBLE_EQ(spinnerAlpha(*screen), 1);
     vl.advance(5100);
     EXPECT_DOUBLE_EQ(spinnerAlpha(*screen), 0);
@@ -112,19 +128,57 @@ TEST_F(PageContainerScreenTest, AnIndexWithEntriesDoesNotLoadAndTheSpinnerCloses
     EXPECT_FALSE(spinnerTurning(*screen));
 }
 
-TEST_F(PageContainerScreenTest, AFailedLoadOnlyTracesAndLeavesTheSpinnerTurning) {
-    test::TraceCapture traces;
-    auto screen = makeScreen(std::make_shared<PageContainerModel>());
-    show("viewer");
-    ASSERT_TRUE(viewer->loadFailed);
-    viewer->loadFailed();
-    EXPECT_TRUE(traces.contains("PageContainerScreen - onLoadFailed."));
-    vl.advance(10000);
-    EXPECT_TRUE(spinnerTurning(*screen));
-    EXPECT_DOUBLE_EQ(spinnerAlpha(*screen), 1);
+TEST_F(PageContainerScreenTest, AMagazineThatCannotBeHadEndsTheSpinnerAndOKGoesBackToTheList) {
+    struct Case {
+        const char* what;
+        std::function<void(test::RecordingViewer&, PageContainerModel&)> answer;
+    };
+    const Case cases[] = {
+        {"the index failed", [](test::RecordingViewer& v, PageContainerModel&) { v.loadFailed(); }},
+        {"no article loaded",
+         [](test::RecordingViewer& v, PageContainerModel& m) {
+             pugi::xml_document doc;
+             m.setDataXML(ItemXml::parse(doc, "<M itemID=\"Mag\"><ARTICLE itemID=\"a0\"/></M>"));
+             v.loadCompleted();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TraceCapture traces;
+        dialogs->infos.clear();
+        layerStandIn = std::make_shared<Sprite>();
+        auto model = std::make_shared<PageContainerModel>();
+        auto screen = makeScreen(model);
+        show("viewer");
+        ASSERT_TRUE(viewer->loadFailed);
+        c.answer(*viewer, *model);
+        EXPECT_TRUE(traces.contains("PageContainerScreen - onLoadFailed."));
+        vl.advance(5100);
+        EXPECT_FALSE(spinnerTurning(*screen));
+        EXPECT_DOUBLE_EQ(spinnerAlpha(*screen), 0);
+        ASSERT_EQ(dialogs->infos.size(), 1u);
+        EXPECT_EQ(dialogs->infos[0].title, "Error");
+        EXPECT_EQ(dialogs->infos[0].body, "The magazine could not be loaded.");
+        EXPECT_EQ(nav->activeScreenID(), "viewer") << "the viewer stays until the dialog is answered";
+
+        // OK leaves as the top bar's back button does: "complete" for the navigator, then the page event.
+        test::EventRecorder events;
+        events.listen(stage().shared_from_this(), {PageEvent::SCREEN_BACK});
+        dialogs->ok();
+        EXPECT_EQ(events.types(), (Strings{PageEvent::SCREEN_BACK}));
+        vl.advance(500);
+        EXPECT_EQ(nav->activeScreenID(), "list");
+        // An OK that comes after the screen has left does nothing.
+        dialogs->ok();
+        vl.advance(500);
+        EXPECT_EQ(events.types(), (Strings{PageEvent::SCREEN_BACK}));
+        nav->removeScreen("viewer");
+        viewer->loadCompleted = {};
+        viewer->loadFailed = {};
+    }
 }
 
-TEST_F(PageContainerScreenTest, ALateAnswerAfterTheScreenIsGoneIsHarmless) {
+TEST_F(PageContainerScreenTest, ALateAnswerAfterTheScreenIsGoneShowsNothing) {
     auto screen = makeScreen(std::make_shared<PageContainerModel>());
     show("viewer");
     auto completed = viewer->loadCompleted;
@@ -132,10 +186,14 @@ TEST_F(PageContainerScreenTest, ALateAnswerAfterTheScreenIsGoneIsHarmless) {
     show("list");
     nav->removeScreen("viewer");
     screen->dispose();
+    std::weak_ptr<PageContainerScreen> gone = screen;
     screen.reset();
+    ASSERT_TRUE(gone.expired());
     completed();
     failed();
     vl.advance(100);
+    EXPECT_TRUE(dialogs->infos.empty());
+    EXPECT_EQ(nav->activeScreenID(), "list");
 }
 
 // The viewer as its container builds it: the screen holds its four layers, the overlay layer lies in the
@@ -166,6 +224,7 @@ TEST_F(PageContainerScreenTest, TheOverlayLayerIsSetUpWithTheScreenAndFadesInFro
 
     // Loaded: the top bar gets its back button, the spinner goes.
     overlay->onLoadCompleted();
+    addArticle(*model);
     viewer->loadCompleted();
     vl.advance(5100);
     EXPECT_DOUBLE_EQ(overlay->alpha(), 1);

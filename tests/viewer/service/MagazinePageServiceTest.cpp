@@ -203,10 +203,12 @@ TEST_F(MagazinePageServiceTest, APreloadedPictureIsNotFetchedAgainForItsView) {
     EXPECT_EQ(requestsOf(std::string(FOLDER) + "image/b_lod1.jpg"), 1u);
 }
 
-// The sample company's spring issue on the stand-in service: its index names an article that has no file.
-TEST(MagazinePageServiceSampleTest, TheSampleMagazineLoadsWithTheGapOfItsMissingArticle) {
+// The sample company's spring issue on the stand-in service, whose second article is made to fail for good.
+TEST(MagazinePageServiceSampleTest, TheSampleMagazineLoadsWithTheGapOfAFailingArticle) {
     test::VirtualLoop vl;
     test::ServiceFixture service;
+    service.service().faults().set(
+        std::string("/Files/") + test::ServiceFixture::COMPANY_ID + "/Mag1/assets/1/A2.json", {"404*"});
     TextureManager::purge();
     auto& assets = ContentAssetsManager::getInstance();
     assets.setIsMobile(false);
@@ -222,22 +224,24 @@ TEST(MagazinePageServiceSampleTest, TheSampleMagazineLoadsWithTheGapOfItsMissing
         vl.advance(40000);
     }
     EXPECT_EQ(completed, 1);
-    EXPECT_EQ(model->getItemIDs(), (Strings{"A1", "A2", "A3", "A4"}));
+    EXPECT_EQ(model->getItemIDs(), (Strings{"A1", "A2", "A4"}));
     Strings keys;
     for (auto it = model->getPageIterator(); it.hasNext();)
         keys.push_back(std::to_string(it.next()->pageId));
-    EXPECT_EQ(keys, (Strings{"1", "2", "4"}));
+    EXPECT_EQ(keys, (Strings{"1", "3"}));
     auto cover = model->getPage("1");
     ASSERT_NE(cover, nullptr);
     EXPECT_EQ(cover->numPageSections(), 2);
     EXPECT_EQ(cover->subTitle(), "Spring in the city");
-    EXPECT_EQ(model->getPage("2")->getRegion(0)->titles(), (Strings{"Feature", "The long read", "Part one"}));
-    for (const char* texture : {"photo1_lod1", "photo2_lod1"})
-        EXPECT_NE(TextureManager::getTextureObject(texture), nullptr) << texture;
+    EXPECT_EQ(model->getPage("2"), nullptr);
+    EXPECT_EQ(model->getPage("3")->itemId, "A4");
+    // The failed article's pictures are not asked for.
+    EXPECT_NE(TextureManager::getTextureObject("photo1_lod1"), nullptr);
+    EXPECT_EQ(TextureManager::getTextureObject("photo2_lod1"), nullptr);
 
     HttpClient::resetShared();
     TextureManager::purge();
-    for (const char* name : {"mag1", "A1", "A2", "A3", "A4"})
+    for (const char* name : {"mag1", "A1", "A2", "A4"})
         assets.removeXML(name);
     assets.setServerUrlUserFiles("");
 }

@@ -15,7 +15,8 @@ void DebugInfo::addText(const std::string& txt) {
     _lines.push_back(txt);
     while (_lines.size() > MAX_LINES)
         _lines.pop_front();
-    if (_built) _dirty = true;
+    // The control lays the text out once per frame, however many lines come in between.
+    if (_textView) _textView->setText(log());
 }
 
 const std::string& DebugInfo::viewText() const {
@@ -64,22 +65,9 @@ void DebugInfo::onSetup() {
     _textView->setTextFormat(TextFormat{"_sans", 13 * s, 0xFFFFFF});
     _textView->setText(metricsText());
     addChild(_textView);
-    _built = true;
-    _frameSub = addEventListener(Event::ENTER_FRAME, [this](Event&) { refreshText(); });
-}
-
-void DebugInfo::refreshText() {
-    if (!_dirty) return;
-    _dirty = false;
-    if (!_textView) return;
-    _textView->setText(log());
-    // The frame's listeners were collected before this one ran, so the control would otherwise lay the
-    // text out only on the next frame.
-    _textView->validate();
 }
 
 void DebugInfo::cleanUp() {
-    removeEventListener(_frameSub);
     _background.reset();
     _textView.reset();
     SpriteBase::cleanUp();

@@ -1,6 +1,6 @@
 // The in-program log and the overlay that shows it: a half-transparent dark square with a text that first
 // shows seven lines of screen metrics and, from the next logged line on, the log. The log keeps the most
-// recent MAX_LINES lines; while shown, the text is rebuilt at most once per frame.
+// recent MAX_LINES lines; while shown, every logged line replaces the text by the whole log.
 // Never log secrets here (passwords, request bodies, tokens): the overlay puts the log on screen.
 #pragma once
 
@@ -41,14 +41,10 @@ class DebugInfo : public SpriteBase {
 
   private:
     static std::string metricsText();
-    void refreshText();
 
     std::deque<std::string> _lines;
     std::shared_ptr<Image> _background;
     std::shared_ptr<ScrollText> _textView;
-    bool _built = false;
-    bool _dirty = false;
-    Subscription _frameSub;
 };
 
 }  // namespace tarsel

@@ -18,7 +18,7 @@ HeadlessBackend::HeadlessBackend(int width, int height, HeadlessDrawing drawing,
     _services->nativeStage = _native;
     _stage->setServices(_services);
     _native->setServices(_services);
-    _stage->setRenderHandler([this](const RenderList& list) { draw(list); });
+    _stage->setRenderHandler([this](const RenderList& list) { drawIfChanged(list); });
     if (drawing == HeadlessDrawing::NONE) return;
     _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
     if (_surface) _sdlRenderer = SDL_CreateSoftwareRenderer(_surface);
@@ -44,14 +44,22 @@ void HeadlessBackend::attach(Loop& loop) {
 }
 
 void HeadlessBackend::renderFrame() {
-    draw(_stage->flatten());
+    _drawn.forget();
+    drawIfChanged(_stage->flatten());
+}
+
+void HeadlessBackend::drawIfChanged(const RenderList& list) {
+    ++_framesRun;
+    _nativeList.clear();
+    // Without drawing, the native stage's text is never laid out into pictures.
+    if (_renderer) _native->render(_nativeList);
+    if (!_drawn.changed(list, &_nativeList)) return;
+    draw(list);
 }
 
 void HeadlessBackend::draw(const RenderList& list) {
     ++_frames;
     if (!_renderer) return;
-    _nativeList.clear();
-    _native->render(_nativeList);
     _renderer->draw(list, &_nativeList);
     SDL_RenderPresent(_sdlRenderer);
 }
@@ -71,6 +79,7 @@ bool HeadlessBackend::screenshot(const std::string& path) {
 }
 
 void HeadlessBackend::deviceReset() {
+    _drawn.forget();
     if (_renderer) _renderer->releaseTextures();
 }
 

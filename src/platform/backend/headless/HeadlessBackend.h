@@ -1,6 +1,7 @@
 // The display back end without a window, for tests and tools: a stage of the given size drawn by the
 // software renderer into an XRGB surface (pixel checks, PNG screenshots), or not drawn at all for fast
-// tests. Frames come from the loop the backend is attached to, or from renderFrame() by hand.
+// tests. Frames come from the loop the backend is attached to, or from renderFrame() by hand; a frame of
+// the loop that would look like the last one drawn is not drawn (the surface keeps it).
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "platform/backend/headless/HeadlessInput.h"
+#include "platform/display/DrawnFrame.h"
 #include "platform/display/Stage.h"
 #include "platform/native/NativeStage.h"
 
@@ -38,9 +40,11 @@ class HeadlessBackend {
     // Frames of the loop drive the stage (juggler, enter-frame, drawing).
     void attach(Loop& loop);
 
-    // Flattens and draws the stage now, without moving the juggler.
+    // Flattens and draws the stage now, without moving the juggler, changed or not.
     void renderFrame();
+    // Frames actually drawn; framesRun() also counts those the loop ran that showed nothing new.
     int framesDrawn() const { return _frames; }
+    int framesRun() const { return _framesRun; }
     bool drawing() const { return _renderer != nullptr; }
 
     // 0xRRGGBB at a pixel of the last frame drawn; 0 outside or when not drawing.
@@ -54,6 +58,7 @@ class HeadlessBackend {
 
   private:
     void draw(const RenderList& list);
+    void drawIfChanged(const RenderList& list);
 
     std::shared_ptr<Stage> _stage;
     std::shared_ptr<NativeStage> _native;
@@ -63,7 +68,9 @@ class HeadlessBackend {
     SDL_Surface* _surface = nullptr;
     SDL_Renderer* _sdlRenderer = nullptr;
     std::unique_ptr<SdlRenderer> _renderer;
+    DrawnFrame _drawn;
     int _frames = 0;
+    int _framesRun = 0;
 };
 
 }  // namespace tarsel

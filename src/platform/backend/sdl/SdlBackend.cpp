@@ -186,26 +186,35 @@ void SdlBackend::onFrame() {
     double dt = _lastFrame < 0 ? 0 : (now - _lastFrame) / 1000.0;
     _lastFrame = now;
     if (_stage->isStarted()) _stage->advanceTime(dt);
-    renderFrame();
+    drawIfChanged();
 }
 
 void SdlBackend::renderFrame() {
-    ++_frames;
+    _drawn.forget();
+    drawIfChanged();
+}
+
+void SdlBackend::drawIfChanged() {
+    ++_framesRun;
     if (!_renderer) return;
     _nativeList.clear();
     _native->render(_nativeList);
+    const RenderList* list = &_empty;
     if (_stage->isStarted()) {
-        _renderer->draw(_stage->flatten(), &_nativeList);
+        list = &_stage->flatten();
     } else {
         // The native stage's colour is the window's background wherever the display list does not draw.
         _empty.clear();
         _empty.clearColor = _native->color();
-        _renderer->draw(_empty, &_nativeList);
     }
+    if (!_drawn.changed(*list, &_nativeList)) return;
+    ++_frames;
+    _renderer->draw(*list, &_nativeList);
     SDL_RenderPresent(_sdlRenderer);
 }
 
 void SdlBackend::deviceReset() {
+    _drawn.forget();
     if (_renderer) _renderer->releaseTextures();
 }
 
@@ -245,6 +254,12 @@ void SdlBackend::handleEvent(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) _native->setActive(false);
             if (e.window.event == SDL_WINDOWEVENT_RESTORED) _native->setActive(true);
             if (e.window.event == SDL_WINDOWEVENT_CLOSE && _loop && !_loopLife.expired()) _loop->quit();
+            // What the window kept may be gone: the next frame draws whatever it shows.
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                _drawn.forget();
+            }
             break;
         case SDL_APP_WILLENTERBACKGROUND:
             _native->setActive(false);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/display/DrawnFrame.h"
 #include "platform/display/Stage.h"
 #include "platform/native/NativeStage.h"
 
@@ -71,9 +72,12 @@ class SdlBackend {
     void pumpEvents();
     void handleEvent(const SDL_Event& event);
     // Draws both stages (or the native stage over its colour while the display list is stopped) and
-    // presents.
+    // presents, changed or not. The loop's frames draw only when the picture changed; otherwise the
+    // window keeps the last one.
     void renderFrame();
+    // Frames actually drawn; framesRun() also counts those the loop ran that showed nothing new.
     int framesDrawn() const { return _frames; }
+    int framesRun() const { return _framesRun; }
 
     // As after a lost device: textures upload again (restore handlers where pixels were let go).
     void deviceReset();
@@ -81,6 +85,7 @@ class SdlBackend {
 
   private:
     void onFrame();
+    void drawIfChanged();
     int touchIdFor(int64_t finger, bool create);
     SecondTouchKey secondTouchKey() const;
 
@@ -99,7 +104,9 @@ class SdlBackend {
     Loop* _loop = nullptr;
     std::weak_ptr<void> _loopLife;
     double _lastFrame = -1;
+    DrawnFrame _drawn;
     int _frames = 0;
+    int _framesRun = 0;
     // SDL finger ids to touch ids; 0 and 1 are the mouse and its simulated second touch.
     std::map<int64_t, int> _fingers;
 };

@@ -51,10 +51,10 @@ TEST_F(DebugOverlay, ShowsTheMetricsFirstThenTheWholeLog) {
     frame();
     EXPECT_EQ(info->viewText(), metrics);  // nothing logged since
 
+    // Each logged line gives the text view the whole log at once.
     manager.addText("b");
+    EXPECT_EQ(info->viewText(), "a\nb\n");
     manager.addText("c");
-    EXPECT_EQ(info->viewText(), metrics);  // rebuilt with the next frame, once
-    frame();
     EXPECT_EQ(info->viewText(), "a\nb\nc\n");
     EXPECT_EQ(info->log(), "a\nb\nc\n");
 }
