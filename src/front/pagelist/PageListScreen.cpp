@@ -70,6 +70,18 @@ using RendererFactory = List::ItemRendererFactory;
 
 // ---- One maker per list kind: layout, scrolling and item renderers
 
+enum class Snap { FREE, TO_PAGES };
+
+// The scrolling and the renderers of a kind; no kind shows scroll bars.
+void setScrollingAndRenderers(List& list, ScrollPolicy horizontal, ScrollPolicy vertical, Snap snap,
+                              RendererFactory renderers) {
+    list.setHorizontalScrollPolicy(horizontal);
+    list.setVerticalScrollPolicy(vertical);
+    list.setSnapToPages(snap == Snap::TO_PAGES);
+    list.setScrollBarDisplayMode(ScrollBarDisplayMode::NONE);
+    list.setItemRendererFactory(std::move(renderers));
+}
+
 void makeRowsList(List& list, RendererFactory rows) {
     auto layout = std::make_shared<VerticalLayout>();
     layout->setHorizontalAlign(HorizontalAlign::LEFT);
@@ -79,11 +91,7 @@ void makeRowsList(List& list, RendererFactory rows) {
     auto anchors = std::make_shared<AnchorLayoutData>();
     anchors->top = anchors->right = anchors->bottom = anchors->left = 0;
     list.setLayoutData(anchors);
-    list.setHorizontalScrollPolicy(ScrollPolicy::OFF);
-    list.setVerticalScrollPolicy(ScrollPolicy::AUTO);
-    list.setSnapToPages(false);
-    list.setScrollBarDisplayMode(ScrollBarDisplayMode::NONE);
-    list.setItemRendererFactory(std::move(rows));
+    setScrollingAndRenderers(list, ScrollPolicy::OFF, ScrollPolicy::AUTO, Snap::FREE, std::move(rows));
 }
 
 void makeTilesList(List& list, RendererFactory tiles) {
@@ -104,11 +112,7 @@ void makeTilesList(List& list, RendererFactory tiles) {
     list.setLayout(layout);
     list.setHeight(TILES_HEIGHT_SHARE * StageReference::containerHeight() - TILES_HEIGHT_CUT * s);
     list.setY(0);
-    list.setHorizontalScrollPolicy(ScrollPolicy::OFF);
-    list.setVerticalScrollPolicy(ScrollPolicy::ON);
-    list.setSnapToPages(false);
-    list.setScrollBarDisplayMode(ScrollBarDisplayMode::NONE);
-    list.setItemRendererFactory(std::move(tiles));
+    setScrollingAndRenderers(list, ScrollPolicy::OFF, ScrollPolicy::ON, Snap::FREE, std::move(tiles));
 }
 
 void makePagedTilesList(List& list, RendererFactory tiles) {
@@ -120,11 +124,7 @@ void makePagedTilesList(List& list, RendererFactory tiles) {
     layout->setTileHorizontalAlign(HorizontalAlign::CENTER);
     layout->setTileVerticalAlign(VerticalAlign::MIDDLE);
     list.setLayout(layout);
-    list.setHorizontalScrollPolicy(ScrollPolicy::ON);
-    list.setVerticalScrollPolicy(ScrollPolicy::OFF);
-    list.setSnapToPages(true);
-    list.setScrollBarDisplayMode(ScrollBarDisplayMode::NONE);
-    list.setItemRendererFactory(std::move(tiles));
+    setScrollingAndRenderers(list, ScrollPolicy::ON, ScrollPolicy::OFF, Snap::TO_PAGES, std::move(tiles));
 }
 
 // The kit's layout and renderer, showing each entry's title.
