@@ -686,51 +686,81 @@ void AppThemeBase::setScrollerStyles(Control& scroller) {
 // ------------------------------------------------------------------------------------------------------
 
 void AppThemeBase::initializeOtherStyleProviders() {
+    initializeOtherButtonStyles();
+    initializeOtherContainerStyles();
+    initializeOtherItemRendererStyles();
+    initializeOtherTextStyles();
+    initializeUnmadeKindStyles();
+    initializeUnmadeGroupedListStyles();
+    initializeUnmadeMediaStyles();
+}
+
+std::function<void(Control&)> AppThemeBase::bound(ThemeStyler fn) {
+    return [this, fn](Control& c) { (this->*fn)(c); };
+}
+
+void AppThemeBase::setButtonStyle(const char* name, ThemeStyler fn) {
+    setNamedStyle<Button>(name, [this, fn](Button& b) { (this->*fn)(b); });
+}
+
+// Buttons and toggle buttons.
+void AppThemeBase::initializeOtherButtonStyles() {
     namespace K = ControlKind;
     namespace N = StyleName;
-    using Fn = void (AppThemeBase::*)(Control&);
-    auto bind = [this](Fn fn) { return [this, fn](Control& c) { (this->*fn)(c); }; };
-    auto button = [&](const char* name, Fn fn) {
-        setNamedStyle<Button>(name, [this, fn](Button& b) { (this->*fn)(b); });
+    // The named styles both kinds share.
+    auto both = [this](const char* name, ThemeStyler fn) {
+        setButtonStyle(name, fn);
+        setNamedStyleFor(K::TOGGLE_BUTTON, name, bound(fn));
     };
-    auto both = [&](const char* name, Fn fn) {
-        button(name, fn);
-        setNamedStyleFor(K::TOGGLE_BUTTON, name, bind(fn));
-    };
-
-    // Buttons and toggle buttons
-    setDefaultStyleFor(K::TOGGLE_BUTTON, bind(&AppThemeBase::setButtonStyles));
-    button(N::CALL_TO_ACTION_BUTTON, &AppThemeBase::setCallToActionButtonStyles);
-    button(N::DANGER_BUTTON, &AppThemeBase::setDangerButtonStyles);
+    setDefaultStyleFor(K::TOGGLE_BUTTON, bound(&AppThemeBase::setButtonStyles));
+    setButtonStyle(N::CALL_TO_ACTION_BUTTON, &AppThemeBase::setCallToActionButtonStyles);
+    setButtonStyle(N::DANGER_BUTTON, &AppThemeBase::setDangerButtonStyles);
     both(N::QUIET_BUTTON, &AppThemeBase::setQuietButtonStyles);
-    button(N::BACK_BUTTON, &AppThemeBase::setBackButtonStyles);
-    button(N::FORWARD_BUTTON, &AppThemeBase::setForwardButtonStyles);
+    setButtonStyle(N::BACK_BUTTON, &AppThemeBase::setBackButtonStyles);
+    setButtonStyle(N::FORWARD_BUTTON, &AppThemeBase::setForwardButtonStyles);
     both(N::BUTTON_GROUP_BUTTON, &AppThemeBase::setButtonGroupButtonStyles);
-    button(N::ALERT_BUTTON_GROUP_BUTTON, &AppThemeBase::setAlertButtonGroupButtonStyles);
-    button(N::NUMERIC_STEPPER_DECREMENT_BUTTON, &AppThemeBase::setNumericStepperButtonStyles);
-    button(N::NUMERIC_STEPPER_INCREMENT_BUTTON, &AppThemeBase::setNumericStepperButtonStyles);
+    setButtonStyle(N::ALERT_BUTTON_GROUP_BUTTON, &AppThemeBase::setAlertButtonGroupButtonStyles);
+    setButtonStyle(N::NUMERIC_STEPPER_DECREMENT_BUTTON, &AppThemeBase::setNumericStepperButtonStyles);
+    setButtonStyle(N::NUMERIC_STEPPER_INCREMENT_BUTTON, &AppThemeBase::setNumericStepperButtonStyles);
     both(N::PICKER_LIST_BUTTON, &AppThemeBase::setPickerListButtonStyles);
     both(N::SLIDER_THUMB, &AppThemeBase::setSimpleButtonStyles);
     both(N::TOGGLE_SWITCH_THUMB, &AppThemeBase::setSimpleButtonStyles);
-    button(N::HORIZONTAL_SLIDER_MINIMUM_TRACK, &AppThemeBase::setHorizontalSliderMinimumTrackStyles);
-    button(N::HORIZONTAL_SLIDER_MAXIMUM_TRACK, &AppThemeBase::setHorizontalSliderMaximumTrackStyles);
-    button(N::VERTICAL_SLIDER_MINIMUM_TRACK, &AppThemeBase::setVerticalSliderMinimumTrackStyles);
-    button(N::VERTICAL_SLIDER_MAXIMUM_TRACK, &AppThemeBase::setVerticalSliderMaximumTrackStyles);
-    button(N::TOGGLE_SWITCH_TRACK, &AppThemeBase::setToggleSwitchTrackStyles);
-    button(N::SEEK_SLIDER_THUMB, &AppThemeBase::setSeekSliderThumbStyles);
-    button(N::SEEK_SLIDER_MINIMUM_TRACK, &AppThemeBase::setSeekSliderMinimumTrackStyles);
-    button(N::SEEK_SLIDER_MAXIMUM_TRACK, &AppThemeBase::setSeekSliderMaximumTrackStyles);
-    button(N::VOLUME_SLIDER_THUMB, &AppThemeBase::setVolumeSliderThumbStyles);
-    button(N::VOLUME_SLIDER_MINIMUM_TRACK, &AppThemeBase::setVolumeSliderMinimumTrackStyles);
-    button(N::VOLUME_SLIDER_MAXIMUM_TRACK, &AppThemeBase::setVolumeSliderMaximumTrackStyles);
-    setNamedStyleFor(K::TOGGLE_BUTTON, N::TAB, bind(&AppThemeBase::setTabStyles));
+    setButtonStyle(N::HORIZONTAL_SLIDER_MINIMUM_TRACK, &AppThemeBase::setHorizontalSliderMinimumTrackStyles);
+    setButtonStyle(N::HORIZONTAL_SLIDER_MAXIMUM_TRACK, &AppThemeBase::setHorizontalSliderMaximumTrackStyles);
+    setButtonStyle(N::VERTICAL_SLIDER_MINIMUM_TRACK, &AppThemeBase::setVerticalSliderMinimumTrackStyles);
+    setButtonStyle(N::VERTICAL_SLIDER_MAXIMUM_TRACK, &AppThemeBase::setVerticalSliderMaximumTrackStyles);
+    setButtonStyle(N::TOGGLE_SWITCH_TRACK, &AppThemeBase::setToggleSwitchTrackStyles);
+    setButtonStyle(N::SEEK_SLIDER_THUMB, &AppThemeBase::setSeekSliderThumbStyles);
+    setButtonStyle(N::SEEK_SLIDER_MINIMUM_TRACK, &AppThemeBase::setSeekSliderMinimumTrackStyles);
+    setButtonStyle(N::SEEK_SLIDER_MAXIMUM_TRACK, &AppThemeBase::setSeekSliderMaximumTrackStyles);
+    setButtonStyle(N::VOLUME_SLIDER_THUMB, &AppThemeBase::setVolumeSliderThumbStyles);
+    setButtonStyle(N::VOLUME_SLIDER_MINIMUM_TRACK, &AppThemeBase::setVolumeSliderMinimumTrackStyles);
+    setButtonStyle(N::VOLUME_SLIDER_MAXIMUM_TRACK, &AppThemeBase::setVolumeSliderMaximumTrackStyles);
+    setNamedStyleFor(K::TOGGLE_BUTTON, N::TAB, bound(&AppThemeBase::setTabStyles));
+}
 
-    // Headers, lists, item renderers, labels, groups, inputs
+// Headers, lists, labels, groups and inputs.
+void AppThemeBase::initializeOtherContainerStyles() {
+    namespace N = StyleName;
     for (const char* name : {N::ALERT_HEADER, N::PANEL_HEADER})
         setNamedStyle<Header>(name, [this](Header& h) { setPopUpHeaderStyles(h); });
     setNamedStyle<List>(N::PICKER_LIST_POP_UP_LIST, [this](List& l) { setPickerListPopUpListStyles(l); });
-    auto renderer = [&](const char* kind, const char* name, Fn fn) {
-        if (kind == K::GROUPED_LIST_ITEM_RENDERER) return setNamedStyleFor(kind, name, bind(fn));
+    setNamedStyle<Label>(N::HEADING_LABEL, [this](Label& l) { setHeadingLabelStyles(l); });
+    setNamedStyle<Label>(N::DETAIL_LABEL, [this](Label& l) { setDetailLabelStyles(l); });
+    setNamedStyle<LayoutGroup>(N::TOOLBAR, [this](LayoutGroup& g) { setToolbarLayoutGroupStyles(g); });
+    setNamedStyle<ScrollContainer>(N::TOOLBAR,
+                                   [this](ScrollContainer& c) { setToolbarScrollContainerStyles(c); });
+    setNamedStyle<TextInput>(N::SEARCH_TEXT_INPUT, [this](TextInput& i) { setSearchTextInputStyles(i); });
+    setNamedStyle<TextInput>(N::NUMERIC_STEPPER_TEXT_INPUT,
+                             [this](TextInput& i) { setNumericStepperTextInputStyles(i); });
+}
+
+// List and grouped-list item renderers.
+void AppThemeBase::initializeOtherItemRendererStyles() {
+    namespace K = ControlKind;
+    namespace N = StyleName;
+    auto renderer = [this](const char* kind, const char* name, ThemeStyler fn) {
+        if (kind == K::GROUPED_LIST_ITEM_RENDERER) return setNamedStyleFor(kind, name, bound(fn));
         setNamedStyle<DefaultListItemRenderer>(name,
                                                [this, fn](DefaultListItemRenderer& r) { (this->*fn)(r); });
     };
@@ -743,7 +773,7 @@ void AppThemeBase::initializeOtherStyleProviders() {
     renderer(list, N::DATE_TIME_SPINNER_LIST_ITEM_RENDERER,
              &AppThemeBase::setDateTimeSpinnerListItemRendererStyles);
     const char* grouped = K::GROUPED_LIST_ITEM_RENDERER;
-    setDefaultStyleFor(grouped, bind(&AppThemeBase::setItemRendererStyles));
+    setDefaultStyleFor(grouped, bound(&AppThemeBase::setItemRendererStyles));
     renderer(grouped, N::INSET_GROUPED_LIST_ITEM_RENDERER,
              &AppThemeBase::setInsetGroupedListMiddleItemRendererStyles);
     renderer(grouped, N::INSET_GROUPED_LIST_FIRST_ITEM_RENDERER,
@@ -752,15 +782,11 @@ void AppThemeBase::initializeOtherStyleProviders() {
              &AppThemeBase::setInsetGroupedListLastItemRendererStyles);
     renderer(grouped, N::INSET_GROUPED_LIST_SINGLE_ITEM_RENDERER,
              &AppThemeBase::setInsetGroupedListSingleItemRendererStyles);
-    setNamedStyle<Label>(N::HEADING_LABEL, [this](Label& l) { setHeadingLabelStyles(l); });
-    setNamedStyle<Label>(N::DETAIL_LABEL, [this](Label& l) { setDetailLabelStyles(l); });
-    setNamedStyle<LayoutGroup>(N::TOOLBAR, [this](LayoutGroup& g) { setToolbarLayoutGroupStyles(g); });
-    setNamedStyle<ScrollContainer>(N::TOOLBAR,
-                                   [this](ScrollContainer& c) { setToolbarScrollContainerStyles(c); });
-    setNamedStyle<TextInput>(N::SEARCH_TEXT_INPUT, [this](TextInput& i) { setSearchTextInputStyles(i); });
-    setNamedStyle<TextInput>(N::NUMERIC_STEPPER_TEXT_INPUT,
-                             [this](TextInput& i) { setNumericStepperTextInputStyles(i); });
+}
 
+void AppThemeBase::initializeOtherTextStyles() {
+    namespace K = ControlKind;
+    namespace N = StyleName;
     // Text of the parts: format, disabled format (or none), and the selected and down formats where given.
     struct TextStyle {
         const char* name;
@@ -811,51 +837,67 @@ void AppThemeBase::initializeOtherStyleProviders() {
         });
     }
     setNamedStyleFor(K::TEXT_BLOCK_TEXT_EDITOR, N::NUMERIC_STEPPER_TEXT_EDITOR,
-                     bind(&AppThemeBase::setNumericStepperTextEditorStyles));
+                     bound(&AppThemeBase::setNumericStepperTextEditorStyles));
     setNamedStyleFor(K::TEXT_FIELD_TEXT_EDITOR_VIEW_PORT, N::TEXT_AREA_TEXT_EDITOR,
-                     bind(&AppThemeBase::setTextAreaTextEditorStyles));
+                     bound(&AppThemeBase::setTextAreaTextEditorStyles));
+}
 
-    // Kinds the kit does not make yet
-    setDefaultStyleFor(K::ALERT, bind(&AppThemeBase::setAlertStyles));
-    setDefaultStyleFor(K::BUTTON_GROUP, bind(&AppThemeBase::setButtonGroupStyles));
-    setNamedStyleFor(K::BUTTON_GROUP, N::ALERT_BUTTON_GROUP, bind(&AppThemeBase::setAlertButtonGroupStyles));
-    setDefaultStyleFor(K::CALLOUT, bind(&AppThemeBase::setCalloutStyles));
-    setDefaultStyleFor(K::TEXT_CALLOUT, bind(&AppThemeBase::setTextCalloutStyles));
+// Kinds the kit does not make yet: alerts, callouts, pickers, sliders and the rest.
+void AppThemeBase::initializeUnmadeKindStyles() {
+    namespace K = ControlKind;
+    namespace N = StyleName;
+    setDefaultStyleFor(K::ALERT, bound(&AppThemeBase::setAlertStyles));
+    setDefaultStyleFor(K::BUTTON_GROUP, bound(&AppThemeBase::setButtonGroupStyles));
+    setNamedStyleFor(K::BUTTON_GROUP, N::ALERT_BUTTON_GROUP, bound(&AppThemeBase::setAlertButtonGroupStyles));
+    setDefaultStyleFor(K::CALLOUT, bound(&AppThemeBase::setCalloutStyles));
+    setDefaultStyleFor(K::TEXT_CALLOUT, bound(&AppThemeBase::setTextCalloutStyles));
     setNamedStyleFor(K::TEXT_CALLOUT, N::TEXT_INPUT_ERROR_CALLOUT,
-                     bind(&AppThemeBase::setTextInputErrorCalloutStyles));
+                     bound(&AppThemeBase::setTextInputErrorCalloutStyles));
     setNamedStyleFor(K::TEXT_CALLOUT, N::TEXT_AREA_ERROR_CALLOUT,
-                     bind(&AppThemeBase::setTextAreaErrorCalloutStyles));
-    setDefaultStyleFor(K::CHECK, bind(&AppThemeBase::setCheckStyles));
-    setDefaultStyleFor(K::RADIO, bind(&AppThemeBase::setRadioStyles));
-    setDefaultStyleFor(K::DRAWERS, bind(&AppThemeBase::setDrawersStyles));
-    setDefaultStyleFor(K::GROUPED_LIST, bind(&AppThemeBase::setGroupedListStyles));
-    setNamedStyleFor(K::GROUPED_LIST, N::INSET_GROUPED_LIST, bind(&AppThemeBase::setInsetGroupedListStyles));
-    const char* headerOrFooter = K::GROUPED_LIST_HEADER_OR_FOOTER_RENDERER;
-    setDefaultStyleFor(headerOrFooter, bind(&AppThemeBase::setGroupedListHeaderRendererStyles));
-    setNamedStyleFor(headerOrFooter, N::GROUPED_LIST_FOOTER_RENDERER,
-                     bind(&AppThemeBase::setGroupedListFooterRendererStyles));
-    setNamedStyleFor(headerOrFooter, N::INSET_GROUPED_LIST_HEADER_RENDERER,
-                     bind(&AppThemeBase::setInsetGroupedListHeaderRendererStyles));
-    setNamedStyleFor(headerOrFooter, N::INSET_GROUPED_LIST_FOOTER_RENDERER,
-                     bind(&AppThemeBase::setInsetGroupedListFooterRendererStyles));
-    setDefaultStyleFor(K::NUMERIC_STEPPER, bind(&AppThemeBase::setNumericStepperStyles));
-    setDefaultStyleFor(K::PANEL, bind(&AppThemeBase::setPanelStyles));
-    setDefaultStyleFor(K::PICKER_LIST, bind(&AppThemeBase::setPickerListStyles));
-    setDefaultStyleFor(K::SCROLL_SCREEN, bind(&AppThemeBase::setScrollScreenStyles));
-    setDefaultStyleFor(K::SLIDER, bind(&AppThemeBase::setSliderStyles));
-    setDefaultStyleFor(K::SPINNER_LIST, bind(&AppThemeBase::setSpinnerListStyles));
+                     bound(&AppThemeBase::setTextAreaErrorCalloutStyles));
+    setDefaultStyleFor(K::CHECK, bound(&AppThemeBase::setCheckStyles));
+    setDefaultStyleFor(K::RADIO, bound(&AppThemeBase::setRadioStyles));
+    setDefaultStyleFor(K::DRAWERS, bound(&AppThemeBase::setDrawersStyles));
+    setDefaultStyleFor(K::NUMERIC_STEPPER, bound(&AppThemeBase::setNumericStepperStyles));
+    setDefaultStyleFor(K::PANEL, bound(&AppThemeBase::setPanelStyles));
+    setDefaultStyleFor(K::PICKER_LIST, bound(&AppThemeBase::setPickerListStyles));
+    setDefaultStyleFor(K::SCROLL_SCREEN, bound(&AppThemeBase::setScrollScreenStyles));
+    setDefaultStyleFor(K::SLIDER, bound(&AppThemeBase::setSliderStyles));
+    setDefaultStyleFor(K::SPINNER_LIST, bound(&AppThemeBase::setSpinnerListStyles));
     setNamedStyleFor(K::SPINNER_LIST, N::DATE_TIME_SPINNER_LIST,
-                     bind(&AppThemeBase::setDateTimeSpinnerListStyles));
-    setDefaultStyleFor(K::TAB_BAR, bind(&AppThemeBase::setTabBarStyles));
-    setDefaultStyleFor(K::TEXT_AREA, bind(&AppThemeBase::setTextAreaStyles));
-    setDefaultStyleFor(K::TOGGLE_SWITCH, bind(&AppThemeBase::setToggleSwitchStyles));
-    setDefaultStyleFor(K::PLAY_PAUSE_TOGGLE_BUTTON, bind(&AppThemeBase::setPlayPauseToggleButtonStyles));
+                     bound(&AppThemeBase::setDateTimeSpinnerListStyles));
+    setDefaultStyleFor(K::TAB_BAR, bound(&AppThemeBase::setTabBarStyles));
+    setDefaultStyleFor(K::TEXT_AREA, bound(&AppThemeBase::setTextAreaStyles));
+    setDefaultStyleFor(K::TOGGLE_SWITCH, bound(&AppThemeBase::setToggleSwitchStyles));
+}
+
+// Grouped lists the kit does not make yet, with their header and footer renderers.
+void AppThemeBase::initializeUnmadeGroupedListStyles() {
+    namespace K = ControlKind;
+    namespace N = StyleName;
+    setDefaultStyleFor(K::GROUPED_LIST, bound(&AppThemeBase::setGroupedListStyles));
+    setNamedStyleFor(K::GROUPED_LIST, N::INSET_GROUPED_LIST, bound(&AppThemeBase::setInsetGroupedListStyles));
+    const char* headerOrFooter = K::GROUPED_LIST_HEADER_OR_FOOTER_RENDERER;
+    setDefaultStyleFor(headerOrFooter, bound(&AppThemeBase::setGroupedListHeaderRendererStyles));
+    setNamedStyleFor(headerOrFooter, N::GROUPED_LIST_FOOTER_RENDERER,
+                     bound(&AppThemeBase::setGroupedListFooterRendererStyles));
+    setNamedStyleFor(headerOrFooter, N::INSET_GROUPED_LIST_HEADER_RENDERER,
+                     bound(&AppThemeBase::setInsetGroupedListHeaderRendererStyles));
+    setNamedStyleFor(headerOrFooter, N::INSET_GROUPED_LIST_FOOTER_RENDERER,
+                     bound(&AppThemeBase::setInsetGroupedListFooterRendererStyles));
+}
+
+// Media controls the kit does not make yet.
+void AppThemeBase::initializeUnmadeMediaStyles() {
+    namespace K = ControlKind;
+    namespace N = StyleName;
+    setDefaultStyleFor(K::PLAY_PAUSE_TOGGLE_BUTTON, bound(&AppThemeBase::setPlayPauseToggleButtonStyles));
     setNamedStyleFor(K::PLAY_PAUSE_TOGGLE_BUTTON, N::OVERLAY_PLAY_PAUSE_TOGGLE_BUTTON,
-                     bind(&AppThemeBase::setOverlayPlayPauseToggleButtonStyles));
-    setDefaultStyleFor(K::FULL_SCREEN_TOGGLE_BUTTON, bind(&AppThemeBase::setFullScreenToggleButtonStyles));
-    setDefaultStyleFor(K::MUTE_TOGGLE_BUTTON, bind(&AppThemeBase::setMuteToggleButtonStyles));
-    setDefaultStyleFor(K::SEEK_SLIDER, bind(&AppThemeBase::setSeekSliderStyles));
-    setDefaultStyleFor(K::VOLUME_SLIDER, bind(&AppThemeBase::setVolumeSliderStyles));
+                     bound(&AppThemeBase::setOverlayPlayPauseToggleButtonStyles));
+    setDefaultStyleFor(K::FULL_SCREEN_TOGGLE_BUTTON, bound(&AppThemeBase::setFullScreenToggleButtonStyles));
+    setDefaultStyleFor(K::MUTE_TOGGLE_BUTTON, bound(&AppThemeBase::setMuteToggleButtonStyles));
+    setDefaultStyleFor(K::SEEK_SLIDER, bound(&AppThemeBase::setSeekSliderStyles));
+    setDefaultStyleFor(K::VOLUME_SLIDER, bound(&AppThemeBase::setVolumeSliderStyles));
 }
 
 // ---- Named styles of the kit's kinds

@@ -340,6 +340,20 @@ class AppThemeBase : public Theme {
 
     std::shared_ptr<TextureAtlas> _atlas;
     std::map<std::string, std::shared_ptr<Texture>> _skins;
+
+  private:
+    // The parts of `initializeOtherStyleProviders`, one per family of kinds.
+    void initializeOtherButtonStyles();
+    void initializeOtherContainerStyles();
+    void initializeOtherItemRendererStyles();
+    void initializeOtherTextStyles();
+    void initializeUnmadeKindStyles();
+    void initializeUnmadeGroupedListStyles();
+    void initializeUnmadeMediaStyles();
+    using ThemeStyler = void (AppThemeBase::*)(Control&);
+    // A styling function of the theme as a registry entry for any kind.
+    std::function<void(Control&)> bound(ThemeStyler fn);
+    void setButtonStyle(const char* name, ThemeStyler fn);
 };
 
 }  // namespace tarsel

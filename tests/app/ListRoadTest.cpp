@@ -53,13 +53,18 @@ TEST(ListRoadTest, LogInListSubListBackAndLogOut) {
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->title(), "Info");
     EXPECT_TRUE(app.screenshot("list-content.png"));
-    notice->answer(0);
-    app.settle();
+    EXPECT_TRUE(app.answerDialog(0));
 
-    // Tap the "Archive" tile (the second one): its master page, then its sub-list.
+    // The "Archive" tile (the second one) lies below the stage's edge: drag the list up, then tap it. Its
+    // master page comes first, then its sub-list.
     auto* archive = dynamic_cast<ListItemRendererBase*>(tiles.itemRendererControlAt(1));
     ASSERT_NE(archive, nullptr);
-    archive->setIsSelected(true);
+    EXPECT_GT(test::TestApp::centreOf(*archive).y, 1024);
+    app.drag(384, 900, 384, 400, 1000);
+    app.settle();
+    const Point centre = test::TestApp::centreOf(*archive);
+    ASSERT_LT(centre.y, 1024);
+    app.tapOn(*archive);
     app.settle();
     ASSERT_EQ(hub.navigator()->activeScreenID(), "Sub1");
     EXPECT_EQ(UserRightsManager::getInstance().userProperties().contentGuid, "Sub1");
@@ -85,18 +90,18 @@ TEST(ListRoadTest, LogInListSubListBackAndLogOut) {
     EXPECT_TRUE(sub->topImage());
     EXPECT_TRUE(app.screenshot("list-sublist.png"));
 
-    // Back to the content list, which does not load again.
-    sub->backButton()->onTriggered(*sub->backButton());
+    // Back to the content list, which does not load again and keeps its scroll position.
+    app.tapOn(*sub->backButton());
     app.settle();
     EXPECT_EQ(hub.navigator()->activeScreenID(), "contentListScreen");
 
     // Into the sub-list again, and log out from there.
-    archive->setIsSelected(true);
+    app.tapOn(*archive);
     app.settle();
     ASSERT_EQ(hub.navigator()->activeScreenID(), "Sub1");
     sub = std::dynamic_pointer_cast<PageListScreen>(hub.navigator()->activeScreen());
     ASSERT_TRUE(sub && sub->logOffButton());
-    sub->logOffButton()->onTriggered(*sub->logOffButton());
+    app.tapOn(*sub->logOffButton());
     app.settle();
     EXPECT_EQ(hub.navigator()->activeScreenID(), "LoginScreen");
     EXPECT_EQ(UserRightsManager::getInstance().userProperties().companyGuid, "");

@@ -40,19 +40,11 @@ using test::AppHarness;
 using test::ServiceFixture;
 using Strings = std::vector<std::string>;
 
+// Signs in by typing and tapping; the processing notice that comes up over the list once is answered by its
+// button.
 void signIn(AppHarness& app) {
-    auto screen = app.root()->loginController()->loginScreen();
-    screen->onEmailFocusIn();
-    screen->emailInput()->setText(ServiceFixture::SAMPLE_EMAIL);
-    screen->onPasswordFocusIn();
-    screen->passwordInput()->setText(ServiceFixture::SAMPLE_PASSWORD);
-    screen->mainButton()->dispatchEventWith(Event::TRIGGERED);
-    app.settle();
-    // The processing notice comes up over the list once.
-    if (auto notice = AlertDialog::current()) {
-        notice->answer(0);
-        app.settle();
-    }
+    app.signIn();
+    if (AlertDialog::current()) app.answerDialog(0);
 }
 
 // Runs the loop in short steps until `done` holds (at most `limitMs`): every frame is drawn in software.
@@ -63,14 +55,15 @@ bool settleUntil(AppHarness& app, Done done, double limitMs = 20000) {
     return done();
 }
 
-// Selects the tile at `index` of the content list, as a tap on it does.
+// Taps the tile at `index` of the content list where it shows on the stage.
 void openTile(AppHarness& app, int index) {
     auto list = std::static_pointer_cast<PageListScreen>(app.root()->listController()->getView());
     auto& tiles = *list->list();
     tiles.validate();
     auto* tile = dynamic_cast<ListItemRendererBase*>(tiles.itemRendererControlAt(index));
     ASSERT_NE(tile, nullptr);
-    tile->setIsSelected(true);
+    ASSERT_LT(test::TestApp::centreOf(*tile).y, 1024) << "tile " << index << " is below the stage";
+    app.tapOn(*tile);
 }
 
 // Every HTML text field on the native stage, visible or not.
@@ -262,8 +255,7 @@ TEST(MagazineRoadTest, AnIndexThatFailsBringsADialogWhoseOKReturnsToTheListAndAR
     EXPECT_EQ(dialog->message(), "The magazine could not be loaded.");
     EXPECT_TRUE(app.screenshot("magazine-index-failed.png"));
 
-    dialog->answer(0);
-    app.settle(1500);
+    EXPECT_TRUE(app.answerDialog(0));
     EXPECT_EQ(AlertDialog::current(), nullptr);
     EXPECT_EQ(hub.navigator()->activeScreenID(), "contentListScreen");
 
@@ -297,8 +289,7 @@ TEST(MagazineRoadTest, AMasterPageThatFailsBringsTheDialogOverTheListAndALaterTa
     EXPECT_EQ(hub.navigator()->activeScreenID(), "contentListScreen");
     EXPECT_EQ(app.root()->listController()->viewer("Mag1"), nullptr);
     EXPECT_TRUE(app.screenshot("masterpage-failed.png"));
-    AlertDialog::current()->answer(0);
-    app.settle(1500);
+    EXPECT_TRUE(app.answerDialog(0));
     EXPECT_EQ(hub.navigator()->activeScreenID(), "contentListScreen");
 
     app.service().service().faults().set(springIssueFile("masterpage.xml"), {});

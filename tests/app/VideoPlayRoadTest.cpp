@@ -45,7 +45,7 @@ TEST(VideoPlayRoadTest, TheWebViewLoadsTheCheckedIdAndLiesOverThePanelUntilThePo
     };
 
     auto view = viewFor("abc123");
-    view->imgCom()->dispatchEventWith(Event::TRIGGERED, true);
+    app.tapOn(*view->imgCom());
     EXPECT_EQ(shell.stageWebView(), nullptr) << "nothing plays while the pop-up opens";
     app.settle(1100);
     auto web = shell.stageWebView();
@@ -68,7 +68,7 @@ TEST(VideoPlayRoadTest, TheWebViewLoadsTheCheckedIdAndLiesOverThePanelUntilThePo
 
     // An id that is no video reference never reaches a page address.
     auto odd = viewFor("x&autoplay=0");
-    odd->imgCom()->dispatchEventWith(Event::TRIGGERED, true);
+    app.tapOn(*odd->imgCom());
     app.settle(1100);
     EXPECT_EQ(shell.stageWebView(), nullptr);
     controller->popUp->close();

@@ -158,6 +158,95 @@ uint32_t overInt(uint32_t dst, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
            mix(b, dst & 0xFF);
 }
 
+// What each destination column samples is the same on every row, so it is worked out once: the nearest
+// pixel in `nearest` (-1: nothing drawn there), the two pixels and the weight of a smoothed sample in
+// `taps`, and whether every smoothed sample falls on a pixel centre.
+struct ColumnSamples {
+    std::vector<int> nearest;
+    std::vector<Taps> taps;
+    bool onCentres = true;
+};
+
+ColumnSamples sampleColumns(int x0, int x1, const Matrix& m, const std::optional<Rectangle>& clip, int sw,
+                            bool smoothed) {
+    const size_t columns = size_t(x1 - x0);
+    ColumnSamples c{std::vector<int>(columns, -1), std::vector<Taps>(smoothed ? columns : 0), true};
+    for (int dx = x0; dx < x1; ++dx) {
+        double cx = dx + 0.5;
+        if (clip && (cx < clip->left() || cx > clip->right())) continue;
+        double sx = (cx - m.tx) / m.a;
+        if (sx < 0 || sx >= sw) continue;
+        c.nearest[size_t(dx - x0)] = int(sx);
+        if (smoothed) {
+            Taps& t = c.taps[size_t(dx - x0)];
+            t = tapsAt(sx, sw);
+            c.onCentres = c.onCentres && t.weight == 0;
+        }
+    }
+    if (smoothed && c.onCentres) {
+        for (size_t i = 0; i < columns; ++i)
+            c.nearest[i] = c.taps[i].first;
+    }
+    return c;
+}
+
+// One destination row from one source row, each column from its nearest pixel.
+void drawNearestRow(uint32_t* row, const uint32_t* from, const std::vector<int>& nearest, int x0, int x1,
+                    uint32_t opaque) {
+    for (int dx = x0; dx < x1; ++dx) {
+        const int sx = nearest[size_t(dx - x0)];
+        if (sx < 0) continue;
+        const uint32_t c = from[sx];
+        uint32_t& d = row[dx];
+        // Opaque source pixels replace and transparent ones leave the destination, exactly as the blend
+        // would; only partly transparent ones need it.
+        const uint32_t alpha = c >> 24;
+        if (alpha == 0xFF) {
+            d = c;
+        } else if (alpha != 0) {
+            d = over(d, unpack(c));
+        }
+        d |= opaque;
+    }
+}
+
+// One destination row blended from two source rows, `rowWeight` of the way from `top` to `bottom`.
+void drawSmoothedRow(uint32_t* row, const uint32_t* top, const uint32_t* bottom, uint64_t rowWeight,
+                     const std::vector<Taps>& columnTaps, int x0, int x1, uint32_t opaque) {
+    const uint64_t wy1 = rowWeight, wy0 = WEIGHT_ONE - wy1;
+    for (int dx = x0; dx < x1; ++dx) {
+        const Taps& t = columnTaps[size_t(dx - x0)];
+        if (t.first < 0) continue;
+        const uint64_t wx1 = t.weight, wx0 = WEIGHT_ONE - wx1;
+        const uint32_t p[4] = {top[t.first], top[t.second], bottom[t.first], bottom[t.second]};
+        const uint64_t w[4] = {wx0 * wy0, wx1 * wy0, wx0 * wy1, wx1 * wy1};
+        constexpr int SUM_BITS = 2 * WEIGHT_BITS;
+        constexpr uint64_t HALF = uint64_t(1) << (SUM_BITS - 1);
+        uint32_t& d = row[dx];
+        if ((p[0] & p[1] & p[2] & p[3]) >> 24 == 0xFF) {
+            auto channel = [&](int shift) {
+                uint64_t v = 0;
+                for (int k = 0; k < 4; ++k)
+                    v += w[k] * (p[k] >> shift & 0xFF);
+                return uint32_t((v + HALF) >> SUM_BITS);
+            };
+            d = 0xFF000000u | channel(16) << 16 | channel(8) << 8 | channel(0);
+            continue;
+        }
+        // Bilinear over premultiplied colour, so transparent neighbours leave no dark fringe.
+        uint64_t a = 0, r = 0, g = 0, b = 0;
+        for (int k = 0; k < 4; ++k) {
+            const uint64_t wa = w[k] * (p[k] >> 24);
+            a += wa;
+            r += wa * (p[k] >> 16 & 0xFF), g += wa * (p[k] >> 8 & 0xFF), b += wa * (p[k] & 0xFF);
+        }
+        if (a == 0) continue;
+        auto straight = [&](uint64_t v) { return uint32_t((v + a / 2) / a); };
+        d = overInt(d, straight(r), straight(g), straight(b), uint32_t((a + HALF) >> SUM_BITS));
+        d |= opaque;
+    }
+}
+
 }  // namespace
 
 void BitmapData::draw(const BitmapData& source, const Matrix& m, const std::optional<Rectangle>& clip,
@@ -171,29 +260,8 @@ void BitmapData::draw(const BitmapData& source, const Matrix& m, const std::opti
     x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, _width), y1 = std::min(y1, _height);
     if (x0 >= x1 || y0 >= y1) return;
     const int sw = source._width, sh = source._height;
-
-    // What each destination column samples is the same on every row, so it is worked out once: the
-    // nearest pixel in `column`, the two pixels and the weight of a smoothed sample in `columnTaps`.
-    const size_t columns = size_t(x1 - x0);
-    std::vector<int> column(columns, -1);
-    std::vector<Taps> columnTaps(smoothing == Smoothing::ON ? columns : 0);
-    bool columnsOnCentres = true;
-    for (int dx = x0; dx < x1; ++dx) {
-        double cx = dx + 0.5;
-        if (clip && (cx < clip->left() || cx > clip->right())) continue;
-        double sx = (cx - m.tx) / m.a;
-        if (sx < 0 || sx >= sw) continue;
-        column[size_t(dx - x0)] = int(sx);
-        if (smoothing == Smoothing::ON) {
-            Taps& t = columnTaps[size_t(dx - x0)];
-            t = tapsAt(sx, sw);
-            columnsOnCentres = columnsOnCentres && t.weight == 0;
-        }
-    }
-    if (smoothing == Smoothing::ON && columnsOnCentres) {
-        for (size_t i = 0; i < columns; ++i)
-            column[i] = columnTaps[i].first;
-    }
+    const bool smoothed = smoothing == Smoothing::ON;
+    const ColumnSamples columns = sampleColumns(x0, x1, m, clip, sw, smoothed);
     const uint32_t opaque = _transparent ? 0 : 0xFF000000u;
     const uint32_t* src = source._pixels.data();
 
@@ -203,61 +271,14 @@ void BitmapData::draw(const BitmapData& source, const Matrix& m, const std::opti
         double sy = (cy - m.ty) / m.d;
         if (sy < 0 || sy >= sh) continue;
         uint32_t* row = _pixels.data() + size_t(dy) * _width;
-        const Taps rowTaps = smoothing == Smoothing::ON ? tapsAt(sy, sh) : Taps{int(sy), int(sy), 0};
+        const Taps rowTaps = smoothed ? tapsAt(sy, sh) : Taps{int(sy), int(sy), 0};
         // Where every sample of a smoothed row falls on a pixel centre (a whole-pixel shift at scale 1,
         // say), the bilinear value is that pixel: the nearest row draws it without weights.
-        if (smoothing == Smoothing::OFF || (rowTaps.weight == 0 && columnsOnCentres)) {
-            const uint32_t* from = src + size_t(rowTaps.first) * sw;
-            for (int dx = x0; dx < x1; ++dx) {
-                const int sx = column[size_t(dx - x0)];
-                if (sx < 0) continue;
-                const uint32_t c = from[sx];
-                uint32_t& d = row[dx];
-                // Opaque source pixels replace and transparent ones leave the destination, exactly as the
-                // blend would; only partly transparent ones need it.
-                const uint32_t alpha = c >> 24;
-                if (alpha == 0xFF) {
-                    d = c;
-                } else if (alpha != 0) {
-                    d = over(d, unpack(c));
-                }
-                d |= opaque;
-            }
-            continue;
-        }
-        const uint32_t* top = src + size_t(rowTaps.first) * sw;
-        const uint32_t* bottom = src + size_t(rowTaps.second) * sw;
-        const uint64_t wy1 = rowTaps.weight, wy0 = WEIGHT_ONE - wy1;
-        for (int dx = x0; dx < x1; ++dx) {
-            const Taps& t = columnTaps[size_t(dx - x0)];
-            if (t.first < 0) continue;
-            const uint64_t wx1 = t.weight, wx0 = WEIGHT_ONE - wx1;
-            const uint32_t p[4] = {top[t.first], top[t.second], bottom[t.first], bottom[t.second]};
-            const uint64_t w[4] = {wx0 * wy0, wx1 * wy0, wx0 * wy1, wx1 * wy1};
-            constexpr int SUM_BITS = 2 * WEIGHT_BITS;
-            constexpr uint64_t HALF = uint64_t(1) << (SUM_BITS - 1);
-            uint32_t& d = row[dx];
-            if ((p[0] & p[1] & p[2] & p[3]) >> 24 == 0xFF) {
-                auto channel = [&](int shift) {
-                    uint64_t v = 0;
-                    for (int k = 0; k < 4; ++k)
-                        v += w[k] * (p[k] >> shift & 0xFF);
-                    return uint32_t((v + HALF) >> SUM_BITS);
-                };
-                d = 0xFF000000u | channel(16) << 16 | channel(8) << 8 | channel(0);
-                continue;
-            }
-            // Bilinear over premultiplied colour, so transparent neighbours leave no dark fringe.
-            uint64_t a = 0, r = 0, g = 0, b = 0;
-            for (int k = 0; k < 4; ++k) {
-                const uint64_t wa = w[k] * (p[k] >> 24);
-                a += wa;
-                r += wa * (p[k] >> 16 & 0xFF), g += wa * (p[k] >> 8 & 0xFF), b += wa * (p[k] & 0xFF);
-            }
-            if (a == 0) continue;
-            auto straight = [&](uint64_t v) { return uint32_t((v + a / 2) / a); };
-            d = overInt(d, straight(r), straight(g), straight(b), uint32_t((a + HALF) >> SUM_BITS));
-            d |= opaque;
+        if (!smoothed || (rowTaps.weight == 0 && columns.onCentres)) {
+            drawNearestRow(row, src + size_t(rowTaps.first) * sw, columns.nearest, x0, x1, opaque);
+        } else {
+            drawSmoothedRow(row, src + size_t(rowTaps.first) * sw, src + size_t(rowTaps.second) * sw,
+                            rowTaps.weight, columns.taps, x0, x1, opaque);
         }
     }
 }

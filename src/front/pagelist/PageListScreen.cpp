@@ -45,6 +45,100 @@ void dispatchOnGpuStage(const char* type) {
     if (auto stage = StageReference::getGpuStage()) stage->dispatchEventWith(type, true);
 }
 
+// The screen's design sizes, multiplied by the app scale where they are laid out.
+constexpr double SUB_LIST_TOP_IMAGE_Y = 100;
+constexpr double TOP_IMAGE_HEIGHT = 538;
+constexpr double TILES_HORIZONTAL_GAP = 200;
+constexpr double TILES_PADDING_TOP = 70;
+constexpr double TILES_PADDING_LEFT = 80;
+// The tiled list is this share of the stage height, less TILES_HEIGHT_CUT.
+constexpr double TILES_HEIGHT_SHARE = 0.9;
+constexpr double TILES_HEIGHT_CUT = 200;
+// The spinner's top, and how far the refresh slides the list down to uncover it.
+constexpr double SPINNER_Y = 150;
+constexpr double BANNER_HEIGHT = 265;
+constexpr double BANNER_BOTTOM_MARGIN = 100;
+// The page indicator's, in pixels at any scale.
+constexpr double PAGE_INDICATOR_GAP = 3;
+constexpr double PAGE_INDICATOR_PADDING = 6;
+constexpr double PAGE_INDICATOR_SHIFT_LEFT = 25;
+// Durations, in seconds.
+constexpr double REFRESH_SLIDE_SECONDS = 3;
+constexpr double PAGE_SCROLL_SECONDS = 0.25;
+
+using RendererFactory = List::ItemRendererFactory;
+
+// ---- One maker per list kind: layout, scrolling and item renderers
+
+enum class Snap { FREE, TO_PAGES };
+
+// The scrolling and the renderers of a kind; no kind shows scroll bars.
+void setScrollingAndRenderers(List& list, ScrollPolicy horizontal, ScrollPolicy vertical, Snap snap,
+                              RendererFactory renderers) {
+    list.setHorizontalScrollPolicy(horizontal);
+    list.setVerticalScrollPolicy(vertical);
+    list.setSnapToPages(snap == Snap::TO_PAGES);
+    list.setScrollBarDisplayMode(ScrollBarDisplayMode::NONE);
+    list.setItemRendererFactory(std::move(renderers));
+}
+
+void makeRowsList(List& list, RendererFactory rows) {
+    auto layout = std::make_shared<VerticalLayout>();
+    layout->setHorizontalAlign(HorizontalAlign::LEFT);
+    layout->setVerticalAlign(VerticalAlign::TOP);
+    list.setLayout(layout);
+    list.setClipContent(true);
+    auto anchors = std::make_shared<AnchorLayoutData>();
+    anchors->top = anchors->right = anchors->bottom = anchors->left = 0;
+    list.setLayoutData(anchors);
+    setScrollingAndRenderers(list, ScrollPolicy::OFF, ScrollPolicy::AUTO, Snap::FREE, std::move(rows));
+}
+
+void makeTilesList(List& list, RendererFactory tiles) {
+    const double s = StageReference::appScale;
+    auto layout = std::make_shared<TiledRowsLayout>();
+    layout->setPaging(TiledPaging::NONE);
+    layout->setUseSquareTiles(false);
+    layout->setHorizontalGap(TILES_HORIZONTAL_GAP * s);
+    layout->setVerticalGap(0);
+    layout->setPaddingTop(TILES_PADDING_TOP * s);
+    layout->setPaddingLeft(TILES_PADDING_LEFT * s);
+    layout->setPaddingRight(0);
+    layout->setPaddingBottom(0);
+    layout->setHorizontalAlign(HorizontalAlign::LEFT);
+    layout->setVerticalAlign(VerticalAlign::TOP);
+    layout->setTileHorizontalAlign(HorizontalAlign::LEFT);
+    layout->setTileVerticalAlign(VerticalAlign::TOP);
+    list.setLayout(layout);
+    list.setHeight(TILES_HEIGHT_SHARE * StageReference::containerHeight() - TILES_HEIGHT_CUT * s);
+    list.setY(0);
+    setScrollingAndRenderers(list, ScrollPolicy::OFF, ScrollPolicy::ON, Snap::FREE, std::move(tiles));
+}
+
+void makePagedTilesList(List& list, RendererFactory tiles) {
+    auto layout = std::make_shared<TiledRowsLayout>();
+    layout->setPaging(TiledPaging::HORIZONTAL);
+    layout->setUseSquareTiles(false);
+    layout->setHorizontalAlign(HorizontalAlign::CENTER);
+    layout->setVerticalAlign(VerticalAlign::MIDDLE);
+    layout->setTileHorizontalAlign(HorizontalAlign::CENTER);
+    layout->setTileVerticalAlign(VerticalAlign::MIDDLE);
+    list.setLayout(layout);
+    setScrollingAndRenderers(list, ScrollPolicy::ON, ScrollPolicy::OFF, Snap::TO_PAGES, std::move(tiles));
+}
+
+// The kit's layout and renderer, showing each entry's title.
+void makeKitDefaultList(List& list) {
+    list.setItemRendererFactory([] {
+        auto r = std::make_shared<DefaultListItemRenderer>();
+        r->labelFunction = [](const std::any& data) {
+            const auto* entry = std::any_cast<std::shared_ptr<PageThumbnailModel>>(&data);
+            return entry && *entry ? (*entry)->title : std::string();
+        };
+        return r;
+    });
+}
+
 }  // namespace
 
 PageListScreen::PageListScreen(std::shared_ptr<IPageListController> controller,
@@ -184,12 +278,12 @@ void PageListScreen::setupTopImage() {
     const double s = StageReference::appScale;
     const int32_t cw = StageReference::containerWidth();
     const int32_t ch = StageReference::containerHeight();
-    _topImagePos = whole(100 * s);
+    _topImagePos = whole(SUB_LIST_TOP_IMAGE_Y * s);
     std::string fileName = _model->getPropertyValue("topImage");
     if (fileName.empty() && _model->isContentRoot) fileName = "TarselTopImage.jpg";
     if (_model->isContentRoot) _topImagePos = 0;
     if (fileName.empty()) return;
-    const int32_t height = whole(538 * s);
+    const int32_t height = whole(TOP_IMAGE_HEIGHT * s);
     _listTop = _topImagePos + height;
     _listHeight = ch - _listTop;
 
@@ -221,9 +315,7 @@ void PageListScreen::setupTopImage() {
 }
 
 void PageListScreen::setupList() {
-    const double s = StageReference::appScale;
     const int32_t cw = StageReference::containerWidth();
-    const int32_t ch = StageReference::containerHeight();
 
     _container = std::make_shared<ScrollContainer>();
     _container->setSize(cw, _listHeight);
@@ -256,76 +348,22 @@ void PageListScreen::setupList() {
     };
 
     switch (ListRules::listKind(ListRules::menuType(*_model))) {
-        case ListRules::ListKind::Rows: {
-            auto layout = std::make_shared<VerticalLayout>();
-            layout->setHorizontalAlign(HorizontalAlign::LEFT);
-            layout->setVerticalAlign(VerticalAlign::TOP);
-            _list->setLayout(layout);
-            _list->setClipContent(true);
-            auto anchors = std::make_shared<AnchorLayoutData>();
-            anchors->top = anchors->right = anchors->bottom = anchors->left = 0;
-            _list->setLayoutData(anchors);
-            _list->setHorizontalScrollPolicy(ScrollPolicy::OFF);
-            _list->setVerticalScrollPolicy(ScrollPolicy::AUTO);
-            _list->setSnapToPages(false);
-            _list->setScrollBarDisplayMode(ScrollBarDisplayMode::NONE);
-            _list->setItemRendererFactory([onSelected] {
+        case ListRules::ListKind::Rows:
+            makeRowsList(*_list, [onSelected] {
                 auto r = std::make_shared<ProgramListItemRenderer>();
                 r->setParentCallback(onSelected);
                 return r;
             });
             break;
-        }
-        case ListRules::ListKind::Tiles: {
-            auto layout = std::make_shared<TiledRowsLayout>();
-            layout->setPaging(TiledPaging::NONE);
-            layout->setUseSquareTiles(false);
-            layout->setHorizontalGap(200 * s);
-            layout->setVerticalGap(0);
-            layout->setPaddingTop(70 * s);
-            layout->setPaddingLeft(80 * s);
-            layout->setPaddingRight(0);
-            layout->setPaddingBottom(0);
-            layout->setHorizontalAlign(HorizontalAlign::LEFT);
-            layout->setVerticalAlign(VerticalAlign::TOP);
-            layout->setTileHorizontalAlign(HorizontalAlign::LEFT);
-            layout->setTileVerticalAlign(VerticalAlign::TOP);
-            _list->setLayout(layout);
-            _list->setHeight(0.9 * ch - 200 * s);
-            _list->setY(0);
-            _list->setHorizontalScrollPolicy(ScrollPolicy::OFF);
-            _list->setVerticalScrollPolicy(ScrollPolicy::ON);
-            _list->setSnapToPages(false);
-            _list->setScrollBarDisplayMode(ScrollBarDisplayMode::NONE);
-            _list->setItemRendererFactory(thumbnails);
+        case ListRules::ListKind::Tiles:
+            makeTilesList(*_list, thumbnails);
             break;
-        }
-        case ListRules::ListKind::PagedTiles: {
-            auto layout = std::make_shared<TiledRowsLayout>();
-            layout->setPaging(TiledPaging::HORIZONTAL);
-            layout->setUseSquareTiles(false);
-            layout->setHorizontalAlign(HorizontalAlign::CENTER);
-            layout->setVerticalAlign(VerticalAlign::MIDDLE);
-            layout->setTileHorizontalAlign(HorizontalAlign::CENTER);
-            layout->setTileVerticalAlign(VerticalAlign::MIDDLE);
-            _list->setLayout(layout);
-            _list->setHorizontalScrollPolicy(ScrollPolicy::ON);
-            _list->setVerticalScrollPolicy(ScrollPolicy::OFF);
-            _list->setSnapToPages(true);
-            _list->setScrollBarDisplayMode(ScrollBarDisplayMode::NONE);
+        case ListRules::ListKind::PagedTiles:
             // The paged layout names no renderer of its own; its tiles show the covers too.
-            _list->setItemRendererFactory(thumbnails);
+            makePagedTilesList(*_list, thumbnails);
             break;
-        }
         case ListRules::ListKind::KitDefault:
-            _list->setItemRendererFactory([] {
-                auto r = std::make_shared<DefaultListItemRenderer>();
-                r->labelFunction = [](const std::any& data) {
-                    const auto* entry = std::any_cast<std::shared_ptr<PageThumbnailModel>>(&data);
-                    return entry && *entry ? (*entry)->title : std::string();
-                };
-                return r;
-            });
+            makeKitDefaultList(*_list);
             break;
     }
     _list->setDataProvider(_model->getThumbnailCollection());
@@ -356,21 +394,21 @@ void PageListScreen::setupSpinner() {
     _spinner->setVisible(false);
     addChild(_spinner);
     _spinner->setX((StageReference::containerWidth() - _spinner->width()) / 2);
-    _spinner->setY(150 * StageReference::appScale);
+    _spinner->setY(SPINNER_Y * StageReference::appScale);
     if (!_list) return;
     // Not set up: the slide's set-up would make the list transparent.
     _listSlide = std::make_unique<RenderSlideEffect>(_list);
     _listSlide->setUseFading(false);
     _listSlide->setDelay(0);
-    _listSlide->setTime(3);
+    _listSlide->setTime(REFRESH_SLIDE_SECONDS);
     _listSlide->setToPosX(_list->x());
-    _listSlide->setToPosY(_list->y() + 150 * StageReference::appScale);
+    _listSlide->setToPosY(_list->y() + SPINNER_Y * StageReference::appScale);
 }
 
 void PageListScreen::setupBanner() {
     static constexpr const char* FILE_NAME = "Tablet-Banner-50.jpg";
     const int32_t cw = StageReference::containerWidth();
-    const int32_t height = whole(265 * StageReference::appScale);
+    const int32_t height = whole(BANNER_HEIGHT * StageReference::appScale);
     auto rect = std::make_shared<Rectangle>(Rectangle{0, 0, double(cw), double(height)});
     const int build = _build;
     ContentAssetsManager::getInstance().loadTextureFromURL(
@@ -385,7 +423,7 @@ void PageListScreen::setupBanner() {
                        screen._banner->setHeight(rect->height);
                        screen._banner->setX(0);
                        screen._banner->setY(StageReference::containerHeight() - rect->height -
-                                            100 * StageReference::appScale);
+                                            BANNER_BOTTOM_MARGIN * StageReference::appScale);
                        screen._bannerSub = screen._banner->addEventListener(Event::TRIGGERED, [](Event&) {
                            CommandManager::getInstance().executeCommand(CommandArgs(
                                CommandType::COMMAND_TYPE_OPEN_WEBPAGE, WebServiceUrlUtil::domain()));
@@ -405,10 +443,10 @@ void PageListScreen::setupPageIndicatior() {
     _pageIndicator->setSelectedSymbolFactory(symbol);
     _pageIndicator->setDirection(PageIndicator::Direction::HORIZONTAL);
     _pageIndicator->setPageCount(1);
-    _pageIndicator->setGap(3);
-    _pageIndicator->setPadding(6);
+    _pageIndicator->setGap(PAGE_INDICATOR_GAP);
+    _pageIndicator->setPadding(PAGE_INDICATOR_PADDING);
     addChild(_pageIndicator);
-    _pageIndicator->setX(_pageIndicator->x() - 25);
+    _pageIndicator->setX(_pageIndicator->x() - PAGE_INDICATOR_SHIFT_LEFT);
     _pageIndicatorSub = _pageIndicator->addEventListener(
         Event::CHANGE, weakLambda(self<PageListScreen>(),
                                   [](PageListScreen& screen, Event& e) { screen.onPageIndicatorChange(e); }));
@@ -416,7 +454,7 @@ void PageListScreen::setupPageIndicatior() {
 
 void PageListScreen::onPageIndicatorChange(Event&) {
     if (!_list || !_pageIndicator) return;
-    _list->scrollToPageIndex(_pageIndicator->selectedIndex(), -1, 0.25);
+    _list->scrollToPageIndex(_pageIndicator->selectedIndex(), -1, PAGE_SCROLL_SECONDS);
 }
 
 void PageListScreen::setupSubListHeader() {

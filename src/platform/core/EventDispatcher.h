@@ -43,6 +43,30 @@ class EventDispatcher {
     // when a listener destroyed this dispatcher, so the caller must not touch it any more.
     bool invokeListeners(Event& event);
 
+    // Dispatch in a tree of dispatchers: the target's listeners, then each ancestor's up `parent()`
+    // from the nearest, until one stops the propagation. The chain is fixed before any listener runs and
+    // kept alive to the end, the target too; an ancestor not held by a shared_ptr ends it.
+    template <class Node>
+    static void dispatchBubbling(Node& target, Event& event) {
+        if (!event.target()) event.setTarget(&target);
+        if (!event.bubbles() || !target.parent()) {
+            target.invokeListeners(event);
+            return;
+        }
+        std::vector<decltype(target.weak_from_this().lock())> chain;
+        for (auto* o = target.parent(); o; o = o->parent()) {
+            auto strong = o->weak_from_this().lock();
+            if (!strong) break;
+            chain.push_back(std::move(strong));
+        }
+        auto self = target.weak_from_this().lock();
+        if (!target.invokeListeners(event)) return;
+        for (auto& o : chain) {
+            if (event.isPropagationStopped()) return;
+            if (!static_cast<EventDispatcher&>(*o).invokeListeners(event)) return;
+        }
+    }
+
   private:
     struct Entry {
         uint64_t id;

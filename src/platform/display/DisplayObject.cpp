@@ -242,25 +242,7 @@ DisplayObject* DisplayObject::hitTest(const Point& local) {
 // ------------------------------------------------------------------------------------------------
 
 void DisplayObject::dispatchEvent(Event& event) {
-    if (!event.target()) event.setTarget(this);
-    if (!event.bubbles() || !_parent) {
-        invokeListeners(event);
-        return;
-    }
-    // The chain is fixed before any listener runs; ancestors are kept alive while it is walked.
-    std::vector<std::shared_ptr<DisplayObject>> chain;
-    for (DisplayObject* o = _parent; o; o = o->_parent) {
-        auto strong = o->weak_from_this().lock();
-        if (!strong) break;  // an ancestor not held by a shared_ptr: bubbling stops there
-        chain.push_back(std::move(strong));
-    }
-    // The target too stays alive to the end of the dispatch, even when a listener removes it.
-    auto self = weak_from_this().lock();
-    if (!invokeListeners(event)) return;
-    for (auto& o : chain) {
-        if (event.isPropagationStopped()) return;
-        if (!o->invokeListeners(event)) return;
-    }
+    dispatchBubbling(*this, event);
 }
 
 void DisplayObject::dispose() {

@@ -179,23 +179,7 @@ NativeDisplayObject* NativeDisplayObject::hitTarget(const Point& stagePoint) {
 }
 
 void NativeDisplayObject::dispatchEvent(Event& event) {
-    if (!event.target()) event.setTarget(this);
-    if (!event.bubbles() || !_parent) {
-        invokeListeners(event);
-        return;
-    }
-    std::vector<std::shared_ptr<NativeDisplayObject>> chain;
-    for (NativeDisplayObject* o = _parent; o; o = o->_parent) {
-        auto strong = o->weak_from_this().lock();
-        if (!strong) break;
-        chain.push_back(std::move(strong));
-    }
-    auto self = weak_from_this().lock();
-    if (!invokeListeners(event)) return;
-    for (auto& o : chain) {
-        if (event.isPropagationStopped()) return;
-        if (!o->invokeListeners(event)) return;
-    }
+    dispatchBubbling(*this, event);
 }
 
 // ---- Drawing

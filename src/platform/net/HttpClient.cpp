@@ -126,6 +126,80 @@ std::string encodeForm(CURL* easy, const std::vector<std::pair<std::string, std:
     return out;
 }
 
+// Why a request never reaches the network, or empty when it may go.
+std::string refusalOf(const HttpRequest& req) {
+    if (!hasHttpScheme(req.url)) {
+        trace("HttpClient - refused an address that is not http or https.");
+        return "refused address: only http and https are accepted";
+    }
+    for (const auto& [name, value] : req.headers) {
+        if (!validHeaderName(name) || !validHeaderValue(value)) {
+            trace("HttpClient - refused a request with a malformed header.");
+            return "refused request: malformed header";
+        }
+    }
+    return {};
+}
+
+void configure(HttpTransfer& t, const HttpRequest& req) {
+    CURL* easy = t.easy;
+    curl_easy_setopt(easy, CURLOPT_URL, req.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, &t);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.error);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    if (req.method == HttpMethod::Get) {
+        // Never from https down to http: the reply would travel in the clear.
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
+                         startsWithHttps(req.url) ? "https" : "http,https");
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, HttpClient::MAX_REDIRECTS);
+    }
+    // A request with a body follows no redirect: it carries credentials, and a Location may name any host.
+    t.followsNoRedirect = req.method != HttpMethod::Get;
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, HttpClient::CONNECT_TIMEOUT_MS);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, HttpClient::TOTAL_TIMEOUT_MS);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, HttpClient::STALL_SECONDS);
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.maxBody));
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onWrite);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
+    // Only for a caller who listens: curl calls it on every pass over the transfer.
+    if (t.callbacks.onProgress || t.callbacks.onUploadProgress) {
+        curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, onXferInfo);
+        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &t);
+    }
+}
+
+void attachHeadersAndBody(HttpTransfer& t, const HttpRequest& req) {
+    bool hasContentType = false;
+    for (const auto& [name, value] : req.headers) {
+        std::string lower = name;
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
+        if (lower == "content-type") hasContentType = true;
+        t.headers = curl_slist_append(t.headers, (name + ": " + value).c_str());
+    }
+    if (req.method == HttpMethod::Post) {
+        std::string body = req.body;
+        if (body.empty() && !req.form.empty()) {
+            body = encodeForm(t.easy, req.form);
+            if (!hasContentType) {
+                t.headers = curl_slist_append(t.headers, "Content-Type: application/x-www-form-urlencoded");
+            }
+        }
+        // A server that never answers "100 Continue" would hold every larger post for a second.
+        t.headers = curl_slist_append(t.headers, "Expect:");
+        curl_easy_setopt(t.easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(t.easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+        curl_easy_setopt(t.easy, CURLOPT_COPYPOSTFIELDS, body.c_str());
+    }
+    if (t.headers) curl_easy_setopt(t.easy, CURLOPT_HTTPHEADER, t.headers);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------- requests
@@ -240,19 +314,10 @@ HttpRequestHandle HttpClient::request(HttpRequest req, HttpCallbacks callbacks) 
     t->format = req.format;
     t->maxBody = _maxBody;
 
-    if (!hasHttpScheme(req.url)) {
-        trace("HttpClient - refused an address that is not http or https.");
-        t->refusal = "refused address: only http and https are accepted";
+    t->refusal = refusalOf(req);
+    if (!t->refusal.empty()) {
         _refused.push_back(t);
         return HttpRequestHandle(t);
-    }
-    for (const auto& [name, value] : req.headers) {
-        if (!validHeaderName(name) || !validHeaderValue(value)) {
-            trace("HttpClient - refused a request with a malformed header.");
-            t->refusal = "refused request: malformed header";
-            _refused.push_back(t);
-            return HttpRequestHandle(t);
-        }
     }
 
     CURL* easy = nullptr;
@@ -263,59 +328,8 @@ HttpRequestHandle HttpClient::request(HttpRequest req, HttpCallbacks callbacks) 
         easy = curl_easy_init();
     }
     t->easy = easy;
-    curl_easy_setopt(easy, CURLOPT_URL, req.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, t.get());
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->error);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    if (req.method == HttpMethod::Get) {
-        // Never from https down to http: the reply would travel in the clear.
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
-                         startsWithHttps(req.url) ? "https" : "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
-    }
-    // A request with a body follows no redirect: it carries credentials, and a Location may name any host.
-    t->followsNoRedirect = req.method != HttpMethod::Get;
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, CONNECT_TIMEOUT_MS);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, TOTAL_TIMEOUT_MS);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, STALL_SECONDS);
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_maxBody));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onWrite);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
-    // Only for a caller who listens: curl calls it on every pass over the transfer.
-    if (t->callbacks.onProgress || t->callbacks.onUploadProgress) {
-        curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, onXferInfo);
-        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, t.get());
-    }
-
-    bool hasContentType = false;
-    for (const auto& [name, value] : req.headers) {
-        std::string lower = name;
-        std::transform(lower.begin(), lower.end(), lower.begin(),
-                       [](unsigned char c) { return std::tolower(c); });
-        if (lower == "content-type") hasContentType = true;
-        t->headers = curl_slist_append(t->headers, (name + ": " + value).c_str());
-    }
-    if (req.method == HttpMethod::Post) {
-        std::string body = req.body;
-        if (body.empty() && !req.form.empty()) {
-            body = encodeForm(easy, req.form);
-            if (!hasContentType) {
-                t->headers = curl_slist_append(t->headers, "Content-Type: application/x-www-form-urlencoded");
-            }
-        }
-        // A server that never answers "100 Continue" would hold every larger post for a second.
-        t->headers = curl_slist_append(t->headers, "Expect:");
-        curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, body.c_str());
-    }
-    if (t->headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t->headers);
+    configure(*t, req);
+    attachHeadersAndBody(*t, req);
 
     _transfers[easy] = t;
     curl_multi_add_handle(multiOf(_multi), easy);

@@ -227,11 +227,29 @@ void Button::refreshSkin() {
     showPart(_currentAccessory, _accessory);
 }
 
+// The label with the icon and the accessory: the one placed last stands against the pair of the other two.
+struct Button::Content {
+    struct Placed {
+        Part part;
+        IconPosition side;
+        double gap, minGap;
+        DisplayObject* object;
+    };
+    Part label;
+    Placed inner, outer;
+};
+
 void Button::draw() {
     refreshLabelRenderer();
     refreshSkin();
     if (_currentSkin) _currentSkin->setTouchable(false);
+    refreshLabel();
+    const Content content = contentParts();
+    measureContent(content);
+    layOutContent(content);
+}
 
+void Button::refreshLabel() {
     _labelRenderer->setText(_label);
     _labelRenderer->setIsEnabled(isEnabled());
     if (_labelFormat) _labelRenderer->setTextFormat(*_labelFormat);
@@ -246,35 +264,29 @@ void Button::draw() {
         addChild(_labelRenderer);
     }
     _labelRenderer->validate();
-
-    layoutContent();
 }
 
-void Button::layoutContent() {
-    Part label{_label.empty() ? 0 : _labelRenderer->actualWidth(),
-               _label.empty() ? 0 : _labelRenderer->actualHeight()};
-    Part icon{_currentIcon ? _currentIcon->width() : 0, _currentIcon ? _currentIcon->height() : 0};
-    Part accessory{_currentAccessory ? _currentAccessory->width() : 0,
-                   _currentAccessory ? _currentAccessory->height() : 0};
-    // The part placed last stands against the pair of the other two.
-    const bool accessoryLast = _layoutOrder == LayoutOrder::LABEL_ICON_ACCESSORY;
-    struct Placed {
-        Part part;
-        IconPosition side;
-        double gap, minGap;
-    };
+Button::Content Button::contentParts() const {
+    const Part label{_label.empty() ? 0 : _labelRenderer->actualWidth(),
+                     _label.empty() ? 0 : _labelRenderer->actualHeight()};
+    const Part icon{_currentIcon ? _currentIcon->width() : 0, _currentIcon ? _currentIcon->height() : 0};
+    const Part accessory{_currentAccessory ? _currentAccessory->width() : 0,
+                         _currentAccessory ? _currentAccessory->height() : 0};
     const double accessoryGap = std::isnan(_accessoryGap) ? _gap : _accessoryGap;
     const double minAccessoryGap = std::isnan(_minAccessoryGap) ? _minGap : _minAccessoryGap;
-    const Placed iconPart{icon, _iconPosition, _gap, _minGap};
-    const Placed accessoryPart{accessory, _accessoryPosition, accessoryGap, minAccessoryGap};
-    const Placed& inner = accessoryLast ? iconPart : accessoryPart;
-    const Placed& outer = accessoryLast ? accessoryPart : iconPart;
+    const Content::Placed iconPart{icon, _iconPosition, _gap, _minGap, _currentIcon.get()};
+    const Content::Placed accessoryPart{accessory, _accessoryPosition, accessoryGap, minAccessoryGap,
+                                        _currentAccessory.get()};
+    if (_layoutOrder == LayoutOrder::LABEL_ICON_ACCESSORY) return {label, iconPart, accessoryPart};
+    return {label, accessoryPart, iconPart};
+}
 
-    // ---- Measure: content within paddings at the bounded gaps, never below the skin's starting size.
-    double innerGap = resolvedGap(inner.gap, inner.minGap, 0);
-    double outerGap = resolvedGap(outer.gap, outer.minGap, 0);
-    Pair first = pairUp(label, inner.part, inner.side, innerGap);
-    Pair all = pairUp(first.part(), outer.part, outer.side, outerGap);
+// Content within paddings at the bounded gaps, never below the skin's starting size.
+void Button::measureContent(const Content& c) {
+    const Pair first =
+        pairUp(c.label, c.inner.part, c.inner.side, resolvedGap(c.inner.gap, c.inner.minGap, 0));
+    const Pair all =
+        pairUp(first.part(), c.outer.part, c.outer.side, resolvedGap(c.outer.gap, c.outer.minGap, 0));
     double w = all.w + paddingLeft() + paddingRight();
     double h = all.h + paddingTop() + paddingBottom();
     if (_currentSkin) {
@@ -284,8 +296,9 @@ void Button::layoutContent() {
         h = std::max(h, start.y);
     }
     saveMeasurements(w, h);
+}
 
-    // ---- Lay out
+void Button::layOutContent(const Content& c) {
     if (_currentSkin) {
         _currentSkin->setX(0);
         _currentSkin->setY(0);
@@ -296,6 +309,12 @@ void Button::layoutContent() {
     const double innerH = actualHeight() - paddingTop() - paddingBottom();
     auto room = [&](IconPosition side) { return isHorizontal(side) ? innerW : innerH; };
     auto along = [](IconPosition side, Part p) { return isHorizontal(side) ? p.w : p.h; };
+    const Content::Placed& inner = c.inner;
+    const Content::Placed& outer = c.outer;
+    // Unbounded gaps take the room the measured content leaves, the outer one first.
+    double innerGap = resolvedGap(inner.gap, inner.minGap, 0);
+    double outerGap = resolvedGap(outer.gap, outer.minGap, 0);
+    Pair first = pairUp(c.label, inner.part, inner.side, innerGap);
     if (std::isinf(outer.gap))
         outerGap =
             resolvedGap(outer.gap, outer.minGap,
@@ -304,12 +323,12 @@ void Button::layoutContent() {
         double taken = isHorizontal(inner.side) == isHorizontal(outer.side) && outer.part.present()
                            ? along(outer.side, outer.part) + outerGap
                            : 0;
-        innerGap =
-            resolvedGap(inner.gap, inner.minGap,
-                        room(inner.side) - taken - along(inner.side, label) - along(inner.side, inner.part));
+        innerGap = resolvedGap(
+            inner.gap, inner.minGap,
+            room(inner.side) - taken - along(inner.side, c.label) - along(inner.side, inner.part));
     }
-    first = pairUp(label, inner.part, inner.side, innerGap);
-    all = pairUp(first.part(), outer.part, outer.side, outerGap);
+    first = pairUp(c.label, inner.part, inner.side, innerGap);
+    const Pair all = pairUp(first.part(), outer.part, outer.side, outerGap);
 
     double x0 = paddingLeft();
     if (_hAlign == HorizontalAlign::CENTER) x0 += (innerW - all.w) / 2;
@@ -320,15 +339,13 @@ void Button::layoutContent() {
     const Point outerAt{x0 + all.second.x, y0 + all.second.y};
     _labelRenderer->setX(std::round(firstAt.x + first.first.x));
     _labelRenderer->setY(std::round(firstAt.y + first.first.y));
-    DisplayObject* innerObject = accessoryLast ? _currentIcon.get() : _currentAccessory.get();
-    DisplayObject* outerObject = accessoryLast ? _currentAccessory.get() : _currentIcon.get();
-    if (innerObject) {
-        innerObject->setX(std::round(innerAt.x));
-        innerObject->setY(std::round(innerAt.y));
+    if (inner.object) {
+        inner.object->setX(std::round(innerAt.x));
+        inner.object->setY(std::round(innerAt.y));
     }
-    if (outerObject) {
-        outerObject->setX(std::round(outerAt.x));
-        outerObject->setY(std::round(outerAt.y));
+    if (outer.object) {
+        outer.object->setX(std::round(outerAt.x));
+        outer.object->setY(std::round(outerAt.y));
     }
 }
 

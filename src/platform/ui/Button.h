@@ -132,7 +132,11 @@ class Button : public Control {
     DisplayObject* skinForState() const;
     void refreshSkin();
     void refreshLabelRenderer();
-    void layoutContent();
+    void refreshLabel();
+    struct Content;
+    Content contentParts() const;
+    void measureContent(const Content& content);
+    void layOutContent(const Content& content);
     void watchScrollers();
     void unwatchScrollers();
     bool insideMovingScroller() const;

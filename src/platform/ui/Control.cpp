@@ -45,6 +45,24 @@ bool Control::claim(const void* field) {
     return true;
 }
 
+void Control::setBackgroundChild(std::shared_ptr<DisplayObject>& slot, std::shared_ptr<DisplayObject> skin) {
+    auto old = slot;
+    if (!assign(slot, skin, Invalidation::SKIN)) return;
+    if (old) DisplayObjectContainer::removeChild(old.get());
+    if (slot) {
+        slot->setTouchable(false);
+        DisplayObjectContainer::addChildAt(slot, 0);
+    }
+}
+
+void Control::fitBackgroundChild(const std::shared_ptr<DisplayObject>& skin) {
+    if (!skin) return;
+    skin->setX(0);
+    skin->setY(0);
+    skin->setWidth(actualWidth());
+    skin->setHeight(actualHeight());
+}
+
 void Control::applyStyles() {
     _applyingStyles = true;
     if (_styleProvider) {

@@ -155,6 +155,12 @@ class Control : public Sprite {
     // False when styling runs and the user set this property already.
     bool claim(const void* field);
 
+    // A background skin: `skin` takes `slot`'s place as the bottom child and takes no touches. The
+    // container's own child calls, so a control that sends children elsewhere keeps its skin here.
+    void setBackgroundChild(std::shared_ptr<DisplayObject>& slot, std::shared_ptr<DisplayObject> skin);
+    // Stretches the background skin (if any) over the actual size; call after saveMeasurements.
+    void fitBackgroundChild(const std::shared_ptr<DisplayObject>& skin);
+
   private:
     template <class T>
     static bool same(const T& a, const T& b) {

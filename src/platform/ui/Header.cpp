@@ -38,14 +38,7 @@ void Header::setRightItems(Items items) {
 }
 
 void Header::setBackgroundSkin(std::shared_ptr<DisplayObject> skin) {
-    if (!claim(&_background) || skin == _background) return;
-    if (_background) removeChild(_background);
-    _background = std::move(skin);
-    if (_background) {
-        _background->setTouchable(false);
-        addChildAt(_background, 0);
-    }
-    invalidate(Invalidation::SKIN);
+    setBackgroundChild(_background, std::move(skin));
 }
 
 void Header::draw() {
@@ -83,12 +76,7 @@ void Header::draw() {
     double h = contentH > 0 ? top + contentH + paddingBottom() : 0;
     saveMeasurements(w, h);
 
-    if (_background) {
-        _background->setX(0);
-        _background->setY(0);
-        _background->setWidth(actualWidth());
-        _background->setHeight(actualHeight());
-    }
+    fitBackgroundChild(_background);
     double innerTop = top;
     double innerH = actualHeight() - top - paddingBottom();
     auto place = [&](Items& items, double x) {

@@ -34,14 +34,7 @@ void LayoutGroup::setLayout(std::shared_ptr<Layout> layout) {
 }
 
 void LayoutGroup::setBackgroundSkin(std::shared_ptr<DisplayObject> skin) {
-    if (!claim(&_background) || skin == _background) return;
-    if (_background) removeChild(_background);
-    _background = std::move(skin);
-    if (_background) {
-        _background->setTouchable(false);
-        addChildAt(_background, 0);
-    }
-    invalidate(Invalidation::SKIN);
+    setBackgroundChild(_background, std::move(skin));
 }
 
 std::vector<std::shared_ptr<DisplayObject>> LayoutGroup::items() const {
@@ -73,12 +66,7 @@ void LayoutGroup::draw() {
         }
     }
     saveMeasurements(w, h);
-    if (_background) {
-        _background->setX(0);
-        _background->setY(0);
-        _background->setWidth(actualWidth());
-        _background->setHeight(actualHeight());
-    }
+    fitBackgroundChild(_background);
 }
 
 }  // namespace tarsel

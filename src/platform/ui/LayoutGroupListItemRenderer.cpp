@@ -39,10 +39,14 @@ void LayoutGroupListItemRenderer::setData(const std::any& data) {
 }
 
 void LayoutGroupListItemRenderer::setIsSelected(bool selected) {
-    if (selected == _isSelected) return;
+    if (setSelectedMark(selected)) dispatchEventWith(Event::CHANGE);
+}
+
+bool LayoutGroupListItemRenderer::setSelectedMark(bool selected) {
+    if (selected == _isSelected) return false;
     _isSelected = selected;
     invalidate(Invalidation::STATE);
-    dispatchEventWith(Event::CHANGE);
+    return true;
 }
 
 void LayoutGroupListItemRenderer::draw() {

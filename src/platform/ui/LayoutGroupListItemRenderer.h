@@ -51,6 +51,9 @@ class LayoutGroupListItemRenderer : public LayoutGroup, public IListItemRenderer
     virtual void postLayout() {}
     // The owner started scrolling: a tap being followed is no tap any more.
     virtual void onOwnerScrollStart() {}
+    // Stores the selection without telling the list; true when it changed. For a subclass with its own
+    // selection rule.
+    bool setSelectedMark(bool selected);
     void draw() override;
 
   private:

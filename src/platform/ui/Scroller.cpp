@@ -68,13 +68,7 @@ void Scroller::setViewPort(std::shared_ptr<ViewPort> viewPort) {
 }
 
 void Scroller::setBackgroundSkin(std::shared_ptr<DisplayObject> skin) {
-    auto old = _backgroundSkin;
-    if (!assign(_backgroundSkin, skin, Invalidation::SKIN)) return;
-    if (old && old->parent() == this) DisplayObjectContainer::removeChild(old.get());
-    if (_backgroundSkin) {
-        _backgroundSkin->setTouchable(false);
-        DisplayObjectContainer::addChildAt(_backgroundSkin, 0);
-    }
+    setBackgroundChild(_backgroundSkin, std::move(skin));
 }
 
 // ---- Pages
@@ -414,12 +408,7 @@ void Scroller::draw() {
             _viewPort->validate();
         }
         refreshScrollRange();
-        if (_backgroundSkin) {
-            _backgroundSkin->setX(0);
-            _backgroundSkin->setY(0);
-            _backgroundSkin->setWidth(actualWidth());
-            _backgroundSkin->setHeight(actualHeight());
-        }
+        fitBackgroundChild(_backgroundSkin);
         if (_clipContent) {
             setClipRect(Rectangle{0, 0, actualWidth(), actualHeight()});
         } else {

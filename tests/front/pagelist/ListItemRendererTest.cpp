@@ -185,6 +185,12 @@ TEST_F(ListItemRendererTest, WithoutCallbackASelectionDispatchesChange) {
     row->addEventListener(Event::CHANGE, [&](Event&) { ++changes; });
     touch.tap(50, 30);
     EXPECT_EQ(changes, 1);
+    // Unlike the kit's renderers: every tap selects again, and a deselection tells the list nothing.
+    touch.tap(50, 30);
+    EXPECT_EQ(changes, 2);
+    row->setIsSelected(false);
+    EXPECT_FALSE(row->isSelected());
+    EXPECT_EQ(changes, 2);
 }
 
 TEST_F(ListItemRendererTest, IconTileFitsItsIconAboveTheTitle) {

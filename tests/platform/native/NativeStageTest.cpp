@@ -318,6 +318,56 @@ TEST_F(Routing, RemovedBeforeTheEndGivesNoClickAndTopmostTakesThePointer) {
 // ---- Stage settings and events
 // -----------------------------------------------------------------------------
 
+// Native sprites bubble as the display list does: up to where a listener stops it, the path fixed when
+// the event starts, the target alive to the end of its dispatch even when a listener drops it.
+TEST(NativeStageEvents, BubblingStopsWhereAskedAndSurvivesItsTargetsRemoval) {
+    auto root = std::make_shared<NativeSprite>(), mid = std::make_shared<NativeSprite>();
+    auto leaf = std::make_shared<NativeSprite>();
+    root->addChild(mid);
+    mid->addChild(leaf);
+    using Names = std::vector<std::string>;
+    struct Case {
+        NativeSprite* stopAt;
+        bool immediate;
+        Names expected;
+    } cases[] = {
+        {nullptr, false, {"leaf", "mid", "mid2", "root"}},
+        {mid.get(), false, {"leaf", "mid", "mid2"}},
+        {mid.get(), true, {"leaf", "mid"}},
+    };
+    for (const auto& c : cases) {
+        Names seen;
+        std::vector<std::pair<NativeSprite*, Subscription>> subs;
+        for (auto [o, label] :
+             {std::pair{leaf.get(), "leaf"}, {mid.get(), "mid"}, {mid.get(), "mid2"}, {root.get(), "root"}}) {
+            std::string name = label;
+            subs.emplace_back(o, o->addEventListener("ping", [&, o, name](Event& e) {
+                seen.push_back(name);
+                EXPECT_EQ(e.target(), leaf.get());
+                EXPECT_EQ(e.currentTarget(), o);
+                if (o == c.stopAt) c.immediate ? e.stopImmediatePropagation() : e.stopPropagation();
+            }));
+        }
+        leaf->dispatchEventWith("ping", true);
+        EXPECT_EQ(seen, c.expected);
+        for (auto& [o, sub] : subs)
+            o->removeEventListener(sub);
+    }
+    int rootSeen = 0;
+    root->addEventListener("quiet", [&](Event&) { ++rootSeen; });
+    leaf->dispatchEventWith("quiet");
+    EXPECT_EQ(rootSeen, 0);
+
+    root->addEventListener("ping", [&](Event&) { ++rootSeen; });
+    leaf->addEventListener("ping", [&](Event&) { mid->removeChildren(); });
+    std::weak_ptr<NativeSprite> weakLeaf = leaf;
+    auto* raw = leaf.get();
+    leaf.reset();  // only its holder keeps it now
+    raw->dispatchEventWith("ping", true);
+    EXPECT_TRUE(weakLeaf.expired());
+    EXPECT_EQ(rootSeen, 1);
+}
+
 TEST(NativeStageEvents, ResizeActivationOrientationAndKeepAwake) {
     test::VirtualLoop vl;
     auto stage = std::make_shared<NativeStage>(768, 1024);

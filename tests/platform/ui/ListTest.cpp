@@ -138,6 +138,78 @@ TEST(List, AStoppedChangeReachesNoLaterListener) {
     EXPECT_EQ(s.list->selectedIndex(), -1);
 }
 
+TEST(TiledRowsLayout, AlignmentsPlaceTheGridInTheViewAndEachItemInItsTile) {
+    // A 200 x 200 view, padding and gap 10, tiles of 50 x 80 (the larger item's): a grid of 110 x 80
+    // leaves 70 across and 100 down; the smaller item (30 x 40) sits in the second tile.
+    struct Case {
+        HorizontalAlign h;
+        VerticalAlign v;
+        HorizontalAlign tileH;
+        VerticalAlign tileV;
+        double firstX, firstY, secondX, secondY, secondW, secondH;
+    };
+    const Case cases[] = {
+        {HorizontalAlign::LEFT, VerticalAlign::TOP, HorizontalAlign::LEFT, VerticalAlign::TOP, 10, 10, 70, 10,
+         30, 40},
+        {HorizontalAlign::CENTER, VerticalAlign::MIDDLE, HorizontalAlign::CENTER, VerticalAlign::MIDDLE, 45,
+         60, 115, 80, 30, 40},
+        {HorizontalAlign::RIGHT, VerticalAlign::BOTTOM, HorizontalAlign::RIGHT, VerticalAlign::BOTTOM, 80,
+         110, 160, 150, 30, 40},
+        {HorizontalAlign::LEFT, VerticalAlign::TOP, HorizontalAlign::JUSTIFY, VerticalAlign::JUSTIFY, 10, 10,
+         70, 10, 50, 80},
+    };
+    for (const Case& c : cases) {
+        auto layout = std::make_shared<TiledRowsLayout>();
+        layout->setUseSquareTiles(false);
+        layout->setGap(10);
+        layout->setPadding(10);
+        layout->setHorizontalAlign(c.h);
+        layout->setVerticalAlign(c.v);
+        layout->setTileHorizontalAlign(c.tileH);
+        layout->setTileVerticalAlign(c.tileV);
+        auto first = std::make_shared<Quad>(50, 80);
+        auto second = std::make_shared<Quad>(30, 40);
+        ViewPortBounds b;
+        b.x = 5;
+        b.explicitWidth = 200, b.explicitHeight = 200;
+        LayoutBoundsResult r = layout->layout({first.get(), second.get()}, b);
+        const std::string label = "case " + std::to_string(&c - cases);
+        EXPECT_EQ(first->x(), c.firstX + 5) << label;
+        EXPECT_EQ(first->y(), c.firstY) << label;
+        EXPECT_EQ(second->x(), c.secondX + 5) << label;
+        EXPECT_EQ(second->y(), c.secondY) << label;
+        EXPECT_EQ(second->width(), c.secondW) << label;
+        EXPECT_EQ(second->height(), c.secondH) << label;
+        EXPECT_EQ(r.viewPortWidth, 200) << label;
+        EXPECT_EQ(r.contentWidth, 200) << label;
+        EXPECT_EQ(r.contentHeight, 100) << label;
+    }
+
+    // Measured: as many columns as the largest width allows, the rows below, the view hugging the grid.
+    auto layout = std::make_shared<TiledRowsLayout>();
+    layout->setUseSquareTiles(false);
+    layout->setGap(10);
+    std::vector<std::shared_ptr<Quad>> tiles;
+    std::vector<DisplayObject*> items;
+    for (int i = 0; i < 3; ++i) {
+        tiles.push_back(std::make_shared<Quad>(50, 20));
+        items.push_back(tiles.back().get());
+    }
+    ViewPortBounds b;
+    b.maxWidth = 120;
+    LayoutBoundsResult r = layout->layout(items, b);
+    EXPECT_EQ(r.viewPortWidth, 110);
+    EXPECT_EQ(r.viewPortHeight, 50);
+    EXPECT_EQ(tiles[1]->x(), 60);
+    EXPECT_EQ(tiles[2]->x(), 0);
+    EXPECT_EQ(tiles[2]->y(), 30);
+    // Without any bound every tile stands in one row.
+    r = layout->layout(items, ViewPortBounds{});
+    EXPECT_EQ(r.viewPortWidth, 170);
+    EXPECT_EQ(tiles[2]->x(), 120);
+    EXPECT_EQ(tiles[2]->y(), 0);
+}
+
 TEST(TiledRowsLayout, HorizontalPagingPlacesTilesPageByPage) {
     // A 200 x 200 view, tiles of 50 x 80 (one narrower item is centred in its tile), gap and padding 10.
     auto layout = std::make_shared<TiledRowsLayout>();

@@ -31,16 +31,9 @@ void ListItemRendererBase::setData(const std::any& data) {
 }
 
 void ListItemRendererBase::setIsSelected(bool selected) {
-    if (!selected) {
-        if (_isSelected) {
-            _isSelected = false;
-            invalidate(Invalidation::STATE);
-        }
-        return;
-    }
+    setSelectedMark(selected);
+    if (!selected) return;
     trace("ListItemRendererBase isSelected!");
-    _isSelected = true;
-    invalidate(Invalidation::STATE);
     if (_parentCallback) {
         // The callback may open a screen that drops the list and this renderer.
         auto self = weak_from_this().lock();

@@ -26,7 +26,6 @@ class ListItemRendererBase : public LayoutGroupListItemRenderer {
     // Another entry marks the data changed; the same one again does nothing.
     void setData(const std::any& data) override;
 
-    bool isSelected() const override { return _isSelected; }
     // True, also when already true, selects; false only clears the mark (a list clearing its selection
     // must not open the entry).
     void setIsSelected(bool selected) override;
@@ -47,7 +46,6 @@ class ListItemRendererBase : public LayoutGroupListItemRenderer {
     void onTouch(TouchEvent& e);
     bool releasedInside(const Point& global);
 
-    bool _isSelected = false;
     ParentCallback _parentCallback;
 };
 
