@@ -82,8 +82,8 @@ struct SdlLevel {
 };
 
 std::vector<SdlLevel> sdlLevels() {
-    SDL_RWops* rw = SDL_RWFromConstMem(jpeg().data(), int(jpeg().size()));
-    SDL_Surface* loaded = IMG_LoadTyped_RW(rw, 1, "JPG");
+    SDL_RWops* file = SDL_RWFromConstMem(jpeg().data(), int(jpeg().size()));
+    SDL_Surface* loaded = IMG_LoadTyped_RW(file, 1, "JPG");
     SDL_Surface* src = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);

@@ -390,10 +390,10 @@ struct StandInService::Impl {
         controlRoute("POST", "/__control/processing",
                      [this](const httplib::Request& req, httplib::Response& res) {
                          auto body = tarsel::Json::parse(req.body);
-                         const auto* polls = body ? tarsel::Json::get(*body, "pendingPolls") : nullptr;
-                         if (!polls || !polls->is_number_integer()) return badRequest(res);
+                         const auto* wanted = body ? tarsel::Json::get(*body, "pendingPolls") : nullptr;
+                         if (!wanted || !wanted->is_number_integer()) return badRequest(res);
                          std::lock_guard<std::mutex> lock(mutex);
-                         pendingPolls = polls->get<int>();
+                         pendingPolls = wanted->get<int>();
                          this->polls.clear();
                          res.set_content("{}", JSON_TYPE);
                      });

@@ -36,7 +36,9 @@ double segmentDistance(double px, double py, double x0, double y0, double x1, do
 }  // namespace
 
 Rgba Rgba::mix(Rgba o, double t) const {
-    auto m = [t](uint8_t a, uint8_t b) { return static_cast<uint8_t>(std::lround(a + (b - a) * t)); };
+    auto m = [t](uint8_t from, uint8_t to) {
+        return static_cast<uint8_t>(std::lround(from + (to - from) * t));
+    };
     return {m(r, o.r), m(g, o.g), m(b, o.b), m(a, o.a)};
 }
 

@@ -289,11 +289,11 @@ TEST_F(AppThemeOtherStyles, PickerListOpensInACalloutOnATabletAndInABottomDrawer
 
         // Ten choices: the rows are check rows.
         auto list = std::static_pointer_cast<List>(
-            styled(List::STYLE_KIND, N::PICKER_LIST_POP_UP_LIST, [](Control& c) {
+            styled(List::STYLE_KIND, N::PICKER_LIST_POP_UP_LIST, [](Control& control) {
                 std::vector<std::any> items;
                 for (int i = 0; i < 10; ++i)
                     items.emplace_back("choice " + std::to_string(i));
-                static_cast<List&>(c).setDataProvider(std::make_shared<ListCollection>(items));
+                static_cast<List&>(control).setDataProvider(std::make_shared<ListCollection>(items));
             }));
         ASSERT_EQ(list->numItemRenderers(), 10);
         auto* row = dynamic_cast<DefaultListItemRenderer*>(list->itemRendererControlAt(0));

@@ -18,8 +18,8 @@ class Server;
 namespace tarsel::test {
 
 struct TestReply {
-    TestReply(int status = 200, std::string body = "", std::string contentType = "text/plain")
-        : status(status), body(std::move(body)), contentType(std::move(contentType)) {}
+    TestReply(int code = 200, std::string content = "", std::string type = "text/plain")
+        : status(code), body(std::move(content)), contentType(std::move(type)) {}
     TestReply& withHeader(std::string name, std::string value) {
         headers.emplace_back(std::move(name), std::move(value));
         return *this;

@@ -320,8 +320,8 @@ std::vector<Region> regions() {
         return [=](Canvas& c) {
             double w = c.w(), h = c.h();
             auto inside = [=](double px, double py, double i) {
-                double r = py < h / 2 ? topRadius : bottomRadius;
-                return Canvas::inRounded(px, py, i, i, w - 2 * i, h - 2 * i, std::max(0.0, r - i));
+                double radius = py < h / 2 ? topRadius : bottomRadius;
+                return Canvas::inRounded(px, py, i, i, w - 2 * i, h - 2 * i, std::max(0.0, radius - i));
             };
             c.fill([=](double px, double py) { return inside(px, py, 0); }, LINE);
             c.fill([=](double px, double py) { return inside(px, py, 1); }, f);

@@ -10,8 +10,8 @@
 namespace tarsel {
 
 struct TextureLOD {
-    TextureLOD(std::shared_ptr<Texture> texture, int32_t width, int32_t height)
-        : texture(std::move(texture)), width(width), height(height) {}
+    TextureLOD(std::shared_ptr<Texture> tex, int32_t w, int32_t h)
+        : texture(std::move(tex)), width(w), height(h) {}
 
     std::shared_ptr<Texture> texture;
     int32_t width;

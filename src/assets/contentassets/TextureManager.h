@@ -15,8 +15,8 @@ namespace tarsel {
 // "Duplicate texture name: " + the key.
 class DuplicateTextureNameError : public std::runtime_error {
   public:
-    explicit DuplicateTextureNameError(const std::string& key)
-        : std::runtime_error("Duplicate texture name: " + key), key(key) {}
+    explicit DuplicateTextureNameError(const std::string& name)
+        : std::runtime_error("Duplicate texture name: " + name), key(name) {}
     std::string key;
 };
 

@@ -56,8 +56,8 @@ DecodeCover TextureObject::decodeCover(const Rectangle* scaleRect) {
     return cover;
 }
 
-TextureObject::TextureObject(std::string name, std::string extension, std::string fullPath)
-    : name(std::move(name)), extension(std::move(extension)), fullPath(std::move(fullPath)) {}
+TextureObject::TextureObject(std::string texName, std::string texExtension, std::string texPath)
+    : name(std::move(texName)), extension(std::move(texExtension)), fullPath(std::move(texPath)) {}
 
 std::shared_ptr<Texture> TextureObject::getSubTexture(const std::string& texName) {
     if (!_atlas) return nullptr;

@@ -7,8 +7,8 @@
 namespace tarsel {
 
 struct TextureQueueObject {
-    TextureQueueObject(std::string name, std::string screenId, int32_t priority = 2)
-        : name(std::move(name)), screenId(std::move(screenId)), priority(priority) {}
+    TextureQueueObject(std::string texName, std::string screen, int32_t rank = 2)
+        : name(std::move(texName)), screenId(std::move(screen)), priority(rank) {}
 
     std::string name;
     std::string screenId;

@@ -4,6 +4,7 @@
 #include "base/render/effect/RenderFadeEffect.h"
 #include "base/utils/ImageUtil.h"
 #include "base/utils/platform/StageReference.h"
+#include "platform/core/Callback.h"
 #include "platform/core/ProcessState.h"
 #include "platform/core/Timer.h"
 #include "platform/display/Image.h"
@@ -70,10 +71,8 @@ void LoadingSpinner::onOpen() {
 
 void LoadingSpinner::onClose() {
     if (!_updateTimer) return;
-    std::weak_ptr<DisplayObject> weak = weak_from_this();
-    _effect->reverse([weak]() {
-        if (auto self = weak.lock()) static_cast<LoadingSpinner&>(*self).onFadedOut();
-    });
+    _effect->reverse(
+        weakLambda(self<LoadingSpinner>(), [](LoadingSpinner& spinner) { spinner.onFadedOut(); }));
 }
 
 void LoadingSpinner::onFadedOut() {

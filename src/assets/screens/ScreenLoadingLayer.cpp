@@ -116,7 +116,7 @@ void ScreenLoadingLayer::startBar(double max, int32_t repeatsLeft) {
     double from = _horizontalProgress->value();
     auto tween = std::make_shared<Tween>(_horizontalProgress, FILL_SECONDS, Transition::LINEAR);
     tween->animate(_horizontalProgress, &ProgressBar::value, &ProgressBar::setValue, max);
-    std::weak_ptr<ScreenLoadingLayer> weak = std::static_pointer_cast<ScreenLoadingLayer>(shared_from_this());
+    std::weak_ptr<ScreenLoadingLayer> weak = self<ScreenLoadingLayer>();
     const Tween* raw = tween.get();
     // Each repeat jumps back to where the run began and fills again.
     tween->onComplete = [weak, raw, from, max, repeatsLeft]() {

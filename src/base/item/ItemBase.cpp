@@ -128,8 +128,8 @@ pugi::xml_node ItemBase::dataXML(pugi::xml_node parent) const {
 
 void ItemBase::setDataXML(const pugi::xml_node& element) {
     if (!element) return;
-    ItemXml::forEachAttribute(element, [this](const pugi::xml_attribute& a, const char* name) {
-        const Field* f = findField(name);
+    ItemXml::forEachAttribute(element, [this](const pugi::xml_attribute& a, const char* attrName) {
+        const Field* f = findField(attrName);
         if (!f) return;
         const std::string_view v = ItemXml::value(a);
         switch (f->kind) {

@@ -52,18 +52,18 @@ std::shared_ptr<ItemObject> ItemRoot::getChild(int32_t index) const {
     return _children[static_cast<size_t>(index)];
 }
 
-void ItemRoot::removeChild(const std::string& itemId) {
+void ItemRoot::removeChild(const std::string& childId) {
     for (auto it = _children.rbegin(); it != _children.rend(); ++it) {
-        if ((*it)->itemId == itemId) {
+        if ((*it)->itemId == childId) {
             _children.erase(std::next(it).base());
             return;
         }
     }
 }
 
-bool ItemRoot::existChild(const std::string& itemId) const {
+bool ItemRoot::existChild(const std::string& childId) const {
     return std::any_of(_children.begin(), _children.end(),
-                       [&](const auto& c) { return c->itemId == itemId; });
+                       [&](const auto& c) { return c->itemId == childId; });
 }
 
 std::shared_ptr<ItemObject> ItemRoot::getChildFromUseType(int32_t type) const {

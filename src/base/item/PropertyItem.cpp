@@ -5,8 +5,9 @@
 
 namespace tarsel {
 
-PropertyItem::PropertyItem(std::string key, std::string value, int32_t type, bool isNew)
-    : ItemObject(isNew), key(std::move(key)), value(std::move(value)), type(type) {}
+PropertyItem::PropertyItem(std::string propertyKey, std::string propertyValue, int32_t propertyType,
+                           bool isNew)
+    : ItemObject(isNew), key(std::move(propertyKey)), value(std::move(propertyValue)), type(propertyType) {}
 
 pugi::xml_node PropertyItem::dataXML(pugi::xml_node parent) const {
     auto e = parent.append_child("PROPERTYITEM");

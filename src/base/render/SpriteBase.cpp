@@ -1,6 +1,7 @@
 #include "base/render/SpriteBase.h"
 
 #include "base/utils/platform/StageReference.h"
+#include "platform/core/Callback.h"
 #include "platform/display/Stage.h"
 
 namespace tarsel {
@@ -23,16 +24,15 @@ void SpriteBase::onAddedToStage() {
 
     std::shared_ptr<Stage> gpu = StageReference::getGpuStage();
     if (!gpu) {
-        if (Stage* own = stage()) gpu = std::static_pointer_cast<Stage>(own->shared_from_this());
+        if (Stage* own = stage()) gpu = own->self<Stage>();
     }
     if (gpu) {
-        std::weak_ptr<DisplayObject> weak = weak_from_this();
         Stage* raw = gpu.get();
-        _resizeSub = gpu->addEventListener(Event::RESIZE, [weak, raw](Event& e) {
-            // A child's own "resize" bubbling up is not the stage's.
-            if (e.target() != raw) return;
-            if (auto self = weak.lock()) static_cast<SpriteBase&>(*self).onLayout();
-        });
+        _resizeSub = gpu->addEventListener(
+            Event::RESIZE, weakLambda(self<SpriteBase>(), [raw](SpriteBase& sprite, Event& e) {
+                // A child's own "resize" bubbling up is not the stage's.
+                if (e.target() == raw) sprite.onLayout();
+            }));
         _resizeStage = gpu;
     }
     onSetup();

@@ -8,7 +8,7 @@ namespace tarsel {
 
 class ColorRGB {
   public:
-    explicit ColorRGB(uint32_t r = 0, uint32_t g = 0, uint32_t b = 0) : r(r), g(g), b(b) {}
+    explicit ColorRGB(uint32_t red = 0, uint32_t green = 0, uint32_t blue = 0) : r(red), g(green), b(blue) {}
 
     // getRGBHex of the low 24 bits.
     static std::string uintToRGBHex(uint32_t hex);

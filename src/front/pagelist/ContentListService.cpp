@@ -16,17 +16,15 @@ void ContentListService::load(const std::shared_ptr<PageListModel>& model, Callb
         invokeIf(onFailed);
         return;
     }
-    std::weak_ptr<PageListModel> weakModel = model;
     ContentAssetsManager::getInstance().loadXMLFromURL(
         _serverUrl + "Files/" + *company + "/", "contentlist.xml", {}, {},
-        [weakModel, onCompleted](const XmlDocPtr&) {
-            auto model = weakModel.lock();
-            if (!model) return;
-            model->isContentRoot = true;
-            if (auto doc = ContentAssetsManager::getInstance().getXML("contentlist"))
-                model->setDataXML(doc->document_element());
-            invokeIf(onCompleted);
-        },
+        weakLambda(model,
+                   [onCompleted](PageListModel& list, const XmlDocPtr&) {
+                       list.isContentRoot = true;
+                       if (auto doc = ContentAssetsManager::getInstance().getXML("contentlist"))
+                           list.setDataXML(doc->document_element());
+                       invokeIf(onCompleted);
+                   }),
         [onFailed] {
             trace("onListLoadFailed.");
             invokeIf(onFailed);

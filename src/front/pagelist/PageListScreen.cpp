@@ -168,9 +168,9 @@ void PageListScreen::onTransitionInCompleted(Event&) {
 }
 
 void PageListScreen::load() {
-    auto self = std::static_pointer_cast<PageListScreen>(shared_from_this());
-    _controller->loadData(weakLambda(self, [](PageListScreen& s) { s.onLoadCompleted(); }),
-                          weakLambda(self, [](PageListScreen& s) { s.onLoadFailed(); }));
+    auto me = self<PageListScreen>();
+    _controller->loadData(weakLambda(me, [](PageListScreen& s) { s.onLoadCompleted(); }),
+                          weakLambda(me, [](PageListScreen& s) { s.onLoadFailed(); }));
 }
 
 void PageListScreen::rebuild() {
@@ -189,8 +189,8 @@ void PageListScreen::onLoadCompleted() {
         build();
     } else {
         if (_listSlide) {
-            auto self = std::static_pointer_cast<PageListScreen>(shared_from_this());
-            _listSlide->reverse(weakLambda(self, [](PageListScreen& s) { s._updating = false; }));
+            _listSlide->reverse(
+                weakLambda(self<PageListScreen>(), [](PageListScreen& s) { s._updating = false; }));
         } else {
             _updating = false;
         }
@@ -207,8 +207,7 @@ void PageListScreen::startUpdating() {
         _spinner->setVisible(true);
         _spinner->onOpen();
     }
-    auto self = std::static_pointer_cast<PageListScreen>(shared_from_this());
-    auto reload = weakLambda(self, [](PageListScreen& s) { s.load(); });
+    auto reload = weakLambda(self<PageListScreen>(), [](PageListScreen& s) { s.load(); });
     if (_listSlide)
         _listSlide->start(reload);
     else
@@ -288,21 +287,21 @@ void PageListScreen::setupTopImage() {
     _listTop = _topImagePos + height;
     _listHeight = ch - _listTop;
 
-    auto self = std::static_pointer_cast<PageListScreen>(shared_from_this());
     const int build = _build;
-    auto onLoaded = weakLambda(self, [build, fileName](PageListScreen& screen, const std::any&) {
-        if (screen._build != build) return;
-        auto texture =
-            ContentAssetsManager::getInstance().getTexture(FileUtil::getNameFromFileName(fileName));
-        screen._topImage = std::make_shared<Image>(texture);
-        if (screen._scaleRect) {
-            screen._topImage->setWidth(screen._scaleRect->width);
-            screen._topImage->setHeight(screen._scaleRect->height);
-        }
-        screen._topImage->setX(0);
-        screen._topImage->setY(screen._topImagePos);
-        screen.addChild(screen._topImage);
-    });
+    auto onLoaded =
+        weakLambda(self<PageListScreen>(), [build, fileName](PageListScreen& screen, const std::any&) {
+            if (screen._build != build) return;
+            auto texture =
+                ContentAssetsManager::getInstance().getTexture(FileUtil::getNameFromFileName(fileName));
+            screen._topImage = std::make_shared<Image>(texture);
+            if (screen._scaleRect) {
+                screen._topImage->setWidth(screen._scaleRect->width);
+                screen._topImage->setHeight(screen._scaleRect->height);
+            }
+            screen._topImage->setX(0);
+            screen._topImage->setY(screen._topImagePos);
+            screen.addChild(screen._topImage);
+        });
     auto onFailed = [](const std::any&) { trace("PageListScreen - onLoadTopImageFailed!"); };
     auto& assets = ContentAssetsManager::getInstance();
     if (_model->isContentRoot) {
@@ -330,13 +329,13 @@ void PageListScreen::setupList() {
     _list->setSize(cw, _listHeight);
     _list->setX(0);
     _list->setY(0);
-    auto self = std::static_pointer_cast<PageListScreen>(shared_from_this());
+    auto me = self<PageListScreen>();
     _listChangeSub = _list->addEventListener(
-        Event::CHANGE, weakLambda(self, [](PageListScreen& screen, Event& e) { screen.onListChange(e); }));
+        Event::CHANGE, weakLambda(me, [](PageListScreen& screen, Event& e) { screen.onListChange(e); }));
     _listScrollSub = _list->addEventListener(
-        Scroller::SCROLL, weakLambda(self, [](PageListScreen& screen, Event& e) { screen.onListScroll(e); }));
+        Scroller::SCROLL, weakLambda(me, [](PageListScreen& screen, Event& e) { screen.onListScroll(e); }));
     auto onSelected =
-        weakLambda(self, [](PageListScreen& screen, const std::shared_ptr<PageThumbnailModel>& entry) {
+        weakLambda(me, [](PageListScreen& screen, const std::shared_ptr<PageThumbnailModel>& entry) {
             screen.onSelected(entry);
         });
     // The tiles of both tiled layouts show the covers.
@@ -375,11 +374,10 @@ void PageListScreen::setupList() {
 void PageListScreen::setupBackground() {
     const std::string fileName = _model->getPropertyValue("backgroundimage");
     if (fileName.empty()) return;
-    auto self = std::static_pointer_cast<PageListScreen>(shared_from_this());
     const int build = _build;
     ContentAssetsManager::getInstance().loadTextureFromUserFiles(
         fileName, {}, {},
-        weakLambda(self,
+        weakLambda(self<PageListScreen>(),
                    [build, fileName](PageListScreen& screen, const std::any&) {
                        if (screen._build != build || !screen._container) return;
                        screen._backgroundImage =
@@ -412,11 +410,10 @@ void PageListScreen::setupBanner() {
     const int32_t cw = StageReference::containerWidth();
     const int32_t height = whole(BANNER_HEIGHT * StageReference::appScale);
     auto rect = std::make_shared<Rectangle>(Rectangle{0, 0, double(cw), double(height)});
-    auto self = std::static_pointer_cast<PageListScreen>(shared_from_this());
     const int build = _build;
     ContentAssetsManager::getInstance().loadTextureFromURL(
         WebServiceUrlUtil::webServerUrl() + "Files/", FILE_NAME, {}, {},
-        weakLambda(self,
+        weakLambda(self<PageListScreen>(),
                    [build, rect](PageListScreen& screen, const std::any&) {
                        if (screen._build != build || screen._banner) return;
                        screen._banner =
@@ -450,10 +447,9 @@ void PageListScreen::setupPageIndicatior() {
     _pageIndicator->setPadding(PAGE_INDICATOR_PADDING);
     addChild(_pageIndicator);
     _pageIndicator->setX(_pageIndicator->x() - PAGE_INDICATOR_SHIFT_LEFT);
-    auto self = std::static_pointer_cast<PageListScreen>(shared_from_this());
     _pageIndicatorSub = _pageIndicator->addEventListener(
-        Event::CHANGE,
-        weakLambda(self, [](PageListScreen& screen, Event& e) { screen.onPageIndicatorChange(e); }));
+        Event::CHANGE, weakLambda(self<PageListScreen>(),
+                                  [](PageListScreen& screen, Event& e) { screen.onPageIndicatorChange(e); }));
 }
 
 void PageListScreen::onPageIndicatorChange(Event&) {

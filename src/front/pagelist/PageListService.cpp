@@ -10,16 +10,14 @@ namespace tarsel {
 void PageListService::load(const std::shared_ptr<PageListModel>& model, Callback onCompleted,
                            Callback onFailed) {
     const std::string base = ListPaths::indexBaseName(model->fileItem->fileName);
-    std::weak_ptr<PageListModel> weakModel = model;
     ContentAssetsManager::getInstance().loadXMLFromUserFiles(
         base + ".json", {}, {},
-        [weakModel, base, onCompleted](const XmlDocPtr&) {
-            auto model = weakModel.lock();
-            if (!model) return;
-            if (auto doc = ContentAssetsManager::getInstance().getXML(base))
-                model->setDataXML(doc->document_element());
-            invokeIf(onCompleted);
-        },
+        weakLambda(model,
+                   [base, onCompleted](PageListModel& list, const XmlDocPtr&) {
+                       if (auto doc = ContentAssetsManager::getInstance().getXML(base))
+                           list.setDataXML(doc->document_element());
+                       invokeIf(onCompleted);
+                   }),
         [onFailed] {
             trace("onListLoadFailed.");
             invokeIf(onFailed);

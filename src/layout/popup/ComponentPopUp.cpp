@@ -43,10 +43,9 @@ void ComponentPopUp::build() {
     _imgBack->setHeight(FRAME_HEIGHT * s);
     addChild(_imgBack);
 
-    std::weak_ptr<ComponentPopUp> weak = std::static_pointer_cast<ComponentPopUp>(shared_from_this());
     _btnCloseSpr = std::make_shared<ClickSprite>(
         ClickSprite::TouchCallback{},
-        weakLambda(weak, [](ComponentPopUp& self, TouchEvent& e) { self.onCloseDown(e); }));
+        weakLambda(self<ComponentPopUp>(), [](ComponentPopUp& p, TouchEvent& e) { p.onCloseDown(e); }));
     auto area = std::make_shared<Image>(TextureUtil::transparentTexture());
     area->setWidth(64 * m);
     area->setHeight(64 * m);

@@ -53,10 +53,10 @@ void ImageInfoPanel::onSetup() {
         makePicture();
         if (entry->HasLOD(_imgWidth, _imgHeight)) return;
     }
-    auto self = std::static_pointer_cast<ImageInfoPanel>(shared_from_this());
+    auto me = self<ImageInfoPanel>();
     ContentAssetsManager::getInstance().loadFileItemFromTexName(
-        _texName, *file, weakCallback(self, &ImageInfoPanel::onFileLoaded),
-        weakCallback(self, &ImageInfoPanel::onLoadFailed), std::make_shared<Rectangle>(_scaleRect),
+        _texName, *file, weakCallback(me, &ImageInfoPanel::onFileLoaded),
+        weakCallback(me, &ImageInfoPanel::onLoadFailed), std::make_shared<Rectangle>(_scaleRect),
         _model->fillRect());
 }
 
@@ -68,9 +68,9 @@ void ImageInfoPanel::makePicture() {
     _imgInfo = std::make_shared<ClickImage>(texture);
     fitPicture();
     _layoutGroup->addChild(_imgInfo);
-    auto self = std::static_pointer_cast<ImageInfoPanel>(shared_from_this());
     _imgInfoSub = _imgInfo->addEventListener(
-        Event::TRIGGERED, weakLambda(self, [](ImageInfoPanel& p, Event&) { p.onPictureTriggered(); }));
+        Event::TRIGGERED,
+        weakLambda(self<ImageInfoPanel>(), [](ImageInfoPanel& p, Event&) { p.onPictureTriggered(); }));
 }
 
 void ImageInfoPanel::onPictureTriggered() {

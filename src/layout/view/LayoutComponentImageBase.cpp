@@ -34,10 +34,10 @@ void LayoutComponentImageBase::requestFile(std::shared_ptr<FileItem> file, bool 
     trace(_viewName + " - scale: " + numberToString(StageReference::appScale) +
           ", pos: " + numberToString(x()) + ", " + numberToString(y()) +
           ", rect: " + numberToString(_scaleRect.width) + " x " + numberToString(_scaleRect.height));
-    auto self = std::static_pointer_cast<LayoutComponentImageBase>(shared_from_this());
+    auto me = self<LayoutComponentImageBase>();
     ContentAssetsManager::getInstance().loadFileItemFromTexName(
-        _texName, *_fileItem, weakCallback(self, &LayoutComponentImageBase::onFileLoaded),
-        weakCallback(self, &LayoutComponentImageBase::onLoadFailed), std::make_shared<Rectangle>(_scaleRect),
+        _texName, *_fileItem, weakCallback(me, &LayoutComponentImageBase::onFileLoaded),
+        weakCallback(me, &LayoutComponentImageBase::onLoadFailed), std::make_shared<Rectangle>(_scaleRect),
         _fillRect);
 }
 
@@ -88,9 +88,9 @@ void LayoutComponentImageBase::addZoomButton(std::shared_ptr<PopUpCommandArgs> r
     _zoomRequest = std::move(request);
     _imgZoom =
         makeButton(ZOOM_TEXTURE, _scaleRect.width - 32 * s - 10 * s, _scaleRect.height - 32 * s - 10 * s);
-    auto self = std::static_pointer_cast<LayoutComponentImageBase>(shared_from_this());
     _imgZoomSub = _imgZoom->addEventListener(
-        Event::TRIGGERED, weakLambda(self, [](LayoutComponentImageBase& v, Event&) { v.onZoomTriggered(); }));
+        Event::TRIGGERED, weakLambda(self<LayoutComponentImageBase>(),
+                                     [](LayoutComponentImageBase& v, Event&) { v.onZoomTriggered(); }));
 }
 
 void LayoutComponentImageBase::onZoomTriggered() {
@@ -101,9 +101,9 @@ void LayoutComponentImageBase::onZoomTriggered() {
 
 void LayoutComponentImageBase::makePictureALink(const std::string& url) {
     if (!_imgCom) return;
-    auto self = std::static_pointer_cast<LayoutComponentImageBase>(shared_from_this());
     _imgComSub = _imgCom->addEventListener(
-        Event::TRIGGERED, weakLambda(self, [url](LayoutComponentImageBase& v, Event&) { v.openLink(url); }));
+        Event::TRIGGERED, weakLambda(self<LayoutComponentImageBase>(),
+                                     [url](LayoutComponentImageBase& v, Event&) { v.openLink(url); }));
 }
 
 void LayoutComponentImageBase::openLink(const std::string& url) {

@@ -30,11 +30,10 @@ void LayoutComponentImageStatic::onPictureShown() {
         const double s = StageReference::appScale;
         makePictureALink(_imgData->linkUrl);
         _imgWeb = makeButton(WEB_TEXTURE, 10 * s, scaleRect().height - 32 * s - 10 * s);
-        auto self = std::static_pointer_cast<LayoutComponentImageStatic>(shared_from_this());
         std::string url = _imgData->linkUrl;
         _imgWebSub = _imgWeb->addEventListener(
-            Event::TRIGGERED,
-            weakLambda(self, [url](LayoutComponentImageStatic& v, Event&) { v.openLink(url); }));
+            Event::TRIGGERED, weakLambda(self<LayoutComponentImageStatic>(),
+                                         [url](LayoutComponentImageStatic& v, Event&) { v.openLink(url); }));
     }
 }
 

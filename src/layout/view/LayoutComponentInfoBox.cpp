@@ -5,6 +5,7 @@
 #include "layout/content/InfoBoxAdapter.h"
 #include "layout/model/LayoutConstants.h"
 #include "layout/view/PlaceholderBox.h"
+#include "platform/core/Callback.h"
 #include "platform/core/Trace.h"
 
 namespace tarsel {
@@ -20,10 +21,9 @@ void LayoutComponentInfoBox::init() {
     _imgCom->setWidth(BUTTON_SIZE * m);
     _imgCom->setHeight(BUTTON_SIZE * m);
     addChild(_imgCom);
-    std::weak_ptr<DisplayObject> weak = weak_from_this();
-    _imgComSub = _imgCom->addEventListener(Event::TRIGGERED, [weak](Event&) {
-        if (auto self = weak.lock()) static_cast<LayoutComponentInfoBox&>(*self).onTap();
-    });
+    _imgComSub = _imgCom->addEventListener(
+        Event::TRIGGERED,
+        weakLambda(self<LayoutComponentInfoBox>(), [](LayoutComponentInfoBox& box, Event&) { box.onTap(); }));
     _infoData = _placeHolder ? std::dynamic_pointer_cast<PHDataInfoBox>(_placeHolder->data) : nullptr;
     if (_infoData) _infoModel = InfoBoxAdapter::Convert(*_infoData);
 }

@@ -28,10 +28,10 @@ void LayoutComponentVideoBase::showVideo(std::shared_ptr<VideoModel> video,
     _fileItem = std::move(thumbnail);
     if (_fileItem) {
         std::string texName = FileUtil::getNameFromFileName(_fileItem->fileName);
-        auto self = std::static_pointer_cast<LayoutComponentVideoBase>(shared_from_this());
+        auto me = self<LayoutComponentVideoBase>();
         ContentAssetsManager::getInstance().loadFileItemFromTexName(
-            texName, *_fileItem, weakCallback(self, &LayoutComponentVideoBase::onThumbnailLoaded),
-            weakCallback(self, &LayoutComponentVideoBase::onThumbnailFailed),
+            texName, *_fileItem, weakCallback(me, &LayoutComponentVideoBase::onThumbnailLoaded),
+            weakCallback(me, &LayoutComponentVideoBase::onThumbnailFailed),
             std::make_shared<Rectangle>(_scaleRect), false);
     }
     _imgComSub = listenForTap(_imgCom);
@@ -40,10 +40,9 @@ void LayoutComponentVideoBase::showVideo(std::shared_ptr<VideoModel> video,
 
 Subscription LayoutComponentVideoBase::listenForTap(const std::shared_ptr<ClickImage>& img) {
     if (!img) return {};
-    std::weak_ptr<DisplayObject> weak = weak_from_this();
-    return img->addEventListener(Event::TRIGGERED, [weak](Event&) {
-        if (auto self = weak.lock()) static_cast<LayoutComponentVideoBase&>(*self).onTap();
-    });
+    return img->addEventListener(
+        Event::TRIGGERED,
+        weakLambda(self<LayoutComponentVideoBase>(), [](LayoutComponentVideoBase& v, Event&) { v.onTap(); }));
 }
 
 void LayoutComponentVideoBase::onTap() {

@@ -36,6 +36,12 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     DisplayObject();
     ~DisplayObject() override;
 
+    // This object as a shared pointer to its own class (T must be what it is); empty while it is being made.
+    template <class T>
+    std::shared_ptr<T> self() {
+        return std::static_pointer_cast<T>(weak_from_this().lock());
+    }
+
     // ---- Placement
     double x() const { return _x; }
     virtual void setX(double value);

@@ -101,13 +101,13 @@ void AlertDialog::dismissAll() {
 }
 
 void AlertDialog::open(const std::shared_ptr<NativeStage>& stage) {
-    auto self = std::static_pointer_cast<AlertDialog>(shared_from_this());
-    queue().open = self;
+    auto me = self<AlertDialog>();
+    queue().open = me;
     _open = true;
     _stage = stage;
     if (stage) {
         layOut(stage->stageWidth(), stage->stageHeight());
-        stage->addChild(self);  // on top of everything there
+        stage->addChild(me);  // on top of everything there
     }
 }
 
@@ -158,21 +158,21 @@ void AlertDialog::answer(int index) {
     if (_answered || !_open) return;
     _answered = true;
     _open = false;
-    auto self = std::static_pointer_cast<AlertDialog>(shared_from_this());
+    auto me = self<AlertDialog>();
     removeFromParent();
     auto& q = queue();
-    if (q.open == self) q.open.reset();
+    if (q.open == me) q.open.reset();
     // The answer and the next question come on a later iteration, never inside a call of the caller.
-    auto deliver = [self, index]() {
-        if (self->_onAnswer) {
-            auto cb = std::move(self->_onAnswer);
-            self->_onAnswer = nullptr;
+    auto deliver = [me, index]() {
+        if (me->_onAnswer) {
+            auto cb = std::move(me->_onAnswer);
+            me->_onAnswer = nullptr;
             cb(index);
         }
-        auto& q = queue();
-        while (!q.open && !q.waiting.empty()) {
-            auto [next, stage] = q.waiting.front();
-            q.waiting.pop_front();
+        auto& queued = queue();
+        while (!queued.open && !queued.waiting.empty()) {
+            auto [next, stage] = queued.waiting.front();
+            queued.waiting.pop_front();
             next->open(stage.lock());
         }
     };

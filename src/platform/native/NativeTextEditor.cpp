@@ -245,13 +245,13 @@ void NativeTextEditor::handleKey(const NativeKeyEvent& key) {
 
 void NativeTextEditor::setFocus() {
     if (_focused || !_enabled) return;
-    auto self = std::static_pointer_cast<NativeTextEditor>(shared_from_this());
-    if (auto other = focusedEditor().lock(); other && other != self) other->clearFocus();
+    auto me = self<NativeTextEditor>();
+    if (auto other = focusedEditor().lock(); other && other != me) other->clearFocus();
     _focused = true;
-    focusedEditor() = self;
+    focusedEditor() = me;
     auto* st = stage();
     _services = st ? st->sharedServices() : PlatformServices::none();
-    if (st) st->setFocus(self);
+    if (st) st->setFocus(me);
     invokeIf(_services->showKeyboard, true);
     _textureDirty = true;
     dispatchEventWith(FOCUS_IN);

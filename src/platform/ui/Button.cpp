@@ -158,13 +158,12 @@ void Button::cancelTouch() {
 
 void Button::watchScrollers() {
     unwatchScrollers();
-    std::weak_ptr<DisplayObject> weak = weak_from_this();
+    const std::weak_ptr<Button> weak = self<Button>();
     for (DisplayObjectContainer* p = parent(); p; p = p->parent()) {
         auto* scroller = dynamic_cast<Scroller*>(p);
         if (!scroller) continue;
-        Subscription sub = scroller->addEventListener(Scroller::SCROLL_START, [weak](Event&) {
-            if (auto self = weak.lock()) static_cast<Button&>(*self).cancelTouch();
-        });
+        Subscription sub = scroller->addEventListener(
+            Scroller::SCROLL_START, weakLambda(weak, [](Button& b, Event&) { b.cancelTouch(); }));
         _scrollerWatches.push_back({scroller->weak_from_this(), sub});
     }
 }
@@ -213,10 +212,10 @@ void Button::refreshSkin() {
     std::string shown = displayState();
     if (auto* ss = dynamic_cast<StateSkin*>(_currentSkin.get())) ss->setState(shown);
     // Icon and accessory: above the skin, never taking touches, following the state they show.
-    auto showPart = [&](Ptr& current, const Ptr& wanted) {
-        if (current != wanted) {
+    auto showPart = [&](Ptr& current, const Ptr& part) {
+        if (current != part) {
             if (current) removeChild(current);
-            current = wanted;
+            current = part;
             if (current) {
                 current->setTouchable(false);
                 addChild(current);

@@ -16,8 +16,7 @@ class LayoutData {
 class PercentLayoutData : public LayoutData {
   public:
     PercentLayoutData() = default;
-    PercentLayoutData(double percentWidth, double percentHeight)
-        : percentWidth(percentWidth), percentHeight(percentHeight) {}
+    PercentLayoutData(double width, double height) : percentWidth(width), percentHeight(height) {}
     double percentWidth = std::numeric_limits<double>::quiet_NaN();
     double percentHeight = std::numeric_limits<double>::quiet_NaN();
 };

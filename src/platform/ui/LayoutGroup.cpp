@@ -1,5 +1,7 @@
 #include "platform/ui/LayoutGroup.h"
 
+#include "platform/core/Callback.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -24,10 +26,9 @@ void LayoutGroup::setLayout(std::shared_ptr<Layout> layout) {
     _layout = std::move(layout);
     // The layout may be shared and outlive the group.
     if (_layout) {
-        std::weak_ptr<DisplayObject> weak = weak_from_this();
-        _layoutSub = _layout->addEventListener(Event::CHANGE, [weak](Event&) {
-            if (auto self = weak.lock()) static_cast<Control&>(*self).invalidate(Invalidation::LAYOUT);
-        });
+        _layoutSub = _layout->addEventListener(
+            Event::CHANGE,
+            weakLambda(self<Control>(), [](Control& c, Event&) { c.invalidate(Invalidation::LAYOUT); }));
     }
     invalidate(Invalidation::LAYOUT);
 }

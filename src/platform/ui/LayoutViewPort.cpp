@@ -1,5 +1,7 @@
 #include "platform/ui/LayoutViewPort.h"
 
+#include "platform/core/Callback.h"
+
 #include <algorithm>
 
 namespace tarsel {
@@ -14,10 +16,9 @@ void LayoutViewPort::setLayout(std::shared_ptr<Layout> layout) {
     _layout = std::move(layout);
     // The layout may outlive this view port; its listener must not reach a destroyed one.
     if (_layout) {
-        std::weak_ptr<DisplayObject> weak = weak_from_this();
-        _layoutSub = _layout->addEventListener(Event::CHANGE, [weak](Event&) {
-            if (auto self = weak.lock()) static_cast<LayoutViewPort&>(*self).invalidateLayout();
-        });
+        _layoutSub = _layout->addEventListener(
+            Event::CHANGE, weakLambda(self<LayoutViewPort>(),
+                                      [](LayoutViewPort& port, Event&) { port.invalidateLayout(); }));
     }
     invalidate(Invalidation::LAYOUT);
 }

@@ -1,5 +1,7 @@
 #include "platform/ui/PanelScreen.h"
 
+#include "platform/core/Callback.h"
+
 #include <cmath>
 
 namespace tarsel {
@@ -100,10 +102,9 @@ void PanelScreen::buildHeader() {
     for (auto& p : headerProperties)
         if (p) p(*_header);
     // A header that grows on its own (a title or items set later) moves the scrolling area.
-    std::weak_ptr<DisplayObject> weak = weak_from_this();
-    _headerSub = _header->addEventListener(Control::RESIZE, [weak](Event&) {
-        if (auto self = weak.lock()) static_cast<Control&>(*self).invalidate(Invalidation::SIZE);
-    });
+    _headerSub = _header->addEventListener(
+        Control::RESIZE,
+        weakLambda(self<Control>(), [](Control& c, Event&) { c.invalidate(Invalidation::SIZE); }));
     _headerDirty = false;
 }
 

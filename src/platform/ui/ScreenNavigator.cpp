@@ -94,7 +94,7 @@ void ScreenNavigator::layoutScreen(DisplayObject& screen) {
 }
 
 void ScreenNavigator::startChange(const std::string& id) {
-    auto self = std::static_pointer_cast<ScreenNavigator>(shared_from_this());
+    auto me = self<ScreenNavigator>();
     removeEvents();
     _previous = _active;
     _previousID = _activeID;
@@ -106,7 +106,7 @@ void ScreenNavigator::startChange(const std::string& id) {
         _activeID = id;
         try {
             if (auto* s = dynamic_cast<IScreen*>(_active.get())) {
-                s->setOwner(self, id);
+                s->setOwner(me, id);
                 for (auto& [name, value] : item.properties)
                     s->setScreenProperty(name, value);
             }
@@ -133,7 +133,7 @@ void ScreenNavigator::startChange(const std::string& id) {
     if (_active) _active->dispatchEventWith(TRANSITION_IN_START);
     dispatchEventWith(Event::CHANGE);
 
-    std::weak_ptr<ScreenNavigator> weak = self;
+    std::weak_ptr<ScreenNavigator> weak = me;
     auto done = [weak, serial]() {
         auto nav = weak.lock();
         if (nav && nav->_transitionActive && nav->_changeSerial == serial) nav->finishChange();
@@ -175,7 +175,7 @@ void ScreenNavigator::installEvents() {
     if (!_active) return;
     auto it = _items.find(_activeID);
     if (it == _items.end()) return;
-    std::weak_ptr<ScreenNavigator> weak = std::static_pointer_cast<ScreenNavigator>(shared_from_this());
+    std::weak_ptr<ScreenNavigator> weak = self<ScreenNavigator>();
     std::weak_ptr<DisplayObject> screen = _active;
     for (auto& [type, target] : it->second.events) {
         std::string to = target;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Callback.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TouchEvent.h"
@@ -58,10 +59,10 @@ void Scroller::setViewPort(std::shared_ptr<ViewPort> viewPort) {
         DisplayObjectContainer::addChildAt(_viewPort,
                                            _backgroundSkin && _backgroundSkin->parent() == this ? 1 : 0);
         // The content changed its size on its own (an item grew): measure the range again.
-        std::weak_ptr<DisplayObject> weak = weak_from_this();
-        _viewPortSub = _viewPort->addEventListener(Control::RESIZE, [weak](Event&) {
-            if (auto self = weak.lock()) static_cast<Scroller&>(*self).invalidate(Invalidation::SIZE);
-        });
+        _viewPortSub = _viewPort->addEventListener(
+            Control::RESIZE, weakLambda(self<Scroller>(), [](Scroller& scroller, Event&) {
+                scroller.invalidate(Invalidation::SIZE);
+            }));
     }
     invalidate(Invalidation::SIZE);
 }
@@ -215,17 +216,17 @@ void Scroller::stopAnimation() {
 
 void Scroller::animateTo(double h, double v, double durationSeconds) {
     stopAnimation();
-    Stage* s = stage();
-    if (!s || !(durationSeconds > 0) || (h == _hsp && v == _vsp)) {
+    Stage* own = stage();
+    if (!own || !(durationSeconds > 0) || (h == _hsp && v == _vsp)) {
         resumeStoppedScroll();
         applyScrollPosition(h, v);
         completeScroll();
         return;
     }
     startScroll();
-    auto self = std::static_pointer_cast<Scroller>(shared_from_this());
-    auto tween = std::make_shared<Tween>(self, durationSeconds, Transition::EASE_OUT);
-    std::weak_ptr<Scroller> weak = self;
+    auto me = self<Scroller>();
+    auto tween = std::make_shared<Tween>(me, durationSeconds, Transition::EASE_OUT);
+    std::weak_ptr<Scroller> weak = me;
     const Tween* raw = tween.get();
     // A stopped tween may still sit in another juggler; its steps must not move this scroller.
     auto owns = [weak, raw]() -> Scroller* {
@@ -261,7 +262,7 @@ void Scroller::animateTo(double h, double v, double durationSeconds) {
         }
     };
     _tween = tween;
-    s->juggler().add(tween);
+    own->juggler().add(tween);
 }
 
 void Scroller::throwTarget(double position, double velocity, double& target, double& durationMs) const {

@@ -16,15 +16,14 @@ PreviewProcessService::PreviewProcessService(std::string serverUrl, HttpClient* 
 
 void PreviewProcessService::getProcessStatus(const std::string&, const IPreviewModel& model,
                                              CompletedCallback onCompleted, FailedCallback onFailed) {
-    std::weak_ptr<PreviewProcessService> weak = weak_from_this();
     APICaller::create(_client)->Post(
         _serverUrl + PATH, PreviewModel::toJson(model),
-        [weak, onCompleted, onFailed](const std::string& reply) {
-            if (auto self = weak.lock()) self->onReply(reply, onCompleted, onFailed);
-        },
-        [weak, onFailed] {
-            if (auto self = weak.lock()) self->onServiceFailed(onFailed);
-        });
+        weakLambda(weak_from_this(),
+                   [onCompleted, onFailed](PreviewProcessService& service, const std::string& reply) {
+                       service.onReply(reply, onCompleted, onFailed);
+                   }),
+        weakLambda(weak_from_this(),
+                   [onFailed](PreviewProcessService& service) { service.onServiceFailed(onFailed); }));
 }
 
 std::optional<Json::Value> PreviewProcessService::decodeReply(const std::string& reply) {

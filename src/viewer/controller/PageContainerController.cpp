@@ -83,13 +83,12 @@ void PageContainerController::init(std::shared_ptr<IPageService> service, bool s
 
     if (auto stage = StageReference::getGpuStage()) {
         _gpuStage = stage;
-        std::weak_ptr<PageContainerController> weak = self;
-        _closeNewsletterSub = stage->addEventListener(CoreEvent::CLOSE_NEWSLETTER_POPUP, [weak](Event&) {
-            if (auto strong = weak.lock()) strong->onCloseNewsletter();
-        });
-        _showNewsletterSub = stage->addEventListener(CoreEvent::SHOW_NEWSLETTER_POPUP, [weak](Event&) {
-            if (auto strong = weak.lock()) strong->onShowNewsletter();
-        });
+        _closeNewsletterSub = stage->addEventListener(
+            CoreEvent::CLOSE_NEWSLETTER_POPUP,
+            weakLambda(self, [](PageContainerController& c, Event&) { c.onCloseNewsletter(); }));
+        _showNewsletterSub = stage->addEventListener(
+            CoreEvent::SHOW_NEWSLETTER_POPUP,
+            weakLambda(self, [](PageContainerController& c, Event&) { c.onShowNewsletter(); }));
     }
 
     // The creator mode walks the magazine by itself. Its load takes the loading mark like any other, so
@@ -128,15 +127,11 @@ void PageContainerController::loadData(Callback onCompleted, Callback onFailed) 
         onLoadFailed(onFailed);
         return;
     }
-    std::weak_ptr<PageContainerController> weak = weak_from_this();
     _service->load(
         _model,
-        [weak, onCompleted] {
-            if (auto self = weak.lock()) self->onLoadCompleted(onCompleted);
-        },
-        [weak, onFailed] {
-            if (auto self = weak.lock()) self->onLoadFailed(onFailed);
-        });
+        weakLambda(weak_from_this(),
+                   [onCompleted](PageContainerController& c) { c.onLoadCompleted(onCompleted); }),
+        weakLambda(weak_from_this(), [onFailed](PageContainerController& c) { c.onLoadFailed(onFailed); }));
 }
 
 void PageContainerController::onLoadCompleted(const Callback& onCompleted) {

@@ -4,6 +4,7 @@
 #include "base/render/ClickImage.h"
 #include "base/utils/FileUtil.h"
 #include "base/utils/platform/StageReference.h"
+#include "platform/core/Callback.h"
 
 namespace tarsel {
 
@@ -27,10 +28,9 @@ void PageDownButton::onSetup() {
         ContentAssetsManager::getInstance().getTexture(FileUtil::getNameFromFileName(TEXTURE_FILE)));
     _button->setWidth(size);
     _button->setHeight(size);
-    std::weak_ptr<DisplayObject> weak = weak_from_this();
-    _triggeredSub = _button->addEventListener(Event::TRIGGERED, [weak](Event&) {
-        if (auto self = weak.lock()) static_cast<PageDownButton&>(*self).onTriggered();
-    });
+    _triggeredSub = _button->addEventListener(
+        Event::TRIGGERED,
+        weakLambda(self<PageDownButton>(), [](PageDownButton& b, Event&) { b.onTriggered(); }));
     addChild(_button);
 }
 

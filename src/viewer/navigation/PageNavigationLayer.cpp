@@ -8,6 +8,7 @@
 #include "base/render/ClickImage.h"
 #include "base/utils/TextureUtil.h"
 #include "base/utils/platform/StageReference.h"
+#include "platform/core/Callback.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Stage.h"
 #include "shell/corecom/CoreEvent.h"
@@ -41,10 +42,9 @@ std::shared_ptr<ClickImage> PageNavigationLayer::makeTappable(const std::shared_
                                                               void (PageNavigationLayer::*onTap)(),
                                                               Subscription& sub) {
     auto image = std::make_shared<ClickImage>(texture);
-    std::weak_ptr<DisplayObject> weak = weak_from_this();
-    sub = image->addEventListener(Event::TRIGGERED, [weak, onTap](Event&) {
-        if (auto self = weak.lock()) (static_cast<PageNavigationLayer&>(*self).*onTap)();
-    });
+    sub = image->addEventListener(
+        Event::TRIGGERED, weakLambda(self<PageNavigationLayer>(),
+                                     [onTap](PageNavigationLayer& layer, Event&) { (layer.*onTap)(); }));
     return image;
 }
 
@@ -100,10 +100,10 @@ void PageNavigationLayer::onSetup() {
     addChild(_lightbox);
 
     if (auto gpu = StageReference::getGpuStage()) {
-        std::weak_ptr<DisplayObject> weak = weak_from_this();
-        _closeSelectorSub = gpu->addEventListener(CoreEvent::CLOSE_PAGESELECTOR, [weak](Event&) {
-            if (auto self = weak.lock()) static_cast<PageNavigationLayer&>(*self).onClosePageSelector();
-        });
+        _closeSelectorSub = gpu->addEventListener(
+            CoreEvent::CLOSE_PAGESELECTOR,
+            weakLambda(self<PageNavigationLayer>(),
+                       [](PageNavigationLayer& layer, Event&) { layer.onClosePageSelector(); }));
         _gpuStage = gpu;
     }
 }

@@ -3,6 +3,7 @@
 #include "base/skin/UISkinConstants.h"
 #include "base/utils/TextureUtil.h"
 #include "base/utils/platform/StageReference.h"
+#include "platform/core/Callback.h"
 #include "platform/display/Image.h"
 #include "platform/ui/HorizontalLayout.h"
 #include "platform/ui/List.h"
@@ -33,10 +34,9 @@ void PageSelector::onSetup() {
     _list->setBackgroundSkin(background);
 
     if (_model) _list->setDataProvider(_model->getThumbnailCollection());
-    std::weak_ptr<DisplayObject> weak = weak_from_this();
-    _changeSub = _list->addEventListener(Event::CHANGE, [weak](Event& e) {
-        if (auto self = weak.lock()) static_cast<PageSelector&>(*self).onListChange(e);
-    });
+    _changeSub = _list->addEventListener(
+        Event::CHANGE,
+        weakLambda(self<PageSelector>(), [](PageSelector& selector, Event& e) { selector.onListChange(e); }));
 
     _list->setHorizontalScrollPolicy(ScrollPolicy::ON);
     _list->setVerticalScrollPolicy(ScrollPolicy::OFF);

@@ -8,6 +8,7 @@
 #include "base/ui/screens/PageEvent.h"
 #include "base/utils/TextureUtil.h"
 #include "base/utils/platform/StageReference.h"
+#include "platform/core/Callback.h"
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 #include "platform/native/NativeStage.h"
@@ -115,11 +116,9 @@ void TopBar::setupButtons(const ButtonsCreateArgs& args) {
 // ---- Hit areas
 
 void TopBar::makeHitArea(HitArea& area, Image& icon, double offsetY, ClickHandler onClick) {
-    std::weak_ptr<DisplayObject> weak = weak_from_this();
-    area.hit.make(icon.x(), y() + offsetY, icon.width(), icon.height(), [weak, onClick] {
-        // Held for the handler: a listener of its events may drop the viewer.
-        if (auto self = weak.lock()) (static_cast<TopBar&>(*self).*onClick)();
-    });
+    // Held for the handler: a listener of its events may drop the viewer.
+    area.hit.make(icon.x(), y() + offsetY, icon.width(), icon.height(),
+                  weakLambda(self<TopBar>(), [onClick](TopBar& bar) { (bar.*onClick)(); }));
     area.hit.sprite()->setVisible(false);
     area.offsetY = offsetY;
 }
@@ -210,7 +209,7 @@ void TopBar::onFacebook() {
 void TopBar::onNewsletter() {
     std::shared_ptr<Stage> gpu = StageReference::getGpuStage();
     if (!gpu) {
-        if (Stage* own = stage()) gpu = std::static_pointer_cast<Stage>(own->shared_from_this());
+        if (Stage* own = stage()) gpu = own->self<Stage>();
     }
     if (gpu) gpu->dispatchEventWith(CoreEvent::SHOW_NEWSLETTER_POPUP, true);
 }

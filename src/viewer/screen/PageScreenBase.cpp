@@ -137,10 +137,10 @@ void PageScreenBase::finishBuild() {
         addEventListener(TouchEvent::TOUCH, [this](Event& e) { onTouch(static_cast<TouchEvent&>(e)); });
     validate();
 
-    auto self = std::static_pointer_cast<PageScreenBase>(shared_from_this());
+    auto me = self<PageScreenBase>();
     if (auto c = controller()) {
         c->changeNumPages(_numPagingPages);
-        c->onSetupCompleted(self);
+        c->onSetupCompleted(me);
         c->onScrollCompleted(pageIdx(), _lastPageIdx);
     }
     ScreenPopUpManager::getInstance().closeLoadingProgressBar();
@@ -208,16 +208,13 @@ void PageScreenBase::requestLayout() {
     }
     _requestOutstanding = true;
     _model->setProcessingPageIdx(_requestCounter);
-    std::weak_ptr<DisplayObject> weak = weak_from_this();
+    auto me = self<PageScreenBase>();
     LayoutManager::getInstance().loadPageTemplate(
         _model.get(),
-        [weak](std::shared_ptr<PageTemplate> pt) {
-            if (auto self = weak.lock()) static_cast<PageScreenBase&>(*self).onLayoutLoaded(pt);
-        },
-        [weak] {
-            // The build is left unfinished: the outstanding mark stays, so no request follows.
-            if (weak.lock()) trace("onLoadFailed");
-        });
+        weakLambda(
+            me, [](PageScreenBase& screen, std::shared_ptr<PageTemplate> pt) { screen.onLayoutLoaded(pt); }),
+        // The build is left unfinished: the outstanding mark stays, so no request follows.
+        weakLambda(me, [](PageScreenBase&) { trace("onLoadFailed"); }));
 }
 
 void PageScreenBase::onLayoutLoaded(const std::shared_ptr<PageTemplate>& pt) {

@@ -127,14 +127,14 @@ class ContainerScene : public ViewerScene {
             page->pageId = id;
             model->addPage(std::to_string(id), page);
         }
-        auto container = std::make_shared<PageContainerController>(model);
-        container->setViews(views());
-        container->init(service, showFirst);
-        stage().addChild(container->getView());
-        container->loadData([this] { ++completed; }, [this] { ++failed; });
+        auto opened = std::make_shared<PageContainerController>(model);
+        opened->setViews(views());
+        opened->init(service, showFirst);
+        stage().addChild(opened->getView());
+        opened->loadData([this] { ++completed; }, [this] { ++failed; });
         service->complete();
         settle();
-        return container;
+        return opened;
     }
 
     PageContainerViews views() {

@@ -77,19 +77,19 @@ TEST_F(LayoutComponentFactoryTest, MakesTheViewOfEachTypeCodeInBothSets) {
         {48, none(), none()},
         {-1, none(), none()},
     };
-    auto model = article("<A itemID=\"A\"/>");
+    auto pageModel = article("<A itemID=\"A\"/>");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         auto ph = std::make_shared<LayoutPlaceholder>(100, 50, c.type);
-        auto made = LayoutComponentFactory::createComponentStatic(controller, ph, model);
+        auto made = LayoutComponentFactory::createComponentStatic(controller, ph, pageModel);
         EXPECT_TRUE(c.staticSet(made)) << "static set";
         if (made) {
             EXPECT_TRUE(std::dynamic_pointer_cast<DisplayObject>(made)) << "a view is a display object";
         }
-        EXPECT_TRUE(c.flowingSet(LayoutComponentFactory::createComponent(controller, ph, model)))
+        EXPECT_TRUE(c.flowingSet(LayoutComponentFactory::createComponent(controller, ph, pageModel)))
             << "flowing set";
     }
-    EXPECT_EQ(LayoutComponentFactory::createComponentStatic(controller, nullptr, model), nullptr);
+    EXPECT_EQ(LayoutComponentFactory::createComponentStatic(controller, nullptr, pageModel), nullptr);
 }
 
 TEST_F(LayoutComponentFactoryTest, AViewIsMadeWithThePlaceholderItWasGiven) {
@@ -125,10 +125,10 @@ TEST_F(LayoutComponentFactoryTest, CreateGroup2LaysTheGroupOutAsItsTypeSays) {
 
     // Vertical: a gap of 50 x s when none is given, the percentage width, a hairline as wide as the group.
     auto v = LayoutComponentFactory::createGroup2(300, 40, *group(R"(type="2" verticalAlign="bottom")"));
-    auto vl = std::dynamic_pointer_cast<VerticalLayout>(v->layout());
-    ASSERT_TRUE(vl);
-    EXPECT_EQ(vl->gap(), 100);
-    EXPECT_EQ(vl->verticalAlign(), VerticalAlign::BOTTOM);
+    auto vertical = std::dynamic_pointer_cast<VerticalLayout>(v->layout());
+    ASSERT_TRUE(vertical);
+    EXPECT_EQ(vertical->gap(), 100);
+    EXPECT_EQ(vertical->verticalAlign(), VerticalAlign::BOTTOM);
     auto data = std::dynamic_pointer_cast<PercentLayoutData>(v->layoutData());
     ASSERT_TRUE(data);
     EXPECT_EQ(data->percentWidth, 40);

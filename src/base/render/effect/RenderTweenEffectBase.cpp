@@ -79,7 +79,7 @@ void RenderTweenEffectBase::run(Slot slot, double seconds, const std::function<v
     std::shared_ptr<Stage> stage = StageReference::getGpuStage();
     if (!stage) {
         if (auto t = _target.lock())
-            if (Stage* own = t->stage()) stage = std::static_pointer_cast<Stage>(own->shared_from_this());
+            if (Stage* own = t->stage()) stage = own->self<Stage>();
     }
     _clockStage = stage;
     if (stage) {

@@ -67,7 +67,7 @@ class ScreenHooks : public KitScreen {
 
         std::shared_ptr<Stage> gpu = StageReference::getGpuStage();
         if (!gpu) {
-            if (Stage* own = this->stage()) gpu = std::static_pointer_cast<Stage>(own->shared_from_this());
+            if (Stage* own = this->stage()) gpu = own->self<Stage>();
         }
         if (gpu) {
             std::weak_ptr<DisplayObject> weak = this->weak_from_this();
