@@ -106,7 +106,6 @@ void AppTheme::initAppTextures(std::shared_ptr<IThemeTextureSource> contentAsset
 }
 
 // ---- Construction
-// ------------------------------------------------------------------------------------------------------
 
 void AppTheme::initialize() {
     initializeTextureAtlas();
@@ -168,7 +167,6 @@ void AppTheme::initializeStyleProviders() {
 }
 
 // ---- Styles
-// ------------------------------------------------------------------------------------------------------
 
 std::shared_ptr<Texture> AppTheme::contentTexture(const std::string& name) {
     if (_contentAssetsManager) {

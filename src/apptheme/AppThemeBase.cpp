@@ -173,7 +173,6 @@ void AppThemeBase::dispose() {
 }
 
 // ---- Construction
-// ------------------------------------------------------------------------------------------------------
 
 void AppThemeBase::initialize() {
     initializeDimensions();
@@ -308,7 +307,6 @@ void AppThemeBase::initializeStyleProviders() {
 }
 
 // ---- Styles
-// ------------------------------------------------------------------------------------------------------
 
 void AppThemeBase::setScrollerStyles(Scroller& scroller) {
     scroller.setHorizontalScrollBarFactory([] { return std::make_shared<SimpleScrollBar>(); });
@@ -497,7 +495,6 @@ void AppThemeBase::setScrollTextStyles(ScrollText& text) {
 }
 
 // ---- Building blocks
-// ------------------------------------------------------------------------------------------------------
 
 void AppThemeBase::setDefaultStyleFor(const char* kind, std::function<void(Control&)> fn) {
     styles().setDefault(kind, StyleFunction(std::move(fn)));
@@ -683,7 +680,6 @@ void AppThemeBase::setScrollerStyles(Control& scroller) {
 }
 
 // ---- Registrations of the other styles
-// ------------------------------------------------------------------------------------------------------
 
 void AppThemeBase::initializeOtherStyleProviders() {
     initializeOtherButtonStyles();
@@ -901,7 +897,6 @@ void AppThemeBase::initializeUnmadeMediaStyles() {
 }
 
 // ---- Named styles of the kit's kinds
-// ------------------------------------------------------------------------------------------------------
 
 void AppThemeBase::setCallToActionButtonStyles(Control& button) {
     setControlSkin(button, stateSkin("call-to-action-button-up-skin0000",
@@ -1274,7 +1269,6 @@ void AppThemeBase::setNumericStepperTextInputStyles(TextInput& input) {
 }
 
 // ---- Kinds the kit does not make yet
-// ------------------------------------------------------------------------------------------------------
 
 void AppThemeBase::setAlertStyles(Control& alert) {
     setScrollerStyles(alert);

@@ -119,7 +119,6 @@ std::string ContentAssetsManager::getCallee(int32_t callStackIndex) const {
 }
 
 // ---- Start-up queue
-// ----------------------------------------------------------------------------------------
 
 LocalFileObject ContentAssetsManager::extractName(const std::any& asset) {
     std::string text;
@@ -318,7 +317,6 @@ void ContentAssetsManager::processXmls() {
 }
 
 // ---- Document registry
-// -------------------------------------------------------------------------------------
 
 XmlDocPtr ContentAssetsManager::getXML(const std::string& name, const std::string& subPath) {
     if (_cdnAssetsManager) {
@@ -351,7 +349,6 @@ void ContentAssetsManager::registerXML(const std::string& name, XmlDocPtr doc) {
 }
 
 // ---- Documents over the network
-// ------------------------------------------------------------------------------
 
 void ContentAssetsManager::loadXMLFromURL(const std::string& serverURL, const std::string& fileName,
                                           const std::any&, ProgressCallback, XmlCallback onCompleted,
@@ -499,7 +496,6 @@ void ContentAssetsManager::update(std::function<void(int32_t)> onUpdateCompleted
 }
 
 // ---- Server folder roots
-// -------------------------------------------------------------------------------------
 
 std::optional<std::string> ContentAssetsManager::getServerUrlUserFiles() const {
     return ContentUrlManager::getInstance().serverUserFilesURL();
@@ -561,7 +557,6 @@ std::optional<std::string> ContentAssetsManager::getContentServerUrl(const std::
 }
 
 // ---- Texture look-ups, memory and the load queue
-// -------------------------------------------------------------
 
 namespace {
 
@@ -633,7 +628,6 @@ void ContentAssetsManager::loadTextures(ProgressCallback onProgress, DataCallbac
 }
 
 // ---- Registering bitmaps
-// -------------------------------------------------------------------------------------
 
 std::shared_ptr<Texture> ContentAssetsManager::addBitmapFromName(const std::string& name,
                                                                  const std::shared_ptr<Bitmap>& bitmap,
@@ -674,7 +668,6 @@ std::shared_ptr<Texture> ContentAssetsManager::addBitmapFromFileNameScaled(
 }
 
 // ---- Image downloads by address
-// ------------------------------------------------------------------------------
 
 void ContentAssetsManager::loadTextureFromURL(const std::string& serverURL, const std::string& fileName,
                                               const std::any& data, ProgressCallback onProgress,
@@ -814,7 +807,6 @@ void ContentAssetsManager::loadTextureListStep(std::shared_ptr<std::vector<std::
 }
 
 // ---- Images of file items
-// ------------------------------------------------------------------------------------
 
 void ContentAssetsManager::loadFileItemList(const std::vector<std::shared_ptr<FileItem>>& fileItemList,
                                             const std::any& data, ProgressCallback, DataCallback onCompleted,
@@ -946,7 +938,6 @@ void ContentAssetsManager::onImageFileForCDNCompleted(const std::shared_ptr<Bitm
 }
 
 // ---- Atlases and start-up images
-// -----------------------------------------------------------------------------
 
 void ContentAssetsManager::addTextureAtlas(const std::string& name, const XmlDocPtr& xml,
                                            const std::shared_ptr<Bitmap>& bitmap) {

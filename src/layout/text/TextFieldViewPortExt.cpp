@@ -37,7 +37,6 @@ TextFieldViewPortExt::~TextFieldViewPortExt() {
 }
 
 // ---- Content
-// -----------------------------------------------------------------------------------------------
 
 void TextFieldViewPortExt::setTextFormat(const std::optional<TextFormat>& format) {
     TextViewPort::setTextFormat(format);
@@ -73,7 +72,6 @@ void TextFieldViewPortExt::setScrollPosition(double h, double v) {
 }
 
 // ---- Sizes
-// -------------------------------------------------------------------------------------------------
 
 double TextFieldViewPortExt::visibleWidth() const {
     return std::isnan(_explicitVisibleWidth) ? _actualVisibleWidth : _explicitVisibleWidth;
@@ -158,7 +156,6 @@ void TextFieldViewPortExt::setMaxVisibleHeight(double v) {
 }
 
 // ---- Life cycle
-// --------------------------------------------------------------------------------------------
 
 void TextFieldViewPortExt::initialize() {
     _container = std::make_shared<NativeSprite>();
@@ -246,7 +243,6 @@ void TextFieldViewPortExt::draw() {
 }
 
 // ---- Stage and frames
-// --------------------------------------------------------------------------------------
 
 void TextFieldViewPortExt::onAddedToStage() {
     initializeNow();

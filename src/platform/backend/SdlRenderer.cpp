@@ -206,7 +206,6 @@ void SdlRenderer::releaseTextures() {
 }
 
 // ---- Textures
-// ----------------------------------------------------------------------------------------------
 
 SDL_Texture* SdlRenderer::textureFor(const TextureRoot* root, const RenderList& list, int colorMatrix) {
     if (!root || root->disposed() || root->width() == 0 || root->height() == 0) return nullptr;
@@ -288,7 +287,6 @@ void SdlRenderer::prune() {
 }
 
 // ---- Drawing
-// -----------------------------------------------------------------------------------------------
 
 void SdlRenderer::draw(const RenderList& list) {
     draw(list, nullptr);
@@ -469,7 +467,6 @@ void SdlRenderer::takeShape(std::vector<float>& shape, const RenderList& list, c
 }
 
 // ---- Read-back
-// ---------------------------------------------------------------------------------------------
 
 std::vector<uint32_t> SdlRenderer::readPixels(int& width, int& height) {
     width = height = 0;

@@ -87,7 +87,6 @@ DisplayObject::DisplayObject() = default;
 DisplayObject::~DisplayObject() = default;
 
 // ---- Placement
-// ---------------------------------------------------------------------------------------------
 
 void DisplayObject::setX(double value) {
     assignDrawn(_x, value);
@@ -155,7 +154,6 @@ void DisplayObject::setVisible(bool value) {
 }
 
 // ---- Tree
-// --------------------------------------------------------------------------------------------------
 
 void DisplayObject::noteChange() {
     for (DisplayObject* o = this; o; o = o->_parent) {
@@ -191,7 +189,6 @@ void DisplayObject::removeFromParent(bool dispose) {
 }
 
 // ---- Geometry
-// ----------------------------------------------------------------------------------------------
 
 Matrix DisplayObject::transformationMatrix() const {
     double cs = 1, sn = 0;
@@ -239,7 +236,6 @@ DisplayObject* DisplayObject::hitTest(const Point& local) {
 }
 
 // ---- Events
-// ------------------------------------------------------------------------------------------------
 
 void DisplayObject::dispatchEvent(Event& event) {
     dispatchBubbling(*this, event);
@@ -253,7 +249,6 @@ void DisplayObject::dispose() {
 }
 
 // ---- Flattening
-// --------------------------------------------------------------------------------------------
 
 void DisplayObject::render(RenderList& list, const RenderState& parentState) {
     if (!_visible || _alpha <= 0 || _scaleX == 0 || _scaleY == 0) return;

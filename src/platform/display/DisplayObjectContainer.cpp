@@ -7,7 +7,6 @@
 namespace tarsel {
 
 // ---- Children
-// ----------------------------------------------------------------------------------------------
 
 DisplayObjectContainer::Ptr DisplayObjectContainer::addChild(Ptr child) {
     return DisplayObjectContainer::addChildAt(std::move(child), numChildren());
@@ -121,7 +120,6 @@ bool DisplayObjectContainer::contains(const DisplayObject* object) const {
 }
 
 // ---- Events
-// ------------------------------------------------------------------------------------------------
 
 void DisplayObjectContainer::collect(std::vector<std::weak_ptr<DisplayObject>>& out,
                                      const std::string& listenerType) {
@@ -156,7 +154,6 @@ void DisplayObjectContainer::broadcastToListeners(const std::string& type) {
 }
 
 // ---- Geometry
-// ----------------------------------------------------------------------------------------------
 
 Rectangle DisplayObjectContainer::getBounds(DisplayObject* targetSpace) {
     if (_children.empty()) return DisplayObject::getBounds(targetSpace);
@@ -188,7 +185,6 @@ void DisplayObjectContainer::dispose() {
 }
 
 // ---- Flattening
-// --------------------------------------------------------------------------------------------
 
 void DisplayObjectContainer::renderSelf(RenderList& list, const RenderState& state) {
     const RenderState* s = &state;

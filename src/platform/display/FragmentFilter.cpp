@@ -15,7 +15,6 @@ uint64_t nextFilterId() {
 FragmentFilter::FragmentFilter() : _id(nextFilterId()) {}
 
 // ---- ColorMatrixFilter
-// -------------------------------------------------------------------------------------
 
 ColorMatrix ColorMatrixFilter::identity() {
     return {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0};
@@ -85,7 +84,6 @@ void ColorMatrixFilter::apply(const ColorMatrix& m, uint8_t* p) {
 }
 
 // ---- DropShadowFilter
-// --------------------------------------------------------------------------------------
 
 DropShadowFilter::DropShadowFilter(double distance, double angle, uint32_t color, double alpha, double blur,
                                    double resolution)

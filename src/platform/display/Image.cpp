@@ -58,7 +58,6 @@ void Image::setHeight(double value) {
 }
 
 // ---- Flattening
-// --------------------------------------------------------------------------------------------
 
 void Image::renderSelf(RenderList& list, const RenderState& state) {
     if (!_texture || _texture->isDisposed()) return;

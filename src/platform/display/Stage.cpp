@@ -28,7 +28,6 @@ void Stage::setFrameRate(double fps) {
 }
 
 // ---- Frames
-// ------------------------------------------------------------------------------------------------
 
 void Stage::advanceTime(double seconds) {
     _juggler.advanceTime(seconds);
@@ -80,7 +79,6 @@ void Stage::detach() {
 }
 
 // ---- Touch
-// -------------------------------------------------------------------------------------------------
 
 DisplayObject* Stage::hitTest(const Point& local) {
     if (!visible() || !touchable()) return nullptr;

@@ -21,7 +21,6 @@ double saneScale(double scale) {
 }  // namespace
 
 // ---- TextureRoot
-// -------------------------------------------------------------------------------------------
 
 TextureRoot::TextureRoot(int width, int height, double scale)
     : _id(nextTextureId()),
@@ -70,7 +69,6 @@ void TextureRoot::dispose() {
 }
 
 // ---- Texture
-// -----------------------------------------------------------------------------------------------
 
 Texture::Texture(std::shared_ptr<TextureRoot> root) : _root(std::move(root)) {}
 
@@ -125,7 +123,6 @@ void Texture::dispose() {
 }
 
 // ---- SubTexture
-// --------------------------------------------------------------------------------------------
 
 SubTexture::SubTexture(std::shared_ptr<Texture> parent, const Rectangle& region)
     : Texture(parent->sharedRoot()), _parent(std::move(parent)) {

@@ -54,7 +54,6 @@ bool isBlock(const std::string& name) {
 }
 
 // ---- Tokens
-// ------------------------------------------------------------------------------------------------
 
 struct Tag {
     std::string name;  // lower case
@@ -153,7 +152,6 @@ bool readTag(const std::string& html, size_t pos, Finder& finder, Tag& tag, size
 }
 
 // ---- Building
-// ----------------------------------------------------------------------------------------------
 
 uint32_t parseHexColour(const std::string& v, uint32_t fallback) {
     std::string s = v;

@@ -72,7 +72,6 @@ HtmlTextField::~HtmlTextField() {
 }
 
 // ---- Content
-// -----------------------------------------------------------------------------------------------
 
 std::string HtmlTextField::text() {
     ensureLayout();
@@ -109,7 +108,6 @@ void HtmlTextField::setStyleSheet(std::optional<StyleSheet> sheet) {
 }
 
 // ---- Behaviour
-// ---------------------------------------------------------------------------------------------
 
 void HtmlTextField::setAutoSize(TextFieldAutoSize value) {
     if (value == _autoSize) return;
@@ -142,7 +140,6 @@ void HtmlTextField::setDisplayAsPassword(bool value) {
 }
 
 // ---- Size and metrics
-// --------------------------------------------------------------------------------------
 
 double HtmlTextField::width() {
     ensureLayout();
@@ -231,7 +228,6 @@ std::optional<std::string> HtmlTextField::linkAt(const Point& local) {
 }
 
 // ---- Layout
-// ------------------------------------------------------------------------------------------------
 
 void HtmlTextField::invalidateLayout() {
     _dirty = true;
@@ -270,7 +266,6 @@ void HtmlTextField::ensureLayout() {
 }
 
 // ---- Drawing
-// -----------------------------------------------------------------------------------------------
 
 void HtmlTextField::dropBands() {
     for (auto& [i, t] : _bands)
@@ -377,7 +372,6 @@ void HtmlTextField::renderSelf(NativeRenderContext& context, const Matrix& matri
 }
 
 // ---- Pointer
-// -----------------------------------------------------------------------------------------------
 
 bool HtmlTextField::hitSelf(const Point& local) {
     return linkAt(local).has_value();

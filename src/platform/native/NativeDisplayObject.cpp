@@ -58,7 +58,6 @@ void NativeDisplayObject::setMask(std::shared_ptr<NativeSprite> mask) {
 }
 
 // ---- Tree
-// --------------------------------------------------------------------------------------------------
 
 NativeStage* NativeDisplayObject::stage() const {
     const NativeDisplayObject* o = this;
@@ -106,7 +105,6 @@ void NativeDisplayObject::notifyStage(NativeStage* before, NativeStage* after) {
 }
 
 // ---- Coordinates
-// -------------------------------------------------------------------------------------------
 
 Matrix NativeDisplayObject::transformationMatrix() const {
     double r = _rotation * PI / 180;
@@ -166,7 +164,6 @@ bool NativeDisplayObject::passesClip(const Point& p) const {
 }
 
 // ---- Pointer
-// -----------------------------------------------------------------------------------------------
 
 bool NativeDisplayObject::hitSelf(const Point&) {
     return false;
@@ -183,7 +180,6 @@ void NativeDisplayObject::dispatchEvent(Event& event) {
 }
 
 // ---- Drawing
-// -----------------------------------------------------------------------------------------------
 
 void NativeDisplayObject::render(NativeRenderContext& context, const Matrix& parentMatrix, double parentAlpha,
                                  const ClipRegion& parentClip) {

@@ -6,7 +6,6 @@
 namespace tarsel {
 
 // ---- ClipRegion
-// --------------------------------------------------------------------------------------------
 
 ClipRegion ClipRegion::fromUnion(const std::vector<Rectangle>& rects) {
     ClipRegion region;
@@ -98,7 +97,6 @@ ClipRegion ClipRegion::intersected(const ClipRegion& other) const {
 }
 
 // ---- NativeRenderContext
-// -----------------------------------------------------------------------------------
 
 namespace {
 

@@ -13,7 +13,6 @@ NativeSprite::~NativeSprite() {
 }
 
 // ---- Children
-// ----------------------------------------------------------------------------------------------
 
 void NativeSprite::addChild(const std::shared_ptr<NativeDisplayObject>& child) {
     addChildAt(child, numChildren());
@@ -91,7 +90,6 @@ bool NativeSprite::contains(const NativeDisplayObject* object) const {
 }
 
 // ---- Pointer
-// -----------------------------------------------------------------------------------------------
 
 NativeDisplayObject* NativeSprite::hitTarget(const Point& stagePoint) {
     if (!visible() || isMask() || !passesClip(stagePoint)) return nullptr;
@@ -111,7 +109,6 @@ NativeDisplayObject* NativeSprite::hitTarget(const Point& stagePoint) {
 }
 
 // ---- Drawing
-// -----------------------------------------------------------------------------------------------
 
 void NativeSprite::renderSelf(NativeRenderContext& context, const Matrix& matrix, double alpha,
                               const ClipRegion& clip) {

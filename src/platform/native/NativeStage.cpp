@@ -14,7 +14,6 @@ NativeStage::~NativeStage() {
 }
 
 // ---- Size and settings
-// -------------------------------------------------------------------------------------
 
 void NativeStage::setStageSize(double width, double height) {
     if (!std::isfinite(width) || !std::isfinite(height) || width < 0 || height < 0) return;
@@ -71,7 +70,6 @@ void NativeStage::detach() {
 }
 
 // ---- Pointer
-// -----------------------------------------------------------------------------------------------
 
 NativeDisplayObject* NativeStage::hitTarget(const Point& p) {
     if (!visible()) return nullptr;
@@ -178,7 +176,6 @@ void NativeStage::handleMouse(MouseAction action, double x, double y, SecondTouc
 }
 
 // ---- Keys and text
-// -----------------------------------------------------------------------------------------
 
 NativeDisplayObject* NativeStage::focus() const {
     auto f = _focus.lock();
@@ -205,7 +202,6 @@ void NativeStage::handleTextInput(const std::string& text) {
 }
 
 // ---- Drawing
-// -----------------------------------------------------------------------------------------------
 
 void NativeStage::render(RenderList& out) {
     NativeRenderContext context(out);

@@ -118,7 +118,7 @@ LayoutBoundsResult LinearLayout::layout(const std::vector<DisplayObject*>& all, 
     const double innerCross = std::max(0.0, viewCross - padCross);
     shareAlong(items, axis, explicitMain, padMain, _gap);
 
-    // --- Placement along the axis, then across it.
+    // Placement along the axis, then across it.
     const double gaps = items.size() > 1 ? _gap * double(items.size() - 1) : 0;
     double runMain = gaps, contentCross = 0;
     for (auto* o : items) {

@@ -45,7 +45,6 @@ double PanelScreen::headerHeight() const {
 }
 
 // ---- Children
-// ----------------------------------------------------------------------------------------------
 
 DisplayObjectContainer::Ptr PanelScreen::addChild(Ptr child) {
     return addChildAt(std::move(child), _content->numChildren());
@@ -80,7 +79,6 @@ DisplayObjectContainer::Ptr PanelScreen::removeChildAt(int index, bool dispose) 
 }
 
 // ---- Header
-// ------------------------------------------------------------------------------------------------
 
 void PanelScreen::dropHeader() {
     if (!_header) return;

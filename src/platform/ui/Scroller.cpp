@@ -72,7 +72,6 @@ void Scroller::setBackgroundSkin(std::shared_ptr<DisplayObject> skin) {
 }
 
 // ---- Pages
-// -------------------------------------------------------------------------------------------------
 
 double Scroller::pageWidth() const {
     return std::isnan(_pageWidth) ? _visibleWidth : _pageWidth;
@@ -121,7 +120,6 @@ void Scroller::scrollToPageIndex(int horizontalIndex, int verticalIndex, double 
 }
 
 // ---- Positions
-// -----------------------------------------------------------------------------------------------
 
 void Scroller::setHorizontalScrollPosition(double v) {
     if (std::isfinite(v)) applyScrollPosition(v, _vsp);
@@ -206,7 +204,6 @@ bool Scroller::canScrollVertically() const {
 }
 
 // ---- Animation
-// -----------------------------------------------------------------------------------------------
 
 void Scroller::stopAnimation() {
     if (!_tween) return;
@@ -276,7 +273,6 @@ void Scroller::throwTarget(double position, double velocity, double& target, dou
 }
 
 // ---- Touch
-// ---------------------------------------------------------------------------------------------------
 
 void Scroller::onTouch(TouchEvent& e) {
     if (!isEnabled() || _interactionMode == ScrollInteractionMode::MOUSE) return;
@@ -374,7 +370,6 @@ void Scroller::finishDrag(double now) {
 }
 
 // ---- Layout
-// ----------------------------------------------------------------------------------------------------
 
 void Scroller::refreshScrollRange() {
     if (!_viewPort) {

@@ -96,7 +96,6 @@ TTF_Font* openFont(const TextFormat& format) {
 }
 
 // ---- Fallback faces and directions
-// -----------------------------------------------------------------------------------------------
 
 // A piece of one line drawn in one face, one script and one direction.
 struct Piece {

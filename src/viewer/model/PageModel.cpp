@@ -15,7 +15,6 @@ namespace tarsel {
 PageModel::PageModel(bool usePageSections) : ItemRoot(true), _usePageSections(usePageSections) {}
 
 // ---- Reading
-// ------------------------------------------------------------------------------------------------
 
 void PageModel::setDataXML(const pugi::xml_node& element) {
     if (!element) return;
@@ -66,7 +65,6 @@ std::string PageModel::getRegionItemId() const {
 }
 
 // ---- Native text masks
-// ------------------------------------------------------------------------------------------------
 
 std::shared_ptr<INativeMask> PageModel::getNewTextMask() {
     auto mask = std::make_shared<NavigationMask>();
@@ -100,7 +98,6 @@ std::shared_ptr<NavigationMask> PageModel::getMask(int32_t index) const {
 }
 
 // ---- Templates of the flowing layout
-// ------------------------------------------------------------------------------------------------
 
 void PageModel::setDataTemplateXML(const pugi::xml_node& element) {
     if (!element) return;
@@ -117,7 +114,6 @@ std::string PageModel::getNextPageTemplateItemId() {
 }
 
 // ---- Region cursor
-// ------------------------------------------------------------------------------------------------
 
 bool PageModel::hasMoreRegions() const {
     return _current && *_current + 1 < _regions.size();
@@ -149,7 +145,6 @@ std::string PageModel::subTitle() const {
 }
 
 // ---- Images and videos
-// ------------------------------------------------------------------------------------------------
 
 int32_t PageModel::numImagesLeft(Shape shape) const {
     const auto* region = current();
@@ -221,7 +216,6 @@ IPageModel::FileItems& PageModel::getFileItems(FileItems& fileItems) {
 }
 
 // ---- Words
-// ------------------------------------------------------------------------------------------------
 
 bool PageModel::hasMoreWords() {
     auto* region = current();
@@ -272,7 +266,6 @@ bool PageModel::hasContentLeft() const {
 }
 
 // ---- Linked images
-// ------------------------------------------------------------------------------------------------
 
 void PageModel::addLinkedImage(int32_t linkedID, std::shared_ptr<IImageModel> img) {
     _linkedImages[linkedID] = std::move(img);

@@ -49,7 +49,6 @@ PageScreenBase::~PageScreenBase() {
 }
 
 // ---- Set-up
-// ---------------------------------------------------------------------------------------------------
 
 void PageScreenBase::initialize() {
     PanelScreen::initialize();
@@ -99,7 +98,6 @@ void PageScreenBase::initialize() {
 }
 
 // ---- Build
-// ---------------------------------------------------------------------------------------------------
 
 void PageScreenBase::onTransitionInComplete() {
     if (!_trailingPage) {
@@ -147,7 +145,6 @@ void PageScreenBase::finishBuild() {
 }
 
 // ---- Flowing build
-// ------------------------------------------------------------------------------------------
 
 bool PageScreenBase::advanceRegionIfUsedUp(const char* door) {
     if (_model->hasContentLeft()) return true;
@@ -315,7 +312,6 @@ void PageScreenBase::postImageFacts(const LayoutComponentImage& view, const Layo
 }
 
 // ---- Scrolling
-// -----------------------------------------------------------------------------------------------
 
 void PageScreenBase::pageDown() {
     int next = pageIdx() + 1;
@@ -353,7 +349,6 @@ void PageScreenBase::onScrollCompleteEvent() {
 }
 
 // ---- Touch
-// --------------------------------------------------------------------------------------------------
 
 void PageScreenBase::onTouch(TouchEvent& e) {
     auto moved = e.getTouches(this, TouchPhase::MOVED);
@@ -400,7 +395,6 @@ void PageScreenBase::onTouch(TouchEvent& e) {
 }
 
 // ---- Observer and lifecycle
-// ---------------------------------------------------------------------------------------------
 
 void PageScreenBase::update(IItemObservable&) {
     trace("PageScreenBase Update observer");

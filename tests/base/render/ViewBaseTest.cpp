@@ -107,7 +107,6 @@ TEST_F(SpriteBaseLife, ABubblingResizeFromAChildIsNotTheStages) {
 }
 
 // ---- ClickImage
-// --------------------------------------------------------------------------------------------
 
 struct TapCounter {
     int triggered = 0;
@@ -170,7 +169,6 @@ TEST_F(ClickImageTaps, DisposedImageNoLongerTaps) {
 }
 
 // ---- ClickSprite
-// -------------------------------------------------------------------------------------------
 
 using ClickSpriteTouches = StageFixture;
 
@@ -253,7 +251,6 @@ TEST_F(ClickSpriteTouches, ATriggeredListenerMayDropTheSprite) {
 }
 
 // ---- ScrollImage
-// -------------------------------------------------------------------------------------------
 
 TEST(ScrollImageGeometry, OffsetsWrapWithTheSignOfTheValue) {
     ScrollImage image(Texture::fromColor(256, 128, 0xFFFFFF));

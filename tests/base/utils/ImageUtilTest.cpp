@@ -297,7 +297,6 @@ TEST(ImageDraw, CloneVisibleBoundsAndGreyConversions) {
 }
 
 // ---- TextureUtil
-// -------------------------------------------------------------------------------------------
 
 TEST(TextureHelpers, SharedTexturesExistWithoutAWindow) {
     const auto& white = TextureUtil::colorableTexture();
@@ -343,7 +342,6 @@ TEST(TextureHelpers, PowersOfTwoAndScale9Grid) {
 }
 
 // ---- Display-list helpers
-// ----------------------------------------------------------------------------------
 
 TEST(DisplayListHelpers, OrderAlignRoundAndAngles) {
     auto parent = std::make_shared<Sprite>();

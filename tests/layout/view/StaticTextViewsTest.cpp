@@ -76,8 +76,7 @@ struct TextViews : test::TextViewScene {
     }
 };
 
-// ---------------------------------------------------------------------------------------------------
-// Body text box
+// ---- Body text box
 
 // Poses as a device for the platform tests (no native stage: the device's screen decides tablet or
 // phone) and restores the simulator afterwards.
@@ -202,8 +201,7 @@ TEST_F(TextViews, TextBoxObservesItsModelAndOnlyTraces) {
     model->notifyObservers();
 }
 
-// ---------------------------------------------------------------------------------------------------
-// Every view has its own mask
+// ---- Every view has its own mask
 
 TEST_F(TextViews, EveryViewAsksForItsOwnMaskAndIsClippedByIt) {
     auto image = std::make_shared<ImageModel>();
@@ -230,8 +228,7 @@ TEST_F(TextViews, EveryViewAsksForItsOwnMaskAndIsClippedByIt) {
     }
 }
 
-// ---------------------------------------------------------------------------------------------------
-// Title
+// ---- Title
 
 TEST_F(TextViews, TitleSizeShrinksOnlyForLongTitlesInLargeType) {
     struct Case {
@@ -333,8 +330,7 @@ TEST_F(TextViews, TitleShowsInItsColourAndARotatedOneTurnsItsNativeText) {
     }
 }
 
-// ---------------------------------------------------------------------------------------------------
-// Subtitle, caption and credits
+// ---- Subtitle, caption and credits
 
 TEST_F(TextViews, SubTitleIsReadWhenMadeAndDrawnInAPlainUnroundedFormat) {
     model->subTitleText = "Under the <i>title</i>";

@@ -33,7 +33,6 @@ StyledText html(const std::string& s, const StyleSheet* sheet = nullptr, bool co
 }
 
 // ---- Markup
-// ------------------------------------------------------------------------------------------------
 
 TEST(HtmlMarkup, TextOfTheSubsetUnknownTagsAndMalformedMarkup) {
     struct Case {
@@ -207,7 +206,6 @@ TEST(HtmlMarkup, TagsAttributesAndStylesSetTheFormatOfTheirRuns) {
 }
 
 // ---- Style sheets
-// ------------------------------------------------------------------------------------------
 
 TEST(StyleSheet, ReadsCssTextAndStyleObjectsWithCamelCaseKeys) {
     StyleSheet sheet;
@@ -253,7 +251,6 @@ TEST(StyleSheet, ReadsCssTextAndStyleObjectsWithCamelCaseKeys) {
 }
 
 // ---- Layout
-// ------------------------------------------------------------------------------------------------
 
 double wordWidth(const std::string& w) {
     return HtmlTextLayout::measure(w, BASE.glyphFormat());
@@ -393,7 +390,6 @@ TEST(HtmlTextLayout, LinkRunsGiveOneAreaPerLine) {
 }
 
 // ---- The field
-// ---------------------------------------------------------------------------------------------
 
 // Whether any pixel of the span differs from the background by more than a tolerance.
 bool inked(HeadlessBackend& hb, int x0, int x1, int y0, int y1, uint32_t background = 0xFFFFFF) {
@@ -601,7 +597,6 @@ TEST(HtmlTextField, HugeSizesDrawWhatFitsInsteadOfFailing) {
 }
 
 // ---- Hostile input
-// -----------------------------------------------------------------------------------------------
 
 std::string repeated(const std::string& piece, size_t bytes) {
     std::string s;
@@ -701,7 +696,6 @@ TEST(HtmlTextFieldHostile, RunsFarOffTheBandAreNotDrawn) {
 }
 
 // ---- Pixels
-// ------------------------------------------------------------------------------------------------
 
 TEST(HtmlTextFieldPixels, DrawsColouredTextJustifiedToTheEdgeAndClippedByAMask) {
     HeadlessBackend hb(300, 200, HeadlessDrawing::SOFTWARE, 0xFFFFFF);

@@ -24,7 +24,6 @@ std::shared_ptr<NativeSprite> filled(double x, double y, double w, double h, uin
 }
 
 // ---- Drawing and masks
-// -------------------------------------------------------------------------------------
 
 TEST(NativeStageDrawing, DrawnOverTheDisplayListInChildOrder) {
     HeadlessBackend hb(64, 64, HeadlessDrawing::SOFTWARE, 0x000000);
@@ -163,7 +162,6 @@ TEST(ClipRegion, UnionIsCutIntoDisjointRectanglesOfTheSameArea) {
 }
 
 // ---- Pointer routing
-// ---------------------------------------------------------------------------------------
 
 struct Routing : ::testing::Test {
     test::VirtualLoop vl;
@@ -316,7 +314,6 @@ TEST_F(Routing, RemovedBeforeTheEndGivesNoClickAndTopmostTakesThePointer) {
 }
 
 // ---- Stage settings and events
-// -----------------------------------------------------------------------------
 
 // Native sprites bubble as the display list does: up to where a listener stops it, the path fixed when
 // the event starts, the target alive to the end of its dispatch even when a listener drops it.

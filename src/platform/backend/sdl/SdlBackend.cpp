@@ -155,7 +155,6 @@ WindowSize SdlBackend::windowSize() const {
 }
 
 // ---- Loop
-// --------------------------------------------------------------------------------------------------
 
 void SdlBackend::attach(Loop& loop) {
     detach();
@@ -219,7 +218,6 @@ void SdlBackend::deviceReset() {
 }
 
 // ---- Events
-// ------------------------------------------------------------------------------------------------
 
 void SdlBackend::pumpEvents() {
     if (!_sdlStarted) return;
