@@ -569,6 +569,17 @@ std::shared_ptr<TextureObject> takeEntry(const std::string& name) {
     return obj;
 }
 
+// The registry entry of `name`, made when missing, describing where its picture comes from: a bitmap
+// added in memory has no path; one loaded by address has the address.
+std::shared_ptr<TextureObject> takeEntry(const std::string& name, const std::string& extension,
+                                         const std::string& fullPath, int32_t priority) {
+    auto obj = takeEntry(name);
+    obj->extension = extension;
+    obj->fullPath = fullPath;
+    obj->priority = priority;
+    return obj;
+}
+
 }  // namespace
 
 const std::shared_ptr<Texture>& ContentAssetsManager::fallbackTexture() {
@@ -632,10 +643,7 @@ void ContentAssetsManager::loadTextures(ProgressCallback onProgress, DataCallbac
 std::shared_ptr<Texture> ContentAssetsManager::addBitmapFromName(const std::string& name,
                                                                  const std::shared_ptr<Bitmap>& bitmap,
                                                                  int32_t priority) {
-    auto obj = takeEntry(name);
-    obj->extension = "";
-    obj->fullPath = "";
-    obj->priority = priority;
+    auto obj = takeEntry(name, "", "", priority);
     obj->addBitmap(bitmap);
     return obj->getTexture(name);
 }
@@ -644,10 +652,7 @@ std::shared_ptr<Texture> ContentAssetsManager::addBitmapFromFileName(const std::
                                                                      const std::shared_ptr<Bitmap>& bitmap,
                                                                      int32_t priority, bool keepBitmap) {
     const std::string base = FileUtil::getNameFromFileName(fileName);
-    auto obj = takeEntry(base);
-    obj->extension = FileUtil::getFileExtension(fileName);
-    obj->fullPath = "";
-    obj->priority = priority;
+    auto obj = takeEntry(base, FileUtil::getFileExtension(fileName), "", priority);
     obj->keepBitmap = keepBitmap;
     obj->addBitmap(bitmap);
     return obj->getTexture(base);
@@ -657,10 +662,7 @@ std::shared_ptr<Texture> ContentAssetsManager::addBitmapFromFileNameScaled(
     const std::string& fileName, const std::shared_ptr<Bitmap>& bitmap, Rectangle& scaleRect, bool fillRect,
     int32_t priority, bool keepBitmap) {
     const std::string base = FileUtil::getNameFromFileName(fileName);
-    auto obj = takeEntry(base);
-    obj->extension = FileUtil::getFileExtension(fileName);
-    obj->fullPath = "";
-    obj->priority = priority;
+    auto obj = takeEntry(base, FileUtil::getFileExtension(fileName), "", priority);
     obj->keepBitmap = keepBitmap;
     obj->fillRect = fillRect;
     obj->addBitmap(bitmap, &scaleRect);
@@ -688,13 +690,17 @@ void ContentAssetsManager::loadTextureFromURL(const std::string& serverURL, cons
         invokeIf(onFailed, data);
         return;
     }
-    auto obj = takeEntry(base);
-    obj->extension = FileUtil::getFileExtension(file.fileName);
-    obj->fullPath = *address;
-    obj->priority = priority;
+    auto obj = takeEntry(base, FileUtil::getFileExtension(file.fileName), *address, priority);
     trace("ContentAssetsManager - load name: " + base + ", priority: " + std::to_string(priority));
     _texQLoader->loadQueuedTextureObject(obj, data, std::move(scaleRect), std::move(onProgress),
                                          std::move(onCompleted), std::move(onFailed));
+}
+
+std::string ContentAssetsManager::userImageAddress(const std::string& fileName) const {
+    auto path = StorageManager::getInstance().exists(fileName)
+                    ? UrlPath::join(ContentUrlManager::getInstance().localImageURL(), fileName)
+                    : UrlPath::join(rootOrEmpty(getServerUrlUserFiles()) + imageSubPath(), fileName);
+    return path.value_or("");
 }
 
 void ContentAssetsManager::loadTextureFromUserFiles(const std::string& fileName, const std::any& data,
@@ -715,10 +721,7 @@ void ContentAssetsManager::loadTextureFromUserFiles(const std::string& fileName,
     }
     if (!obj) {
         obj = std::make_shared<TextureObject>(base, FileUtil::getFileExtension(fileName));
-        auto path = StorageManager::getInstance().exists(fileName)
-                        ? UrlPath::join(ContentUrlManager::getInstance().localImageURL(), fileName)
-                        : UrlPath::join(rootOrEmpty(getServerUrlUserFiles()) + imageSubPath(), fileName);
-        obj->fullPath = path.value_or("");
+        obj->fullPath = userImageAddress(fileName);
         TextureManager::addTextureObject(obj);
     }
     obj->priority = priority;
@@ -878,12 +881,7 @@ void ContentAssetsManager::loadFileItemFromTexName(const std::string& texName, c
         }
         obj->fillRect = fillRect;
         obj->keepBitmap = true;
-        if (obj->fullPath.empty()) {
-            auto path = StorageManager::getInstance().exists(fileName)
-                            ? UrlPath::join(ContentUrlManager::getInstance().localImageURL(), fileName)
-                            : UrlPath::join(rootOrEmpty(getServerUrlUserFiles()) + imageSubPath(), fileName);
-            obj->fullPath = path.value_or("");
-        }
+        if (obj->fullPath.empty()) obj->fullPath = userImageAddress(fileName);
         std::weak_ptr<ContentAssetsManager> weak = shared_from_this();
         _texQLoader->loadQueuedTextureObject(
             obj, {}, std::move(scaleRect), {},

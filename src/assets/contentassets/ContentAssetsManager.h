@@ -269,6 +269,9 @@ class ContentAssetsManager : public IContentAssetsManager,
     virtual void addBitmapTexture(const std::string&, const std::any&) {}
 
   private:
+    // Where a user-files picture loads from: the stored copy when the device has one, else the server's
+    // image folder of the user files ("" when no address can be made).
+    std::string userImageAddress(const std::string& fileName) const;
     void loadXMLAttempt(std::string address, std::string fileName, XmlCallback onCompleted,
                         VoidCallback onFailed, int32_t numRetries);
     void onXMLAttemptFailed(const std::optional<std::string>& error, std::string address,
