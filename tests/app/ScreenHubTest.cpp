@@ -201,7 +201,7 @@ TEST(ScreenHubTest, LogOutForgetsTheCompanyAndShowsLogIn) {
     rights.userProperties().companyGuid = "";
     f.send(PageEvent::SCREEN_LOGOUT);
     LocalStore::forgetAll();
-    test::resetProcessState();
+    ProcessState::resetAll();
     f.app.launch();
     EXPECT_EQ(f.app.root()->controller->currentScreenID(), "LoginScreen");
 }

@@ -79,7 +79,7 @@ TEST(StartupRoadTest, FirstStartSignsInAndTheSecondStartGoesStraightToTheMainScr
     // The second start reads the stored record.
     traces.clear();
     LocalStore::forgetAll();
-    test::resetProcessState();
+    ProcessState::resetAll();
     app.launch();
     TarselMainMobile* second = app.root();
     ASSERT_NE(second, nullptr);

@@ -42,7 +42,7 @@ TEST(StartupRulesTest, DeviceClassTable) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
-        test::resetProcessState();
+        ProcessState::resetAll();
         Platform::isUsingSimulator = c.tablet;  // the one tablet flag the test controls
         if (!c.tablet) DeviceInfo::setScreen(320, 480, 160);
         // As at start-up: the container is written before the orientation is set.
@@ -56,7 +56,7 @@ TEST(StartupRulesTest, DeviceClassTable) {
         EXPECT_NEAR(StageReference::appScaleV(), c.scaleV < 0 ? 0.5 : c.scaleV, 1e-9);
         DeviceInfo::setScreen(0, 0, 0);
     }
-    test::resetProcessState();
+    ProcessState::resetAll();
 }
 
 TEST(StartupRulesTest, ThemeScaleAndVideoIds) {
@@ -113,7 +113,7 @@ struct ShellFixture {
     std::vector<std::string> log;
     std::shared_ptr<Tarsel> entry;
     ShellFixture() {
-        test::resetProcessState();
+        ProcessState::resetAll();
         WebServiceSettings settings;
         settings.videoEmbedUrl = "https://www.youtube.com/embed/";
         WebServiceBase::setupEndpoint(settings);
@@ -122,7 +122,7 @@ struct ShellFixture {
             Tarsel::launch(backend.nativeStage(), [this] { return std::make_shared<RecordingRoot>(log); });
         loop.advance(10);
     }
-    ~ShellFixture() { test::resetProcessState(); }
+    ~ShellFixture() { ProcessState::resetAll(); }
     TarselMainNativeMobile& shell() { return *entry->appMain(); }
 };
 
@@ -314,7 +314,7 @@ TEST(StartupRulesTest, AnEmptyStorageFolderRunsPhaseTwoInsideStart) {
             test::ServiceFixture::dataFolder(), folders.data(),
             std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         if (storedFile) std::ofstream(folders.storage() / "notes.xml") << "<notes/>";
-        test::resetProcessState();
+        ProcessState::resetAll();
         {
             HeadlessBackend backend(768, 1024, HeadlessDrawing::NONE);
             backend.attach(loop.loop());
@@ -330,7 +330,7 @@ TEST(StartupRulesTest, AnEmptyStorageFolderRunsPhaseTwoInsideStart) {
             EXPECT_NE(root->controller, nullptr);
             root->removeFromParent();
         }
-        test::resetProcessState();
+        ProcessState::resetAll();
     }
 }
 

@@ -38,10 +38,6 @@
 
 namespace tarsel::test {
 
-inline void resetProcessState() {
-    ProcessState::resetAll();
-}
-
 class TestApp {
   public:
     // `appApiUrl`, when given, replaces the application API (log-in and registration) of the settings.
