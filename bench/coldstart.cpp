@@ -78,7 +78,7 @@ double appStart() {
     std::ofstream(folders.data() / "services.json")
         << "{\"useTest\": true, \"DEFAULT_WEBSERVER_URL_TEST\": \"http://127.0.0.1:9/\", "
            "\"APPAPI_URL_TEST\": \"http://127.0.0.1:9/appapi/\"}";
-    test::resetProcessState();
+    ProcessState::resetAll();
     bool shown = false;
     double t = 0;
     {
@@ -105,7 +105,7 @@ double appStart() {
         entry.reset();
         backend.reset();
     }
-    test::resetProcessState();
+    ProcessState::resetAll();
     return shown ? t : -1;
 }
 
