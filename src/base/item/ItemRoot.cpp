@@ -18,11 +18,11 @@ std::shared_ptr<PropertyItem> readProperty(const pugi::xml_node& p) {
     const char* value = nullptr;
     const char* type = nullptr;
     ItemXml::forEachAttribute(p, [&](const pugi::xml_attribute& a, const char* n) {
-        if (!name && ItemXml::same(n, "name")) {
+        if (!name && ItemXml::equals(n, "name")) {
             name = a.value();
-        } else if (!value && ItemXml::same(n, "value")) {
+        } else if (!value && ItemXml::equals(n, "value")) {
             value = a.value();
-        } else if (!type && ItemXml::same(n, "type")) {
+        } else if (!type && ItemXml::equals(n, "type")) {
             type = a.value();
         }
     });
@@ -134,24 +134,22 @@ pugi::xml_node ItemRoot::getPropertiesDataXML(pugi::xml_node parent) const {
 
 void ItemRoot::setPropertiesDataXML(const pugi::xml_node& element) {
     if (!element) return;
-    ItemXml::forEachChild(
-        element, [this](const pugi::xml_node& c, std::string_view name) { readPropertyNode(c, name); });
+    ItemXml::forEachChildUnmeasured(
+        element, [this](const pugi::xml_node& c, const char* name) { readPropertyNode(c, name); });
 }
 
-void ItemRoot::readPropertyNode(const pugi::xml_node& node, std::string_view name) {
-    if (name == "ITEMPROPERTIES" || name == "PROPERTIES") {
+void ItemRoot::readPropertyNode(const pugi::xml_node& node, const char* name) {
+    if (ItemXml::equals(name, "ITEMPROPERTIES") || ItemXml::equals(name, "PROPERTIES")) {
         // Room for the whole list at once: one allocation per item instead of a growing series.
         _properties.reserve(_properties.size() + ItemXml::countChildren(node));
-        ItemXml::forEachChild(node, [this](const pugi::xml_node& p, std::string_view kind) {
-            if (kind == "PROPERTYITEM") {
-                auto item = ItemArena::make<PropertyItem>(std::string(), std::string(), -1, false);
-                item->setDataXML(p);
-                addProperty(std::move(item));
-            } else if (kind == "PROPERTY") {
+        ItemXml::forEachChildUnmeasured(node, [this](const pugi::xml_node& p, const char* kind) {
+            if (ItemXml::equals(kind, "PROPERTYITEM")) {
+                addProperty(PropertyItem::read(p));
+            } else if (ItemXml::equals(kind, "PROPERTY")) {
                 addProperty(readProperty(p));
             }
         });
-    } else if (name == "PROPERTY") {
+    } else if (ItemXml::equals(name, "PROPERTY")) {
         addProperty(readProperty(node));
     }
 }
@@ -170,8 +168,8 @@ void ItemRoot::setDataXML(const pugi::xml_node& element) {
     if (!element) return;
     // One walk over the element: children and properties fill separate lists, so reading them together
     // gives what reading the children first would.
-    ItemXml::forEachChild(element, [this](const pugi::xml_node& c, std::string_view name) {
-        if (name != "ITEMROOT") {
+    ItemXml::forEachChildUnmeasured(element, [this](const pugi::xml_node& c, const char* name) {
+        if (!ItemXml::equals(name, "ITEMROOT")) {
             readPropertyNode(c, name);
             return;
         }
@@ -180,7 +178,7 @@ void ItemRoot::setDataXML(const pugi::xml_node& element) {
             return;
         }
         const DepthStep step;
-        ItemXml::forEachChild(c, [this](const pugi::xml_node& child, std::string_view) {
+        ItemXml::forEachChildUnmeasured(c, [this](const pugi::xml_node& child, const char*) {
             if (child.type() != pugi::node_element) return;
             if (auto item = itemFactory().create(child)) addChild(std::move(item));
         });

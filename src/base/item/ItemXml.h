@@ -34,15 +34,16 @@ class ItemXml {
             ++a, ++b;
         return *a == *b;
     }
-    // The value measured once, for the conversions and the string it is copied into. Values are mostly
-    // a few characters long: a loop here costs less than a call to strlen.
-    static std::string_view value(const pugi::xml_attribute& a) {
-        const char* v = a.value();
-        size_t n = 0;
-        while (v[n])
-            ++n;
-        return {v, n};
+    // `name` equal to the literal, compared a character at a time with the loop unrolled (the length is
+    // known here); nothing past the first difference is read.
+    template <size_t N>
+    static bool equals(const char* name, const char (&literal)[N]) {
+        for (size_t i = 0; i < N; ++i)
+            if (name[i] != literal[i]) return false;
+        return true;
     }
+    // The value measured once, for the conversions and the string it is copied into.
+    static std::string_view value(const pugi::xml_attribute& a) { return a.value(); }
     // `to` set to `text`: for the short texts of documents, building the string in place and moving it
     // costs less than the library's general assignment.
     static void assign(std::string& to, std::string_view text) {
@@ -76,6 +77,16 @@ class ItemXml {
             while (n[length])
                 ++length;
             f(c, std::string_view(n, length));
+        }
+    }
+
+    // The same walk with the names unmeasured, for readers that compare them with `equals` only.
+    template <class F>
+    static void forEachChildUnmeasured(const pugi::xml_node& node, F f) {
+        for (auto c = node.first_child();; c = c.next_sibling()) {
+            const char* n = c.name();
+            if (!*n && !c) return;
+            f(c, n);
         }
     }
 
