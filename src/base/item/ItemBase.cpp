@@ -108,37 +108,13 @@ const std::array<Slot, SLOTS>& slots() {
     return table;
 }
 
-// `a` and `b` equal in their first `n` bytes, both known to hold that many: compared in overlapping
-// words inline, as names are 2 to 20 characters long and a library call would cost more than the compare.
-bool sameBytes(const char* a, const char* b, size_t n) {
-    const auto word = [](const char* p) {
-        uint64_t w;
-        std::memcpy(&w, p, sizeof w);
-        return w;
-    };
-    const auto half = [](const char* p) {
-        uint32_t w;
-        std::memcpy(&w, p, sizeof w);
-        return w;
-    };
-    if (n >= 8) {
-        for (size_t i = 0; i + 8 < n; i += 8)
-            if (word(a + i) != word(b + i)) return false;
-        return word(a + n - 8) == word(b + n - 8);
-    }
-    if (n >= 4) return half(a) == half(b) && half(a + n - 4) == half(b + n - 4);
-    for (size_t i = 0; i < n; ++i)
-        if (a[i] != b[i]) return false;
-    return true;
-}
-
 const Field* findField(const std::array<Slot, SLOTS>& table, const char* name) {
     const size_t length = std::strlen(name);
     if (length == 0) return nullptr;
     for (size_t i = slotOf(name, length);; i = (i + 1) % SLOTS) {
         const Slot& s = table[i];
         if (!s.field) return nullptr;
-        if (s.length == length && sameBytes(s.field->name, name, length)) return s.field;
+        if (s.length == length && ItemXml::sameBytes(s.field->name, name, length)) return s.field;
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <pugixml.hpp>
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -34,21 +36,48 @@ class ItemXml {
             ++a, ++b;
         return *a == *b;
     }
-    // `name` equal to the literal, compared a character at a time with the loop unrolled (the length is
-    // known here); nothing past the first difference is read.
+    // `name` equal to the literal. A short literal is compared a character at a time with the loop
+    // unrolled, reading nothing past the first difference; a long one after measuring the name, in words.
     template <size_t N>
     static bool equals(const char* name, const char (&literal)[N]) {
-        for (size_t i = 0; i < N; ++i)
-            if (name[i] != literal[i]) return false;
+        if constexpr (N > 9) {
+            return std::strlen(name) == N - 1 && sameBytes(name, literal, N - 1);
+        } else {
+            for (size_t i = 0; i < N; ++i)
+                if (name[i] != literal[i]) return false;
+            return true;
+        }
+    }
+    // `a` and `b` equal in their first `n` bytes, both known to hold that many: compared in overlapping
+    // words inline, as names are short and a library call would cost more than the compare.
+    static bool sameBytes(const char* a, const char* b, size_t n) {
+        const auto word = [](const char* p) {
+            uint64_t w;
+            std::memcpy(&w, p, sizeof w);
+            return w;
+        };
+        const auto half = [](const char* p) {
+            uint32_t w;
+            std::memcpy(&w, p, sizeof w);
+            return w;
+        };
+        if (n >= 8) {
+            for (size_t i = 0; i + 8 < n; i += 8)
+                if (word(a + i) != word(b + i)) return false;
+            return word(a + n - 8) == word(b + n - 8);
+        }
+        if (n >= 4) return half(a) == half(b) && half(a + n - 4) == half(b + n - 4);
+        for (size_t i = 0; i < n; ++i)
+            if (a[i] != b[i]) return false;
         return true;
     }
     // The value measured once, for the conversions and the string it is copied into.
     static std::string_view value(const pugi::xml_attribute& a) { return a.value(); }
-    // `to` set to `text`: for the short texts of documents, building the string in place and moving it
-    // costs less than the library's general assignment.
+    // `to` set to `text`. The strings of items read from documents start empty: appending copies the
+    // characters once, with less around it than the general assignment.
     static void assign(std::string& to, std::string_view text) {
-        if (text.size() < 16 && to.empty()) {
-            to = std::string(text.data(), text.size());
+        if (to.empty()) {
+            to.append(text.data(), text.size());
         } else {
             to.assign(text.data(), text.size());
         }

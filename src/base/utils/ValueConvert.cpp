@@ -221,12 +221,16 @@ double toNumber(const char* text) {
 }
 
 int32_t toInt(const char* text) {
-    const size_t sign = text[0] == '-' ? 1 : 0;
+    const bool negative = text[0] == '-';
+    const char* digits = text + (negative ? 1 : 0);
     int32_t whole = 0;
-    size_t i = sign;
-    for (; i < sign + 9 && isDigit(text[i]); ++i)
-        whole = whole * 10 + (text[i] - '0');
-    if (i > sign && text[i] == '\0') return sign ? -whole : whole;
+    size_t i = 0;
+    for (; i < 9; ++i) {
+        const unsigned d = static_cast<unsigned char>(digits[i]) - unsigned{'0'};
+        if (d > 9) break;
+        whole = whole * 10 + static_cast<int32_t>(d);
+    }
+    if (i > 0 && digits[i] == '\0') return negative ? -whole : whole;
     return toInt(std::string_view(text));
 }
 
