@@ -83,9 +83,8 @@ class ItemXml {
         }
     }
 
-    // Every attribute of `node` in document order, with its name unmeasured (a lookup among many names
-    // does better with `same` than with a strlen first). A null attribute's name is "", so the end is
-    // tested only when a name is empty: one call less per attribute.
+    // Every attribute of `node` in document order, with its name unmeasured. A null attribute's name is
+    // "", so the end is tested only when a name is empty: one call less per attribute.
     template <class F>
     static void forEachAttribute(const pugi::xml_node& node, F f) {
         for (auto a = node.first_attribute();; a = a.next_attribute()) {
@@ -94,22 +93,8 @@ class ItemXml {
             f(a, n);
         }
     }
-    // Every child node of `node` in document order, with its name ("" for text) as a view: a compare with
-    // a literal is then a length test and a word compare or two, inlined. Names are short: measured by a
-    // loop, not a call.
-    template <class F>
-    static void forEachChild(const pugi::xml_node& node, F f) {
-        for (auto c = node.first_child();; c = c.next_sibling()) {
-            const char* n = c.name();
-            if (!*n && !c) return;
-            size_t length = 0;
-            while (n[length])
-                ++length;
-            f(c, std::string_view(n, length));
-        }
-    }
-
-    // The same walk with the names unmeasured, for readers that compare them with `equals` only.
+    // Every child node of `node` in document order, with its name ("" for text) unmeasured, for readers
+    // that compare it with `equals` only; the end is tested as for the attributes.
     template <class F>
     static void forEachChildUnmeasured(const pugi::xml_node& node, F f) {
         for (auto c = node.first_child();; c = c.next_sibling()) {
@@ -117,6 +102,13 @@ class ItemXml {
             if (!*n && !c) return;
             f(c, n);
         }
+    }
+    // The same walk with the name as a view: a compare with a literal is then a length test and a word
+    // compare or two, inlined.
+    template <class F>
+    static void forEachChild(const pugi::xml_node& node, F f) {
+        forEachChildUnmeasured(node,
+                               [&f](const pugi::xml_node& c, const char* n) { f(c, std::string_view(n)); });
     }
 
     // Child nodes of any kind, without reading their names.
