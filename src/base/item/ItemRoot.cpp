@@ -29,6 +29,17 @@ std::shared_ptr<PropertyItem> readProperty(const pugi::xml_node& p) {
     return ItemArena::make<PropertyItem>(name ? name : "", value ? value : "", type ? toInt(type) : 0, true);
 }
 
+// Bytes of a child's tree and of its text asked for ahead of its reading: about what a placed item with
+// a few properties takes.
+constexpr size_t PREFETCH_NODES = 768;
+constexpr size_t PREFETCH_TEXT = 320;
+
+void prefetch(const void* start, size_t bytes) {
+    const char* p = static_cast<const char*>(start);
+    for (size_t at = 0; at < bytes; at += 64)
+        __builtin_prefetch(p + at);
+}
+
 // How many item levels the read in progress is inside: every reader of nested items comes back through
 // setDataXML, whatever factory made the items.
 int32_t readDepth = 0;
@@ -178,7 +189,16 @@ void ItemRoot::setDataXML(const pugi::xml_node& element) {
             return;
         }
         const DepthStep step;
-        ItemXml::forEachChildUnmeasured(c, [this](const pugi::xml_node& child, const char*) {
+        // The tree of a document is larger than the caches: the memory of the child two places on is
+        // asked for while this one is read (the parser lays out a node, its attributes and its children
+        // one after another, and the names and values lie in the text in the same order).
+        pugi::xml_node ahead = c.first_child().next_sibling().next_sibling();
+        ItemXml::forEachChildUnmeasured(c, [this, &ahead](const pugi::xml_node& child, const char*) {
+            if (ahead) {
+                prefetch(ahead.internal_object(), PREFETCH_NODES);
+                prefetch(ahead.name(), PREFETCH_TEXT);
+                ahead = ahead.next_sibling();
+            }
             if (child.type() != pugi::node_element) return;
             if (auto item = itemFactory().create(child)) addChild(std::move(item));
         });
