@@ -8,7 +8,7 @@
 #include "base/utils/TextureUtil.h"
 #include "base/utils/platform/StageReference.h"
 #include "platform/display/Image.h"
-#include "platform/native/NativeStage.h"
+#include "platform/native/NativeSprite.h"
 
 namespace tarsel::front {
 

@@ -1,6 +1,5 @@
 #include "platform/display/GpuDisplayList.h"
 
-#include "platform/core/Callback.h"
 #include "platform/core/Loop.h"
 
 namespace tarsel {

@@ -1,6 +1,7 @@
 #include "platform/ui/List.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "platform/core/Trace.h"
 #include "platform/ui/DefaultListItemRenderer.h"
