@@ -75,26 +75,27 @@ void FileItemQueueLoader::begin(const std::shared_ptr<FileItemQueueArgs>& entry)
     entry->loading = true;
     if (!entry->fullPath) trace("FileItemQueueLoader - no address for file: " + entry->fileItem->fileName);
     const int32_t id = entry->queueId;
-    std::weak_ptr<FileItemQueueLoader> weak = shared_from_this();
+    auto me = shared_from_this();
     auto one = std::make_shared<FileItemBitmapLoader>(_fetcher);
     _outcomes[id].loader = one;
     one->load(
         entry->fullPath.value_or(""),
-        [weak, id](double ratio) {
-            auto self = weak.lock();
-            if (!self) return;
-            if (self->currentQueuedObj && self->currentQueuedObj->queueId == id) {
-                invokeIf(self->currentQueuedObj->onProgressCallback, ratio);
-            } else if (auto it = self->_outcomes.find(id); it != self->_outcomes.end()) {
-                it->second.progress = ratio;
-            }
-        },
-        [weak, id](const std::shared_ptr<Bitmap>& bitmap) {
-            if (auto self = weak.lock()) self->onEnded(id, bitmap, std::nullopt);
-        },
-        [weak, id](const std::optional<std::string>& error) {
-            if (auto self = weak.lock()) self->onEnded(id, nullptr, error ? error : std::string());
-        });
+        weakLambda(me,
+                   [id](FileItemQueueLoader& queueLoader, double ratio) {
+                       if (queueLoader.currentQueuedObj && queueLoader.currentQueuedObj->queueId == id) {
+                           invokeIf(queueLoader.currentQueuedObj->onProgressCallback, ratio);
+                       } else if (auto it = queueLoader._outcomes.find(id);
+                                  it != queueLoader._outcomes.end()) {
+                           it->second.progress = ratio;
+                       }
+                   }),
+        weakLambda(me,
+                   [id](FileItemQueueLoader& queueLoader, const std::shared_ptr<Bitmap>& bitmap) {
+                       queueLoader.onEnded(id, bitmap, std::nullopt);
+                   }),
+        weakLambda(me, [id](FileItemQueueLoader& queueLoader, const std::optional<std::string>& error) {
+            queueLoader.onEnded(id, nullptr, error ? error : std::string());
+        }));
 }
 
 void FileItemQueueLoader::onEnded(int32_t queueId, std::shared_ptr<Bitmap> bitmap,
