@@ -15,11 +15,8 @@
 #include "front/pagelogin/LoginController.h"
 #include "front/pagelogin/LoginScreen.h"
 #include "platform/display/Image.h"
-#include "platform/display/Quad.h"
-#include "platform/display/Stage.h"
 #include "platform/native/TextInput.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Header.h"
 #include "platform/ui/List.h"
 #include "platform/ui/ScrollContainer.h"
 

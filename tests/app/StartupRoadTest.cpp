@@ -7,7 +7,6 @@
 #include "front/pagelogin/LoginController.h"
 #include "front/pagelogin/LoginScreen.h"
 #include "platform/native/TextInput.h"
-#include "platform/ui/Button.h"
 #include "shell/storage/AppUserManager.h"
 #include "support/TraceCapture.h"
 

@@ -1,8 +1,6 @@
 // The root's device rules, commands and activation, and the shell's viewport, video and activation order.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "app/AppHarness.h"
 #include "app/IAppRoot.h"
 #include "app/TarselMainNativeMobile.h"
