@@ -147,6 +147,17 @@ TEST(StartupRulesTest, ShellStartsTheRootAndOrdersDeactivationAroundRendering) {
     EXPECT_EQ(f.log.size(), 2u);
 }
 
+TEST(StartupRulesTest, TheShellSetsUpOnlyOnItsFirstAdditionToTheStage) {
+    ShellFixture f;
+    ASSERT_EQ(f.log, (std::vector<std::string>{"bridge", "start"}));
+    auto shell = f.shell().self<TarselMainNativeMobile>();
+    auto native = f.backend.nativeStage();
+    native->removeChild(shell);
+    native->addChild(shell);
+    f.loop.advance(10);
+    EXPECT_EQ(f.log, (std::vector<std::string>{"bridge", "start"}));
+}
+
 TEST(StartupRulesTest, NativeResizeDrivesTheGpuStageAndTheViewport) {
     ShellFixture f;
     f.backend.nativeStage()->setStageSize(1000, 700);

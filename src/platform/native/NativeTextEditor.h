@@ -80,7 +80,7 @@ class NativeTextEditor : public NativeDisplayObject {
     void renderSelf(NativeRenderContext& context, const Matrix& matrix, double alpha,
                     const ClipRegion& clip) override;
     bool hitSelf(const Point& local) override;
-    void onRemovedFromStage() override;
+    void leftStage() override;
 
   private:
     void changed();
