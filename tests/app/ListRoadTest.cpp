@@ -3,7 +3,7 @@
 // back -> log out from the sub-list -> the log-in screen.
 #include <gtest/gtest.h>
 
-#include "app/AppHarness.h"
+#include "app/AppTestKit.h"
 #include "base/theme/ThemeManager.h"
 #include "front/pagebase/PageMainController.h"
 #include "front/pagelist/PageListController.h"
@@ -18,11 +18,11 @@
 namespace tarsel {
 namespace {
 
-using test::AppHarness;
 using test::ServiceFixture;
+using test::TestApp;
 
 TEST(ListRoadTest, LogInListSubListBackAndLogOut) {
-    AppHarness app;
+    TestApp app;
     test::TraceCapture traces;
     app.launch(HeadlessDrawing::NONE);
     TarselMainMobile* root = app.root();
