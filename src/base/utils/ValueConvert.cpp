@@ -1,6 +1,5 @@
 #include "base/utils/ValueConvert.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
