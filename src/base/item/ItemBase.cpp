@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -78,21 +79,43 @@ const std::vector<Field>& fields() {
     return all;
 }
 
-// The fields by the first character of their name, each list in table order: a name is compared only
-// with the few fields that share its first character, and each compare stops at the first difference.
-const Field* findField(const char* name) {
-    static const auto byFirst = [] {
-        std::array<std::vector<const Field*>, 128> lists;
-        for (const auto& f : fields())
-            lists[static_cast<unsigned char>(f.name[0])].push_back(&f);
-        return lists;
+// The fields in an open-addressed table keyed on a name's length and three of its characters: a name is
+// measured once and compared in full with the one field its key leads to (the key below separates every
+// field name today, so a known name is found at its first slot).
+struct Slot {
+    const Field* field = nullptr;
+    size_t length = 0;
+};
+constexpr size_t SLOTS = 64;
+
+size_t slotOf(const char* name, size_t length) {
+    const auto at = [&](size_t i) { return static_cast<size_t>(static_cast<unsigned char>(name[i])); };
+    return (length * 11 + at(0) * 21 + at(length - 1) * 2 + at(length / 2) * 6) % SLOTS;
+}
+
+const std::array<Slot, SLOTS>& slots() {
+    static const auto table = [] {
+        std::array<Slot, SLOTS> t{};
+        for (const auto& f : fields()) {
+            const size_t length = std::strlen(f.name);
+            size_t i = slotOf(f.name, length);
+            while (t[i].field)
+                i = (i + 1) % SLOTS;
+            t[i] = {&f, length};
+        }
+        return t;
     }();
-    const auto first = static_cast<unsigned char>(name[0]);
-    if (first >= byFirst.size()) return nullptr;
-    for (const Field* f : byFirst[first]) {
-        if (ItemXml::same(name + 1, f->name + 1)) return f;
+    return table;
+}
+
+const Field* findField(const std::array<Slot, SLOTS>& table, const char* name) {
+    const size_t length = std::strlen(name);
+    if (length == 0) return nullptr;
+    for (size_t i = slotOf(name, length);; i = (i + 1) % SLOTS) {
+        const Slot& s = table[i];
+        if (!s.field) return nullptr;
+        if (s.length == length && ItemXml::sameBytes(s.field->name, name, length)) return s.field;
     }
-    return nullptr;
 }
 
 }  // namespace
@@ -128,13 +151,15 @@ pugi::xml_node ItemBase::dataXML(pugi::xml_node parent) const {
 
 void ItemBase::setDataXML(const pugi::xml_node& element) {
     if (!element) return;
-    ItemXml::forEachAttribute(element, [this](const pugi::xml_attribute& a, const char* attrName) {
-        const Field* f = findField(attrName);
+    const auto& table = slots();
+    ItemXml::forEachAttribute(element, [this, &table](const pugi::xml_attribute& a, const char* attrName) {
+        const Field* f = findField(table, attrName);
         if (!f) return;
-        const std::string_view v = ItemXml::value(a);
+        // Only a text is measured: the conversions read up to the terminator.
+        const char* v = a.value();
         switch (f->kind) {
             case Field::TEXT:
-                ItemXml::assign(this->*f->text, v);
+                ItemXml::assign(this->*f->text, std::string_view(v));
                 break;
             case Field::INT:
                 this->*f->integer = toInt(v);

@@ -10,11 +10,12 @@ namespace tarsel {
 
 std::shared_ptr<ItemObject> ItemFactory::create(const pugi::xml_node& element) {
     std::shared_ptr<ItemObject> item;
-    if (ItemXml::is(element, "ITEM")) {
+    const char* name = element.name();
+    if (ItemXml::equals(name, "ITEM")) {
         item = ItemArena::make<ItemBase>(false);
-    } else if (ItemXml::is(element, "ELEMENTDATA")) {
+    } else if (ItemXml::equals(name, "ELEMENTDATA")) {
         item = ItemArena::make<ElementData>();
-    } else if (ItemXml::is(element, "BUTTONCOMMANDDATA")) {
+    } else if (ItemXml::equals(name, "BUTTONCOMMANDDATA")) {
         // Without the default properties: the element brings its own.
         item = ItemArena::make<ButtonCommandData>(false);
     }

@@ -4,10 +4,6 @@
 
 namespace tarsel {
 
-ItemObject::ItemObject(bool isNew) {
-    if (isNew) itemId = GUIDGenerator::create();
-}
-
 void ItemObject::validateData() {
     if (itemId.empty()) itemId = GUIDGenerator::create();
 }

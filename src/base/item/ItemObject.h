@@ -13,7 +13,9 @@ namespace tarsel {
 class ItemObject : public ItemObservable {
   public:
     // A new item gets a fresh GUID; one made to be read from a document keeps "".
-    explicit ItemObject(bool isNew = true);
+    explicit ItemObject(bool isNew = true) {
+        if (isNew) validateData();
+    }
 
     // Gives an empty id a fresh GUID.
     void validateData();

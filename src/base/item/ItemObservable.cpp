@@ -3,32 +3,36 @@
 namespace tarsel {
 
 void ItemObservable::registerObserver(const std::shared_ptr<IItemObserver>& observer) {
-    _observers.push_back(observer);
+    if (!_observers) _observers = std::make_unique<std::vector<std::weak_ptr<IItemObserver>>>();
+    _observers->push_back(observer);
 }
 
 void ItemObservable::unregisterObserver(const std::shared_ptr<IItemObserver>& observer) {
-    for (auto it = _observers.rbegin(); it != _observers.rend(); ++it) {
+    if (!_observers) return;
+    for (auto it = _observers->rbegin(); it != _observers->rend(); ++it) {
         if (it->lock() == observer) {
-            _observers.erase(std::next(it).base());
+            _observers->erase(std::next(it).base());
             return;
         }
     }
 }
 
 void ItemObservable::notifyObservers() {
-    const auto observers = _observers;
+    if (!_observers) return;
+    const auto observers = *_observers;
     for (const auto& weak : observers)
         if (auto o = weak.lock()) o->update(*this);
 }
 
 void ItemObservable::notifyObserversWithType(int32_t type) {
-    const auto observers = _observers;
+    if (!_observers) return;
+    const auto observers = *_observers;
     for (const auto& weak : observers)
         if (auto o = weak.lock()) o->updateWithType(*this, type);
 }
 
 void ItemObservable::cleanUp() {
-    _observers.clear();
+    if (_observers) _observers->clear();
 }
 
 }  // namespace tarsel

@@ -25,10 +25,12 @@ class ItemObservable : public IItemObservable {
     void notifyObserversWithType(int32_t type) override;
 
     virtual void cleanUp();
-    size_t numObservers() const { return _observers.size(); }
+    size_t numObservers() const { return _observers ? _observers->size() : 0; }
 
   private:
-    std::vector<std::weak_ptr<IItemObserver>> _observers;
+    // Made with the first observer: most items are never watched, and every item read from a document
+    // carries this field.
+    std::unique_ptr<std::vector<std::weak_ptr<IItemObserver>>> _observers;
 };
 
 }  // namespace tarsel

@@ -18,15 +18,26 @@ std::shared_ptr<PropertyItem> readProperty(const pugi::xml_node& p) {
     const char* value = nullptr;
     const char* type = nullptr;
     ItemXml::forEachAttribute(p, [&](const pugi::xml_attribute& a, const char* n) {
-        if (!name && ItemXml::same(n, "name")) {
+        if (!name && ItemXml::equals(n, "name")) {
             name = a.value();
-        } else if (!value && ItemXml::same(n, "value")) {
+        } else if (!value && ItemXml::equals(n, "value")) {
             value = a.value();
-        } else if (!type && ItemXml::same(n, "type")) {
+        } else if (!type && ItemXml::equals(n, "type")) {
             type = a.value();
         }
     });
     return ItemArena::make<PropertyItem>(name ? name : "", value ? value : "", type ? toInt(type) : 0, true);
+}
+
+// Bytes of a child's tree and of its text asked for ahead of its reading: about what a placed item with
+// a few properties takes.
+constexpr size_t PREFETCH_NODES = 768;
+constexpr size_t PREFETCH_TEXT = 320;
+
+void prefetch(const void* start, size_t bytes) {
+    const char* p = static_cast<const char*>(start);
+    for (size_t at = 0; at < bytes; at += 64)
+        __builtin_prefetch(p + at);
 }
 
 // How many item levels the read in progress is inside: every reader of nested items comes back through
@@ -134,24 +145,22 @@ pugi::xml_node ItemRoot::getPropertiesDataXML(pugi::xml_node parent) const {
 
 void ItemRoot::setPropertiesDataXML(const pugi::xml_node& element) {
     if (!element) return;
-    ItemXml::forEachChild(
-        element, [this](const pugi::xml_node& c, std::string_view name) { readPropertyNode(c, name); });
+    ItemXml::forEachChildUnmeasured(
+        element, [this](const pugi::xml_node& c, const char* name) { readPropertyNode(c, name); });
 }
 
-void ItemRoot::readPropertyNode(const pugi::xml_node& node, std::string_view name) {
-    if (name == "ITEMPROPERTIES" || name == "PROPERTIES") {
+void ItemRoot::readPropertyNode(const pugi::xml_node& node, const char* name) {
+    if (ItemXml::equals(name, "ITEMPROPERTIES") || ItemXml::equals(name, "PROPERTIES")) {
         // Room for the whole list at once: one allocation per item instead of a growing series.
         _properties.reserve(_properties.size() + ItemXml::countChildren(node));
-        ItemXml::forEachChild(node, [this](const pugi::xml_node& p, std::string_view kind) {
-            if (kind == "PROPERTYITEM") {
-                auto item = ItemArena::make<PropertyItem>(std::string(), std::string(), -1, false);
-                item->setDataXML(p);
-                addProperty(std::move(item));
-            } else if (kind == "PROPERTY") {
+        ItemXml::forEachChildUnmeasured(node, [this](const pugi::xml_node& p, const char* kind) {
+            if (ItemXml::equals(kind, "PROPERTYITEM")) {
+                addProperty(PropertyItem::read(p));
+            } else if (ItemXml::equals(kind, "PROPERTY")) {
                 addProperty(readProperty(p));
             }
         });
-    } else if (name == "PROPERTY") {
+    } else if (ItemXml::equals(name, "PROPERTY")) {
         addProperty(readProperty(node));
     }
 }
@@ -170,8 +179,8 @@ void ItemRoot::setDataXML(const pugi::xml_node& element) {
     if (!element) return;
     // One walk over the element: children and properties fill separate lists, so reading them together
     // gives what reading the children first would.
-    ItemXml::forEachChild(element, [this](const pugi::xml_node& c, std::string_view name) {
-        if (name != "ITEMROOT") {
+    ItemXml::forEachChildUnmeasured(element, [this](const pugi::xml_node& c, const char* name) {
+        if (!ItemXml::equals(name, "ITEMROOT")) {
             readPropertyNode(c, name);
             return;
         }
@@ -180,7 +189,16 @@ void ItemRoot::setDataXML(const pugi::xml_node& element) {
             return;
         }
         const DepthStep step;
-        ItemXml::forEachChild(c, [this](const pugi::xml_node& child, std::string_view) {
+        // The tree of a document is larger than the caches: the memory of the child two places on is
+        // asked for while this one is read (the parser lays out a node, its attributes and its children
+        // one after another, and the names and values lie in the text in the same order).
+        pugi::xml_node ahead = c.first_child().next_sibling().next_sibling();
+        ItemXml::forEachChildUnmeasured(c, [this, &ahead](const pugi::xml_node& child, const char*) {
+            if (ahead) {
+                prefetch(ahead.internal_object(), PREFETCH_NODES);
+                prefetch(ahead.name(), PREFETCH_TEXT);
+                ahead = ahead.next_sibling();
+            }
             if (child.type() != pugi::node_element) return;
             if (auto item = itemFactory().create(child)) addChild(std::move(item));
         });

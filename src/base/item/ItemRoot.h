@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/item/IItemFactory.h"
+#include "base/item/ItemArena.h"
 #include "base/item/ItemObject.h"
 #include "base/item/PropertyItem.h"
 
@@ -19,7 +20,10 @@ class ItemRoot : public ItemObject {
     using Children = std::vector<std::shared_ptr<ItemObject>>;
     // Sorted by the key each property was added under, one entry per key: lighter than a hash map for
     // the few properties an item carries, and written in key order without sorting.
-    using Properties = std::vector<std::pair<std::string, std::shared_ptr<PropertyItem>>>;
+    // In the item arena beside the items: one allocation per item less on the heap.
+    using Properties =
+        std::vector<std::pair<std::string, std::shared_ptr<PropertyItem>>,
+                    ItemArena::Allocator<std::pair<std::string, std::shared_ptr<PropertyItem>>>>;
 
     // Items nested deeper than this in a document are skipped (with a trace): a read recurses once per
     // level, and a document from outside may nest without end.
@@ -74,7 +78,7 @@ class ItemRoot : public ItemObject {
 
   private:
     // Reads `node`, a child of the item's element named `name`, when it holds properties.
-    void readPropertyNode(const pugi::xml_node& node, std::string_view name);
+    void readPropertyNode(const pugi::xml_node& node, const char* name);
     const std::shared_ptr<PropertyItem>* findProperty(const std::string& key) const;
 
     std::shared_ptr<IItemFactory> _itemFactory;

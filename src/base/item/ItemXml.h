@@ -4,6 +4,8 @@
 
 #include <pugixml.hpp>
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -34,28 +36,55 @@ class ItemXml {
             ++a, ++b;
         return *a == *b;
     }
-    // The value measured once, for the conversions and the string it is copied into. Values are mostly
-    // a few characters long: a loop here costs less than a call to strlen.
-    static std::string_view value(const pugi::xml_attribute& a) {
-        const char* v = a.value();
-        size_t n = 0;
-        while (v[n])
-            ++n;
-        return {v, n};
+    // `name` equal to the literal. A short literal is compared a character at a time with the loop
+    // unrolled, reading nothing past the first difference; a long one after measuring the name, in words.
+    template <size_t N>
+    static bool equals(const char* name, const char (&literal)[N]) {
+        if constexpr (N > 9) {
+            return std::strlen(name) == N - 1 && sameBytes(name, literal, N - 1);
+        } else {
+            for (size_t i = 0; i < N; ++i)
+                if (name[i] != literal[i]) return false;
+            return true;
+        }
     }
-    // `to` set to `text`: for the short texts of documents, building the string in place and moving it
-    // costs less than the library's general assignment.
+    // `a` and `b` equal in their first `n` bytes, both known to hold that many: compared in overlapping
+    // words inline, as names are short and a library call would cost more than the compare.
+    static bool sameBytes(const char* a, const char* b, size_t n) {
+        const auto word = [](const char* p) {
+            uint64_t w;
+            std::memcpy(&w, p, sizeof w);
+            return w;
+        };
+        const auto half = [](const char* p) {
+            uint32_t w;
+            std::memcpy(&w, p, sizeof w);
+            return w;
+        };
+        if (n >= 8) {
+            for (size_t i = 0; i + 8 < n; i += 8)
+                if (word(a + i) != word(b + i)) return false;
+            return word(a + n - 8) == word(b + n - 8);
+        }
+        if (n >= 4) return half(a) == half(b) && half(a + n - 4) == half(b + n - 4);
+        for (size_t i = 0; i < n; ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
+    // The value measured once, for the conversions and the string it is copied into.
+    static std::string_view value(const pugi::xml_attribute& a) { return a.value(); }
+    // `to` set to `text`. The strings of items read from documents start empty: appending copies the
+    // characters once, with less around it than the general assignment.
     static void assign(std::string& to, std::string_view text) {
-        if (text.size() < 16 && to.empty()) {
-            to = std::string(text.data(), text.size());
+        if (to.empty()) {
+            to.append(text.data(), text.size());
         } else {
             to.assign(text.data(), text.size());
         }
     }
 
-    // Every attribute of `node` in document order, with its name unmeasured (a lookup among many names
-    // does better with `same` than with a strlen first). A null attribute's name is "", so the end is
-    // tested only when a name is empty: one call less per attribute.
+    // Every attribute of `node` in document order, with its name unmeasured. A null attribute's name is
+    // "", so the end is tested only when a name is empty: one call less per attribute.
     template <class F>
     static void forEachAttribute(const pugi::xml_node& node, F f) {
         for (auto a = node.first_attribute();; a = a.next_attribute()) {
@@ -64,19 +93,22 @@ class ItemXml {
             f(a, n);
         }
     }
-    // Every child node of `node` in document order, with its name ("" for text) as a view: a compare with
-    // a literal is then a length test and a word compare or two, inlined. Names are short: measured by a
-    // loop, not a call.
+    // Every child node of `node` in document order, with its name ("" for text) unmeasured, for readers
+    // that compare it with `equals` only; the end is tested as for the attributes.
     template <class F>
-    static void forEachChild(const pugi::xml_node& node, F f) {
+    static void forEachChildUnmeasured(const pugi::xml_node& node, F f) {
         for (auto c = node.first_child();; c = c.next_sibling()) {
             const char* n = c.name();
             if (!*n && !c) return;
-            size_t length = 0;
-            while (n[length])
-                ++length;
-            f(c, std::string_view(n, length));
+            f(c, n);
         }
+    }
+    // The same walk with the name as a view: a compare with a literal is then a length test and a word
+    // compare or two, inlined.
+    template <class F>
+    static void forEachChild(const pugi::xml_node& node, F f) {
+        forEachChildUnmeasured(node,
+                               [&f](const pugi::xml_node& c, const char* n) { f(c, std::string_view(n)); });
     }
 
     // Child nodes of any kind, without reading their names.

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "base/item/ItemObject.h"
 #include "base/item/ItemValueSelector.h"
@@ -23,6 +25,13 @@ class PropertyItem : public ItemObject {
     static constexpr int32_t PROPERTY_TYPE_TEXTAREA = 7;
 
     explicit PropertyItem(std::string key = "", std::string value = "", int32_t type = -1, bool isNew = true);
+    // Texts of a document, copied once; no id.
+    struct FromDocument {};
+    PropertyItem(FromDocument, std::string_view key, std::string_view value, int32_t type);
+
+    // A "PROPERTYITEM" read as setDataXML reads it into PropertyItem("", "", -1, false), made in the item
+    // arena.
+    static std::shared_ptr<PropertyItem> read(const pugi::xml_node& element);
 
     // `name` is a second name of `key`.
     const std::string& name() const { return key; }
@@ -42,6 +51,9 @@ class PropertyItem : public ItemObject {
     int32_t type;
     // Rarely present: boxed, so that a property without one stays small.
     Boxed<ItemValueSelector> valueSelector;
+
+  private:
+    void readSelector(const pugi::xml_node& element);
 };
 
 }  // namespace tarsel

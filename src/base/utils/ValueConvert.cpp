@@ -1,5 +1,6 @@
 #include "base/utils/ValueConvert.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -16,11 +17,22 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// Digit values of the hexadecimal characters, -1 for every other byte: one load per character.
+constexpr std::array<int8_t, 256> HEX_VALUES = [] {
+    std::array<int8_t, 256> t{};
+    for (auto& v : t)
+        v = -1;
+    for (int c = '0'; c <= '9'; ++c)
+        t[c] = static_cast<int8_t>(c - '0');
+    for (int c = 'a'; c <= 'f'; ++c)
+        t[c] = static_cast<int8_t>(c - 'a' + 10);
+    for (int c = 'A'; c <= 'F'; ++c)
+        t[c] = static_cast<int8_t>(c - 'A' + 10);
+    return t;
+}();
+
 int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
+    return HEX_VALUES[static_cast<unsigned char>(c)];
 }
 
 std::string_view trim(std::string_view s) {
@@ -57,9 +69,10 @@ bool isDecimal(std::string_view s) {
 // Digits with at most one point ("12", "12.5", ".5"), 15 digits at most: both the digits as a whole
 // number and the power of ten are exact doubles, so one division gives the correctly rounded value, the
 // same as a full parse.
+constexpr double POWERS[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 bool shortDecimal(std::string_view s, double& value) {
-    static constexpr double POWERS[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     if (s.empty() || s.size() > 16) return false;
     int64_t whole = 0;
     size_t point = std::string_view::npos;
@@ -85,6 +98,9 @@ bool shortDecimal(std::string_view s, double& value) {
 }  // namespace
 
 double toNumber(std::string_view text) {
+    double value = 0;
+    // Plain digits with no space or sign around them, what documents mostly hold: no trimming first.
+    if (!text.empty() && isDigit(text.back()) && shortDecimal(text, value)) return value;
     std::string_view s = trim(text);
     if (s.empty()) return 0;
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -93,7 +109,6 @@ double toNumber(std::string_view text) {
         negative = s.front() == '-';
         s.remove_prefix(1);
     }
-    double value = 0;
     if (shortDecimal(s, value)) {
         // The common case, without the general parse.
     } else if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
@@ -178,6 +193,66 @@ uint32_t toColor(std::string_view text) {
         if (h < 0) break;
         value = value * 16u + static_cast<uint32_t>(h);
     }
+    return negative ? 0u - value : value;
+}
+
+double toNumber(const char* text) {
+    // The short decimals of shortDecimal read in the same pass that finds their end.
+    constexpr size_t NONE = ~size_t(0);
+    int64_t whole = 0;
+    size_t point = NONE;
+    size_t n = 0;
+    for (; n <= 16; ++n) {
+        const char c = text[n];
+        if (isDigit(c)) {
+            whole = whole * 10 + (c - '0');
+        } else if (c == '.' && point == NONE) {
+            point = n;
+        } else {
+            break;
+        }
+    }
+    if (text[n] == '\0' && n > 0 && n <= 16) {
+        if (point == NONE && n <= 15) return static_cast<double>(whole);
+        if (point != NONE && n > 1) return static_cast<double>(whole) / POWERS[n - 1 - point];
+    }
+    return toNumber(std::string_view(text));
+}
+
+int32_t toInt(const char* text) {
+    const bool negative = text[0] == '-';
+    const char* digits = text + (negative ? 1 : 0);
+    int32_t whole = 0;
+    size_t i = 0;
+    for (; i < 9; ++i) {
+        const unsigned d = static_cast<unsigned char>(digits[i]) - unsigned{'0'};
+        if (d > 9) break;
+        whole = whole * 10 + static_cast<int32_t>(d);
+    }
+    if (i > 0 && digits[i] == '\0') return negative ? -whole : whole;
+    return toInt(std::string_view(text));
+}
+
+bool toBoolean(const char* text) {
+    // OR-ing in 0x20 lower-cases a letter and maps nothing else onto "true".
+    return (text[0] | 0x20) == 't' && (text[1] | 0x20) == 'r' && (text[2] | 0x20) == 'u' &&
+           (text[3] | 0x20) == 'e' && text[4] == '\0';
+}
+
+uint32_t toColor(const char* text) {
+    size_t i = 0;
+    while (isSpace(text[i]))
+        ++i;
+    bool negative = false;
+    if (text[i] == '+' || text[i] == '-') {
+        negative = text[i] == '-';
+        ++i;
+    }
+    if (text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) i += 2;
+    uint32_t value = 0;
+    // The terminator is no hexadecimal digit.
+    for (int h; (h = hexValue(text[i])) >= 0; ++i)
+        value = value * 16u + static_cast<uint32_t>(h);
     return negative ? 0u - value : value;
 }
 

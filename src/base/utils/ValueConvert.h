@@ -21,6 +21,12 @@ int32_t toInt(std::string_view text);
 uint32_t toUint(std::string_view text);
 bool toBoolean(std::string_view text);
 uint32_t toColor(std::string_view text);
+// The same readings of a terminated text (an attribute value as the XML library gives it): the short
+// plain forms are read up to the terminator without measuring the text first.
+double toNumber(const char* text);
+int32_t toInt(const char* text);
+bool toBoolean(const char* text);
+uint32_t toColor(const char* text);
 
 // Number to 32 bits as the readers do it: NaN and infinities give 0, otherwise cut toward zero and wrapped.
 int32_t numberToInt(double value);

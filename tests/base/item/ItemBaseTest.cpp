@@ -111,6 +111,63 @@ TEST(ItemBase, RoundTripWithChildrenAndProperties) {
     EXPECT_EQ(back.getPropertyValue("k"), "v");
 }
 
+TEST(ItemBase, EveryAttributeReadsBackInAnyOrder) {
+    // Every field away from its default, so that an attribute read into the wrong field or not at all
+    // shows in the compare.
+    ItemBase item;
+    item.name = "a name longer than the small-string buffer";
+    item.nameLocalized = "nl";
+    item.type = 7;
+    item.width = 300;
+    item.height = -4;
+    item.positionX = 1.25;
+    item.positionY = -2;
+    item.positionZ = 3;
+    item.rotation = 90.5;
+    item.scaleX = 0.5;
+    item.scaleY = 2;
+    item.alignHorizontal = ItemBase::ALIGN_RIGHT;
+    item.alignVertical = ItemBase::ALIGN_CENTER;
+    item.isAllowedOnScreen = false;
+    item.viewType = "vt";
+    item.viewClassName = "ImageView";
+    item.allowDrag = false;
+    item.allowRotate = true;
+    item.allowScale = true;
+    item.allowIncrements = true;
+    item.keysIncrement = 5;
+    item.forceScaleProportion = false;
+    item.hideBorder = true;
+    item.hideSideHandles = true;
+    item.hideCornerHandles = true;
+    item.hideSideHandleLeft = true;
+    item.hideBottomHandles = true;
+    item.hideTopCenterHandle = true;
+    item.borderColor = 0x123456;
+    item.borderSize = 9;
+    item.useTransformer = false;
+    item.dropTargetType = 4;
+
+    pugi::xml_document doc;
+    const auto written = item.dataXML(doc);
+    // The same attributes in reverse order, then names that are none of them: prefixes, extensions, and
+    // names that differ from one only in a middle character.
+    pugi::xml_document reversed;
+    auto e = reversed.append_child("ITEM");
+    for (auto a = written.last_attribute(); a; a = a.previous_attribute())
+        e.append_attribute(a.name()).set_value(a.value());
+    for (const char* unknown : {"positionW", "hideSide", "nam", "names", "i", "dropTargetTypeX", "pxsitionY",
+                                "wxdth", "itxmId", "hideSideHandlesLeft", "borderColour", "typ", "rotatio",
+                                "hxdeSideHandleLeft", "fxrceScaleProportion"})
+        e.append_attribute(unknown).set_value("0");
+
+    for (const auto& element : {written, e}) {
+        ItemBase back(false);
+        back.setDataXML(element);
+        EXPECT_TRUE(back.testCaseCompare(item)) << ItemXml::toString(element);
+    }
+}
+
 TEST(ItemValueSelector, RoundTripUsesTheMisspeltTooltipAttribute) {
     const ItemValueSelector selector(ItemValueSelector::TYPE_URL, "Link", "Where to go");
     pugi::xml_document doc;

@@ -18,6 +18,14 @@ bool isGuid(const std::string& id) {
     return std::regex_match(id, form);
 }
 
+// A property list in a document is read by PropertyItem::read: it must give what setDataXML gives.
+void expectReadAlike(const pugi::xml_node& element, const PropertyItem& expected) {
+    const auto read = PropertyItem::read(element);
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->testCaseCompare(expected)) << ItemXml::toString(element);
+    EXPECT_EQ(read->valueSelector.has_value(), expected.valueSelector.has_value());
+}
+
 // Every form a property can take under an item's element.
 const char* PROPERTY_FORMS = R"(<X>
   <PROPERTY name="a" value="1"/>
@@ -75,12 +83,14 @@ TEST(PropertyItem, ReaderPrefersNameAndFallsBackToTheAttributes) {
     };
     for (const auto& c : cases) {
         pugi::xml_document doc;
+        const auto e = ItemXml::parse(doc, c.xml);
         PropertyItem p;
-        p.setDataXML(ItemXml::parse(doc, c.xml));
+        p.setDataXML(e);
         EXPECT_EQ(p.key, c.key) << c.xml;
         EXPECT_EQ(p.name(), c.key) << c.xml;
         EXPECT_EQ(p.type, c.type) << c.xml;
         EXPECT_EQ(p.itemId, c.itemId) << c.xml;
+        expectReadAlike(e, p);
     }
 }
 
@@ -209,12 +219,14 @@ TEST(PropertyItem, RepeatedAttributesFirstForTheNameLastForTheRescan) {
     };
     for (const auto& c : cases) {
         pugi::xml_document doc;
+        const auto e = ItemXml::parse(doc, c.xml);
         PropertyItem p("", "", -1, false);
-        p.setDataXML(ItemXml::parse(doc, c.xml));
+        p.setDataXML(e);
         EXPECT_EQ(p.key, c.key) << c.xml;
         EXPECT_EQ(p.itemId, c.itemId) << c.xml;
         EXPECT_EQ(p.value, c.value) << c.xml;
         EXPECT_EQ(p.type, c.type) << c.xml;
+        expectReadAlike(e, p);
     }
 }
 

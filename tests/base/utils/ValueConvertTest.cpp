@@ -71,16 +71,21 @@ TEST(ValueConvert, DocumentTextToValues) {
         {"1.2.3", 0, 0, NaN, 1},
         {"12345678901234567890", -350287872, 3944679424u, 12345678901234567890.0, 0x34567890},
     };
+    // Both readings: of a terminated text and of a measured one.
     for (const auto& c : cases) {
+        const char* terminated = c.text.c_str();
         EXPECT_EQ(toInt(c.text), c.integer) << '"' << c.text << '"';
+        EXPECT_EQ(toInt(terminated), c.integer) << '"' << c.text << '"';
         EXPECT_EQ(toUint(c.text), c.unsignedValue) << '"' << c.text << '"';
-        const double n = toNumber(c.text);
-        if (std::isnan(c.number)) {
-            EXPECT_TRUE(std::isnan(n)) << '"' << c.text << '"' << " gave " << n;
-        } else {
-            EXPECT_EQ(n, c.number) << '"' << c.text << '"';
+        for (const double n : {toNumber(c.text), toNumber(terminated)}) {
+            if (std::isnan(c.number)) {
+                EXPECT_TRUE(std::isnan(n)) << '"' << c.text << '"' << " gave " << n;
+            } else {
+                EXPECT_EQ(n, c.number) << '"' << c.text << '"';
+            }
         }
         EXPECT_EQ(toColor(c.text), c.color) << '"' << c.text << '"';
+        EXPECT_EQ(toColor(terminated), c.color) << '"' << c.text << '"';
     }
 }
 
@@ -91,8 +96,10 @@ TEST(ValueConvert, BooleansAreExactlyTrueIgnoringCase) {
     };
     const Case cases[] = {{"true", true}, {"TRUE", true}, {"True", true}, {" true", false}, {"true ", false},
                           {"1", false},   {"yes", false}, {"", false},    {"truex", false}};
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(toBoolean(c.text), c.value) << c.text;
+        EXPECT_EQ(toBoolean(std::string_view(c.text)), c.value) << c.text;
+    }
 }
 
 TEST(ValueConvert, NumbersWrittenBackShortestAndReadBackEqual) {
