@@ -19,6 +19,7 @@
 #include "BareCurl.h"
 #include "BenchTarget.h"
 #include "assets/contentassets/ContentAssetsManager.h"
+#include "assets/contentassets/PictureFetcher.h"
 #include "assets/contentassets/TextureManager.h"
 #include "base/item/FileItem.h"
 #include "base/utils/crypto/Base64.h"
@@ -105,6 +106,8 @@ void BM_Facade(benchmark::State& state) {
     }
     for (auto _ : state) {
         tarsel::TextureManager::purge();
+        // Every round fetches its pictures, as the bare loop does: none are kept from the last one.
+        manager->pictureFetcher().clear();
         int failures = 0;
         const auto start = std::chrono::steady_clock::now();
         manager->loadXMLFromUserFiles(

@@ -830,6 +830,7 @@ void ContentAssetsManager::loadFileItemListStep(std::shared_ptr<std::vector<std:
     const FileItem& item = *(*list)[index];
     trace("ContentAssetsManager - loadFileItemList fileName: " + item.fileName +
           ", loadIdx: " + std::to_string(index));
+    if (!_mIsMobile) prepareFileItems(*list, index);
     std::weak_ptr<ContentAssetsManager> weak = shared_from_this();
     auto next = [weak, list, index, data, onCompleted, onFailed, priority, isQueued] {
         if (auto self = weak.lock())
@@ -857,6 +858,21 @@ void ContentAssetsManager::loadFileItemListStep(std::shared_ptr<std::vector<std:
             next();
         },
         failed);
+}
+
+void ContentAssetsManager::prepareFileItems(const std::vector<std::shared_ptr<FileItem>>& list, size_t from) {
+    // The list asks for one picture at a time; the queue fetches and decodes the next few meanwhile.
+    const size_t ahead = _fileItemQueueLoader->lookAhead();
+    if (ahead == 0) return;
+    for (size_t i = from, prepared = 0; i < list.size() && prepared <= ahead; ++i) {
+        const auto& item = list[i];
+        if (!item || item->fileName.empty()) continue;
+        ++prepared;
+        // Served at once from the kept bitmap, without the queue.
+        auto obj = TextureManager::getTextureObject(FileUtil::getNameFromFileName(item->fileName));
+        if (obj && obj->isBitmapInMemory()) continue;
+        _fileItemQueueLoader->prepareFile(*item);
+    }
 }
 
 void ContentAssetsManager::loadFileItemFromTexName(const std::string& texName, const FileItem& fileItem,

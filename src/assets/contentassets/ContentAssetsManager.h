@@ -283,6 +283,8 @@ class ContentAssetsManager : public IContentAssetsManager,
     void loadFileItemListStep(std::shared_ptr<std::vector<std::shared_ptr<FileItem>>> list, size_t index,
                               std::any data, DataCallback onCompleted, VoidCallback onFailed,
                               int32_t priority, bool isQueued);
+    // Prepares the pictures of the items from `from` on that the file-item queue will be asked for next.
+    void prepareFileItems(const std::vector<std::shared_ptr<FileItem>>& list, size_t from);
     void loadTextureListStep(std::shared_ptr<std::vector<std::string>> list, size_t index, std::any data,
                              DataCallback onCompleted, DataCallback onFailed, int32_t priority);
     void onImageFileForCDNCompleted(const std::shared_ptr<Bitmap>& bitmap,
