@@ -230,6 +230,8 @@ void ContentAssetsManager::purge() {
 void ContentAssetsManager::forgetAll() {
     purge();
     _mXMLList.clear();
+    _documentPrefetch->clear();
+    _fileItemQueueLoader->clearPrepared();
 }
 
 void ContentAssetsManager::setupQueue(std::function<void(double)> onProgress) {

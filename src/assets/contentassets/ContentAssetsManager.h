@@ -82,7 +82,7 @@ class ContentAssetsManager : public IContentAssetsManager,
     void setupQueue(std::function<void(double)> onProgress);
     const std::vector<QueueEntry>& rawAssets() const { return _mRawAssets; }
     void purge();
-    // purge() and every registered document: as at the start of a run.
+    // purge(), every registered document and whatever was fetched ahead: as at the start of a run.
     void forgetAll();
 
     // ---- Document registry (names compared exactly)

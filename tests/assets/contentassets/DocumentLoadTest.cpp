@@ -354,7 +354,7 @@ TEST_F(DocumentListTest, WithDecodeWorkersTheNextDocumentsArePreparedAndEndInThe
 }
 
 // A prepared address is handed over once, never inside `take`, also when it ended long before; those
-// nobody takes are dropped beyond twice the look-ahead.
+// nobody takes are dropped beyond twice the look-ahead, and all of them by `clear`.
 TEST_F(DocumentLoadTest, APreparedDocumentIsTakenOnceAndUnclaimedOnesAreBounded) {
     auto prefetch = std::make_shared<CDNFilePrefetch>();
     prefetch->prepare(server.url("/p0.json"));
@@ -385,6 +385,11 @@ TEST_F(DocumentLoadTest, APreparedDocumentIsTakenOnceAndUnclaimedOnesAreBounded)
     EXPECT_TRUE(outcomes[1].arrived);
     ASSERT_TRUE(outcomes[1].doc && *outcomes[1].doc);
     EXPECT_EQ(rootName(*outcomes[1].doc), "P6");
+
+    EXPECT_EQ(prefetch->preparedCount(), 2u);
+    prefetch->clear();
+    EXPECT_EQ(prefetch->preparedCount(), 0u);
+    EXPECT_FALSE(prefetch->take(server.url("/p4.json"), keep));
 }
 
 }  // namespace

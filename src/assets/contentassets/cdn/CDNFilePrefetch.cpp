@@ -60,6 +60,12 @@ bool CDNFilePrefetch::take(const std::string& address, Taker taker) {
     return true;
 }
 
+void CDNFilePrefetch::clear() {
+    for (auto& e : _entries)
+        e->request.cancel();
+    _entries.clear();
+}
+
 void CDNFilePrefetch::end(const std::shared_ptr<Entry>& entry) {
     entry->ended = true;
     if (!entry->taker) return;

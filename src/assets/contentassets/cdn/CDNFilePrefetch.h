@@ -42,6 +42,8 @@ class CDNFilePrefetch : public std::enable_shared_from_this<CDNFilePrefetch> {
     // inside this call. False when it is not prepared.
     bool take(const std::string& address, Taker taker);
     size_t preparedCount() const { return _entries.size(); }
+    // Drops every prepared document; those still under way end unheard.
+    void clear();
 
   private:
     struct Entry {

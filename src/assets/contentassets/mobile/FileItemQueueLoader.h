@@ -55,6 +55,8 @@ class FileItemQueueLoader : public std::enable_shared_from_this<FileItemQueueLoa
     size_t startedCount() const { return _outcomes.size(); }
     // Pictures prepared and not yet requested.
     size_t preparedCount() const { return _prepared.size(); }
+    // Drops them; those still under way end unheard.
+    void clearPrepared() { _prepared.clear(); }
     int32_t queueCounter() const { return _queueCounter; }
     // Requests started ahead of the head: LOOK_AHEAD while pictures decode on workers, else 0 (one
     // download at a time, as the virtual-clock tests expect). A value set here wins.
