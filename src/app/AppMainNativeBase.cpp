@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/utils/platform/StageReference.h"
+#include "platform/core/Callback.h"
 #include "platform/core/Trace.h"
 #include "platform/native/NativeStage.h"
 
@@ -58,21 +59,20 @@ void AppMainNativeBase::start() {
 void AppMainNativeBase::listenForResizes() {
     auto native = _nativeStage.lock();
     if (!native || !mGpu || !mGpu->stage()) return;
-    std::weak_ptr<NativeDisplayObject> weak = shared_from_this();
+    auto me = self<AppMainNativeBase>();
     // The shell registers before anything else listens on the native stage, so the GPU stage has its new
     // size before any other resize listener runs.
-    _nativeResizeSub = native->addEventListener(Event::RESIZE, [weak](Event&) {
-        if (auto self = std::static_pointer_cast<AppMainNativeBase>(weak.lock())) self->stageResized();
-    });
+    _nativeResizeSub = native->addEventListener(
+        Event::RESIZE, weakLambda(me, [](AppMainNativeBase& shell, Event&) { shell.stageResized(); }));
     _gpuStage = mGpu->stage();
-    _gpuResizeSub = mGpu->stage()->addEventListener(Event::RESIZE, [weak](Event& e) {
-        auto self = std::static_pointer_cast<AppMainNativeBase>(weak.lock());
-        if (!self || !self->mGpu) return;
-        const Point* size = e.dataAs<Point>();
-        auto& gpuStage = self->mGpu->stage();
-        self->onGpuStageResized(size ? size->x : gpuStage->stageWidth(),
-                                size ? size->y : gpuStage->stageHeight());
-    });
+    _gpuResizeSub =
+        mGpu->stage()->addEventListener(Event::RESIZE, weakLambda(me, [](AppMainNativeBase& shell, Event& e) {
+                                            if (!shell.mGpu) return;
+                                            const Point* size = e.dataAs<Point>();
+                                            auto& gpuStage = shell.mGpu->stage();
+                                            shell.onGpuStageResized(size ? size->x : gpuStage->stageWidth(),
+                                                                    size ? size->y : gpuStage->stageHeight());
+                                        }));
 }
 
 void AppMainNativeBase::stageResized() {

@@ -119,12 +119,9 @@ void TarselMainMobile::start() {
     cam.setAssetsSubPath(getAssetsSubPath());
     cam.setVersionFileName("MenuConfig.xml");
     cam.enqueue({std::any(DeviceFile{appLocalDir})});
-    std::weak_ptr<TarselMainMobile> weak = self();
-    cam.setupQueue([weak](double ratio) {
-        auto root = weak.lock();
-        if (!root || ratio != 1) return;
-        root->onLocalStorageEnqueuCompleted();
-    });
+    cam.setupQueue(weakLambda(self(), [](TarselMainMobile& root, double ratio) {
+        if (ratio == 1) root.onLocalStorageEnqueuCompleted();
+    }));
 }
 
 // ---- Phase 2
@@ -145,15 +142,12 @@ void TarselMainMobile::onLocalStorageEnqueuCompleted() {
 }
 
 void TarselMainMobile::loadStartupTextures() {
-    std::weak_ptr<TarselMainMobile> weak = self();
-    contentAssetsManager->loadTextures(
-        [weak](double ratio) {
-            auto root = weak.lock();
-            if (root && ratio == 1) root->onAtlassesLoadCompleted();
-        },
-        [weak](const std::any& data) {
-            if (auto root = weak.lock()) root->onAtlassesLoadFailed(data);
-        });
+    auto me = self();
+    contentAssetsManager->loadTextures(weakLambda(me,
+                                                  [](TarselMainMobile& root, double ratio) {
+                                                      if (ratio == 1) root.onAtlassesLoadCompleted();
+                                                  }),
+                                       weakCallback(me, &TarselMainMobile::onAtlassesLoadFailed));
 }
 
 void TarselMainMobile::addImageToLoad(const std::string& fileName) {
@@ -215,19 +209,14 @@ void TarselMainMobile::setupPages() {
     StageReference::screenMainName = "contentListScreen";
     _listController = std::make_shared<PageListController>(
         controller, model, std::make_shared<ContentListService>(WebServiceUrlUtil::webServerUrl()));
-    std::weak_ptr<PageListController> weakList = _listController;
-    controller->onLoggedOut = [weakList] {
-        if (auto list = weakList.lock()) list->onLoggedOut();
-    };
+    controller->onLoggedOut = weakCallback(_listController, &PageListController::onLoggedOut);
     _listController->registerComponent(_previewController);
     _listController->init();
 
     const auto& record = AppUserManager::getInstance().appUserArgs();
     companyGuid = record && record->companyProfileGuid ? *record->companyProfileGuid : "";
-    std::weak_ptr<TarselMainMobile> weak = self();
-    UserRightsManager::getInstance().setSaveCallback([weak] {
-        if (auto root = weak.lock()) root->onSaveUserProperties();
-    });
+    UserRightsManager::getInstance().setSaveCallback(
+        weakCallback(self(), &TarselMainMobile::onSaveUserProperties));
     if (isNewUser || companyGuid.empty()) {
         controller->showLoginScreen();
     } else {
@@ -259,16 +248,13 @@ void TarselMainMobile::onActivate() {
 
 void TarselMainMobile::setupCommandMapping() {
     auto& commands = CommandManager::getInstance();
-    std::weak_ptr<TarselMainMobile> weak = self();
-    commands.registerCommandExecuteFunc(CommandType::COMMAND_TYPE_OPEN_WEBPAGE, [weak](const CommandArgs& a) {
-        if (auto root = weak.lock()) root->cmdOpenWebPage(a);
-    });
-    commands.registerCommandExecuteFunc(CommandType::COMMAND_TYPE_PLAY_VIDEO, [weak](const CommandArgs& a) {
-        if (auto root = weak.lock()) root->cmdPlayVideo(a);
-    });
-    commands.registerCommandExecuteFunc(CommandType::COMMAND_TYPE_STOP_VIDEO, [weak](const CommandArgs& a) {
-        if (auto root = weak.lock()) root->cmdStopVideo(a);
-    });
+    auto me = self();
+    commands.registerCommandExecuteFunc(CommandType::COMMAND_TYPE_OPEN_WEBPAGE,
+                                        weakCallback(me, &TarselMainMobile::cmdOpenWebPage));
+    commands.registerCommandExecuteFunc(CommandType::COMMAND_TYPE_PLAY_VIDEO,
+                                        weakCallback(me, &TarselMainMobile::cmdPlayVideo));
+    commands.registerCommandExecuteFunc(CommandType::COMMAND_TYPE_STOP_VIDEO,
+                                        weakCallback(me, &TarselMainMobile::cmdStopVideo));
 }
 
 void TarselMainMobile::cmdOpenWebPage(const CommandArgs& args) {
@@ -289,10 +275,8 @@ void TarselMainMobile::cmdPlayVideo(const CommandArgs& args) {
         trace("TarselMainMobile - ignored a video id that is not a video reference");
         return;
     }
-    std::weak_ptr<TarselMainMobile> weak = self();
-    nativeAppInterface->showVideo(args.commandValue, *rect, [weak] {
-        if (auto root = weak.lock()) root->onVideoLoadCompleted();
-    });
+    nativeAppInterface->showVideo(args.commandValue, *rect,
+                                  weakCallback(self(), &TarselMainMobile::onVideoLoadCompleted));
 }
 
 void TarselMainMobile::cmdStopVideo(const CommandArgs&) {

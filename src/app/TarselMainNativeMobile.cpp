@@ -9,6 +9,7 @@
 #include "app/TarselMainMobile.h"
 #include "base/utils/TextureUtil.h"
 #include "base/utils/platform/StageReference.h"
+#include "platform/core/Callback.h"
 #include "platform/core/Trace.h"
 #include "platform/native/NativeStage.h"
 #include "shell/webservice/WebServiceBase.h"
@@ -75,16 +76,13 @@ void TarselMainNativeMobile::setupMainApp() {
     mGpu = GpuDisplayList::create(_rootFactory, gpuStage, viewPort);
     mGpu->setSimulateMultitouch(true);
     if (_setupRoot) _setupRoot(*mGpu);
-    std::weak_ptr<NativeDisplayObject> weak = shared_from_this();
-    _createdSub = mGpu->addEventListener(GpuDisplayList::ROOT_CREATED, [weak](Event& e) {
-        if (auto self = std::static_pointer_cast<TarselMainNativeMobile>(weak.lock()))
-            self->onCreatedHandler(e);
-    });
+    auto me = self<TarselMainNativeMobile>();
+    _createdSub = mGpu->addEventListener(GpuDisplayList::ROOT_CREATED,
+                                         weakCallback(me, &TarselMainNativeMobile::onCreatedHandler));
     listenForResizes();
-    _deactivateSub = native->addEventListener(Event::DEACTIVATE, [weak](Event&) {
-        if (auto self = std::static_pointer_cast<TarselMainNativeMobile>(weak.lock()))
-            self->onStageDeactivate();
-    });
+    _deactivateSub = native->addEventListener(
+        Event::DEACTIVATE,
+        weakLambda(me, [](TarselMainNativeMobile& shell, Event&) { shell.onStageDeactivate(); }));
 }
 
 void TarselMainNativeMobile::onCreatedHandler(Event&) {
@@ -104,11 +102,9 @@ void TarselMainNativeMobile::onStageDeactivate() {
     if (mGpu) mGpu->stop();
     auto native = nativeStage();
     if (!native || !stage() || _activateSub) return;
-    std::weak_ptr<NativeDisplayObject> weak = shared_from_this();
-    _activateSub = native->addEventListener(Event::ACTIVATE, [weak](Event&) {
-        if (auto self = std::static_pointer_cast<TarselMainNativeMobile>(weak.lock()))
-            self->onStageActivate();
-    });
+    _activateSub = native->addEventListener(
+        Event::ACTIVATE, weakLambda(self<TarselMainNativeMobile>(),
+                                    [](TarselMainNativeMobile& shell, Event&) { shell.onStageActivate(); }));
 }
 
 void TarselMainNativeMobile::onStageActivate() {
@@ -128,15 +124,14 @@ void TarselMainNativeMobile::showVideo(const std::string& extVideoId, const Rect
         _stageWebView = std::make_shared<WebView>();
         _stageWebView->setViewPort(viewportWebViewTemp);
         _stageWebView->setStage(native);
-        std::weak_ptr<NativeDisplayObject> weak = shared_from_this();
+        auto me = self<TarselMainNativeMobile>();
         // One handler serves every load of this view.
-        _webViewCompleteSub = _stageWebView->addEventListener(Event::COMPLETE, [weak](Event&) {
-            if (auto self = std::static_pointer_cast<TarselMainNativeMobile>(weak.lock())) self->onComplete();
-        });
-        _webViewLocationSub = _stageWebView->addEventListener(WebView::LOCATION_CHANGE, [weak](Event&) {
-            if (auto self = std::static_pointer_cast<TarselMainNativeMobile>(weak.lock()))
-                self->onLocationChange();
-        });
+        _webViewCompleteSub = _stageWebView->addEventListener(
+            Event::COMPLETE,
+            weakLambda(me, [](TarselMainNativeMobile& shell, Event&) { shell.onComplete(); }));
+        _webViewLocationSub = _stageWebView->addEventListener(
+            WebView::LOCATION_CHANGE,
+            weakLambda(me, [](TarselMainNativeMobile& shell, Event&) { shell.onLocationChange(); }));
     } else {
         _stageWebView->setViewPort(viewportWebViewTemp);
     }

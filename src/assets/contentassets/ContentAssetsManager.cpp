@@ -281,29 +281,26 @@ void ContentAssetsManager::loadEntry(QueueEntry entry, size_t n, double ratio,
         reportStep(n, onProgress);
         return;
     }
-    std::weak_ptr<ContentAssetsManager> weak = shared_from_this();
+    auto me = shared_from_this();
     const std::string name = entry.name;
     FetchCallbacks cb;
     cb.onProgress = [onProgress, ratio, n](uint64_t loaded, uint64_t total) {
         const double f = total > 0 ? double(loaded) / double(total) : 0;
         invokeIf(onProgress, ratio + (1.0 / double(n)) * std::min(1.0, f) * 0.99);
     };
-    cb.onCompleted = [weak, name, n, onProgress](const std::string& bytes) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (auto doc = parseXml(bytes)) {
-            self->registerXML(name, std::move(doc));
-        } else {
-            self->log("Ignoring malformed XML '" + name + "'");
-        }
-        self->reportStep(n, onProgress);
-    };
-    cb.onFailed = [weak, n, onProgress](const std::string& message) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->log("IO error: " + message);
-        self->reportStep(n, onProgress);
-    };
+    cb.onCompleted =
+        weakLambda(me, [name, n, onProgress](ContentAssetsManager& cam, const std::string& bytes) {
+            if (auto doc = parseXml(bytes)) {
+                cam.registerXML(name, std::move(doc));
+            } else {
+                cam.log("Ignoring malformed XML '" + name + "'");
+            }
+            cam.reportStep(n, onProgress);
+        });
+    cb.onFailed = weakLambda(me, [n, onProgress](ContentAssetsManager& cam, const std::string& message) {
+        cam.log("IO error: " + message);
+        cam.reportStep(n, onProgress);
+    });
     AssetFetcher::fetchBytes(*text, std::move(cb));
 }
 
@@ -382,23 +379,23 @@ CDNFile ContentAssetsManager::reroutedDocument(const std::string& serverURL,
 
 void ContentAssetsManager::loadXMLAttempt(std::string address, std::string fileName, XmlCallback onCompleted,
                                           VoidCallback onFailed, int32_t numRetries) {
-    std::weak_ptr<ContentAssetsManager> weak = shared_from_this();
+    auto me = shared_from_this();
     auto loader = std::make_shared<CDNFileLoader>();
-    loader->load(
-        address,
-        [weak, fileName, onCompleted](const XmlDocPtr& doc) {
-            auto self = weak.lock();
-            if (!self) return;
-            self->registerXML(FileUtil::getNameFromFileName(fileName), doc);
-            if (self->_mIsMobile && doc) StorageManager::getInstance().saveXmlFile(fileName, *doc);
-            invokeIf(onCompleted, doc);
-        },
-        [weak, address, fileName, onCompleted, onFailed,
-         numRetries](const std::optional<std::string>& error) {
-            if (auto self = weak.lock())
-                self->onXMLAttemptFailed(error, address, fileName, onCompleted, onFailed, numRetries);
-        },
-        _documentPrefetch.get());
+    loader->load(address,
+                 weakLambda(me,
+                            [fileName, onCompleted](ContentAssetsManager& cam, const XmlDocPtr& doc) {
+                                cam.registerXML(FileUtil::getNameFromFileName(fileName), doc);
+                                if (cam._mIsMobile && doc)
+                                    StorageManager::getInstance().saveXmlFile(fileName, *doc);
+                                invokeIf(onCompleted, doc);
+                            }),
+                 weakLambda(me,
+                            [address, fileName, onCompleted, onFailed, numRetries](
+                                ContentAssetsManager& cam, const std::optional<std::string>& error) {
+                                cam.onXMLAttemptFailed(error, address, fileName, onCompleted, onFailed,
+                                                       numRetries);
+                            }),
+                 _documentPrefetch.get());
 }
 
 void ContentAssetsManager::onXMLAttemptFailed(const std::optional<std::string>& error, std::string address,
@@ -470,9 +467,9 @@ void ContentAssetsManager::loadXMLListStep(std::shared_ptr<std::vector<std::stri
         return;
     }
     prepareDocuments(*list, name);
-    auto next = [weak = std::weak_ptr<ContentAssetsManager>(shared_from_this()), list, data, onCompleted] {
-        if (auto self = weak.lock()) self->loadXMLListStep(list, data, {}, onCompleted);
-    };
+    auto next = weakLambda(shared_from_this(), [list, data, onCompleted](ContentAssetsManager& cam) {
+        cam.loadXMLListStep(list, data, {}, onCompleted);
+    });
     loadXMLFromURL(
         rootOrEmpty(getServerUrlUserFiles()), name, data, std::move(onProgress),
         [next](const XmlDocPtr&) { next(); }, next);
@@ -500,11 +497,10 @@ void ContentAssetsManager::setCDNServerURL(const std::string& url) {
     cdnServerUrl = url;
     _cdnAssetsManager->registerServerURL(url);
     setServerUrlUserFiles(url + "image/");
-    std::weak_ptr<ContentAssetsManager> weak = shared_from_this();
-    _texQLoader->onContentLoadCompleted = [weak](const std::shared_ptr<Bitmap>& bitmap,
-                                                 const std::shared_ptr<TextureObject>& obj) {
-        if (auto self = weak.lock()) self->onImageFileForCDNCompleted(bitmap, obj);
-    };
+    _texQLoader->onContentLoadCompleted = weakLambda(
+        shared_from_this(),
+        [](ContentAssetsManager& cam, const std::shared_ptr<Bitmap>& bitmap,
+           const std::shared_ptr<TextureObject>& obj) { cam.onImageFileForCDNCompleted(bitmap, obj); });
 }
 
 void ContentAssetsManager::update(std::function<void(int32_t)> onUpdateCompleted,
@@ -820,13 +816,13 @@ void ContentAssetsManager::loadTextureListStep(std::shared_ptr<std::vector<std::
     std::string name = (*list)[index];
     if (FileUtil::getFileExtension(name).empty()) name += ".png";
     trace("ContentAssetsManager - loadTexInternal fileName: " + name + ", loadIdx: " + std::to_string(index));
-    std::weak_ptr<ContentAssetsManager> weak = shared_from_this();
     loadTextureFromContentFiles(
         name, data, {},
-        [weak, list, index, data, onCompleted, onFailed, priority](const std::any&) {
-            if (auto self = weak.lock())
-                self->loadTextureListStep(list, index + 1, data, onCompleted, onFailed, priority);
-        },
+        weakLambda(
+            shared_from_this(),
+            [list, index, data, onCompleted, onFailed, priority](ContentAssetsManager& cam, const std::any&) {
+                cam.loadTextureListStep(list, index + 1, data, onCompleted, onFailed, priority);
+            }),
         [onFailed](const std::any& arg) {
             trace("ContentAssetsManager - onFailedInternal!");
             invokeIf(onFailed, arg);
@@ -857,10 +853,10 @@ void ContentAssetsManager::loadFileItemListStep(std::shared_ptr<std::vector<std:
           ", loadIdx: " + std::to_string(index));
     if (!_mIsMobile) prepareFileItems(*list, index);
     std::weak_ptr<ContentAssetsManager> weak = shared_from_this();
-    auto next = [weak, list, index, data, onCompleted, onFailed, priority, isQueued] {
-        if (auto self = weak.lock())
-            self->loadFileItemListStep(list, index + 1, data, onCompleted, onFailed, priority, isQueued);
-    };
+    auto next = weakLambda(
+        weak, [list, index, data, onCompleted, onFailed, priority, isQueued](ContentAssetsManager& cam) {
+            cam.loadFileItemListStep(list, index + 1, data, onCompleted, onFailed, priority, isQueued);
+        });
     auto failed = [next, onFailed] {
         trace("ContentAssetsManager - onFailedInternal FileItem!");
         invokeIf(onFailed);
@@ -996,15 +992,13 @@ void ContentAssetsManager::loadTextureAtlasFromContentFiles(const std::string& f
     takeEntry(name)->isAtlas = true;
     const std::string key = FileUtil::getNameFromFileName(fileNameXML);
     if (!_batchLoader) _batchLoader = std::make_shared<BatchLoader>();
-    std::weak_ptr<ContentAssetsManager> weak = shared_from_this();
-    auto loadImage = [weak, name, fileNamePNG, data, onProgress, onCompleted, onFailed,
-                      priority](const XmlDocPtr& doc) {
-        auto self = weak.lock();
-        if (!self) return;
-        TextureManager::addTextureAtlas(name, doc);
-        self->loadTextureFromURL(self->rootOrEmpty(self->getServerUrlContentFiles()), fileNamePNG, data,
-                                 onProgress, onCompleted, onFailed, priority);
-    };
+    auto loadImage =
+        weakLambda(shared_from_this(), [name, fileNamePNG, data, onProgress, onCompleted, onFailed, priority](
+                                           ContentAssetsManager& cam, const XmlDocPtr& doc) {
+            TextureManager::addTextureAtlas(name, doc);
+            cam.loadTextureFromURL(cam.rootOrEmpty(cam.getServerUrlContentFiles()), fileNamePNG, data,
+                                   onProgress, onCompleted, onFailed, priority);
+        });
     if (auto held = _batchLoader->getXML(key); held && held->document_element()) {
         loadImage(held);
         return;

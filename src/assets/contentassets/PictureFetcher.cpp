@@ -24,24 +24,21 @@ void PictureFetcher::fetch(const std::string& address, FetchCallbacks callbacks)
         return;
     }
     _inFlight[address].push_back(std::move(callbacks));
-    std::weak_ptr<PictureFetcher> weak = shared_from_this();
+    auto me = shared_from_this();
     FetchCallbacks cb;
-    cb.onProgress = [weak, address](uint64_t loaded, uint64_t total) {
-        auto self = weak.lock();
-        if (!self) return;
-        auto it = self->_inFlight.find(address);
-        if (it == self->_inFlight.end()) return;
+    cb.onProgress = weakLambda(me, [address](PictureFetcher& fetcher, uint64_t loaded, uint64_t total) {
+        auto it = fetcher._inFlight.find(address);
+        if (it == fetcher._inFlight.end()) return;
         auto waiting = it->second;
         for (auto& w : waiting)
             invokeIf(w.onProgress, loaded, total);
-    };
-    cb.onCompleted = [weak, address](const std::string& bytes) {
-        if (auto self = weak.lock())
-            self->finish(address, std::make_shared<const std::string>(bytes), nullptr);
-    };
-    cb.onFailed = [weak, address](const std::string& message) {
-        if (auto self = weak.lock()) self->finish(address, nullptr, &message);
-    };
+    });
+    cb.onCompleted = weakLambda(me, [address](PictureFetcher& fetcher, const std::string& bytes) {
+        fetcher.finish(address, std::make_shared<const std::string>(bytes), nullptr);
+    });
+    cb.onFailed = weakLambda(me, [address](PictureFetcher& fetcher, const std::string& message) {
+        fetcher.finish(address, nullptr, &message);
+    });
     AssetFetcher::fetchBytes(address, std::move(cb));
 }
 

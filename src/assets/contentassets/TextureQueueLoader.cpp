@@ -114,19 +114,17 @@ void TextureQueueLoader::step(const std::shared_ptr<Run>& run) {
         return;
     }
     const double base = run->ratio, share = 1.0 / double(run->n);
-    std::weak_ptr<TextureQueueLoader> weak = shared_from_this();
+    auto me = shared_from_this();
     download(
         obj, {}, nullptr,
         [run, base, share](double f) { invokeIf(run->onProgress, base + share * std::min(1.0, f) * 0.99); },
-        [weak, run](const std::any&) {
-            if (auto self = weak.lock()) self->resume(run);
-        },
-        [weak, run](const std::any& data) {
-            auto self = weak.lock();
-            if (!self || self->_run != run) return;
-            self->endRun(run);
-            invokeIf(run->onFailed, data);
-        },
+        weakLambda(me, [run](TextureQueueLoader& loader, const std::any&) { loader.resume(run); }),
+        weakLambda(me,
+                   [run](TextureQueueLoader& loader, const std::any& data) {
+                       if (loader._run != run) return;
+                       loader.endRun(run);
+                       invokeIf(run->onFailed, data);
+                   }),
         std::move(ahead));
 }
 
@@ -190,8 +188,12 @@ void TextureQueueLoader::download(const std::shared_ptr<TextureObject>& texObj, 
 
     if (!pending) pending = fetch(texObj->fullPath, TextureObject::decodeCover(scaleRect.get()));
     pending->onProgress = std::move(onProgress);
-    std::weak_ptr<TextureQueueLoader> weak = shared_from_this();
-    auto finish = [weak, texObj, data = std::move(data), scaleRect, onComplete, onFailed](Pending& p) {
+    auto notify =
+        weakLambda(shared_from_this(), [](TextureQueueLoader& loader, const std::shared_ptr<Bitmap>& bitmap,
+                                          const std::shared_ptr<TextureObject>& obj) {
+            invokeIf(loader.onContentLoadCompleted, bitmap, obj);
+        });
+    auto finish = [notify, texObj, data = std::move(data), scaleRect, onComplete, onFailed](Pending& p) {
         if (p.ioError) {
             const std::string line =
                 "IO error: " + *p.ioError + ", Name: " + texObj->name + ", fullPath: " + texObj->fullPath;
@@ -211,7 +213,7 @@ void TextureQueueLoader::download(const std::shared_ptr<TextureObject>& texObj, 
         // The decoded bytes are already in texture order: the texture takes them over.
         texObj->addBitmap(bitmap, scaleRect.get(), true, &*p.image);
         invokeIf(onComplete, data);
-        if (auto self = weak.lock()) invokeIf(self->onContentLoadCompleted, bitmap, texObj);
+        notify(bitmap, texObj);
     };
     if (pending->ended) {
         // Fetched ahead: its step adds it now, in its own turn like any other.

@@ -6,6 +6,7 @@
 #include "assets/screens/LoadingSpinner.h"
 #include "base/render/Bitmap.h"
 #include "base/render/BitmapData.h"
+#include "platform/core/Callback.h"
 #include "platform/core/Timer.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
@@ -46,14 +47,10 @@ void LoadingPopUp::onSetup() {
     _preloader->setX(BOX_SIDE / 2);
     _preloader->setY(BOX_SIDE / 2);
     _updateTimer = std::make_unique<Timer>(LoadingSpinner::TICK_MS, 0);
-    std::weak_ptr<DisplayObject> weak = weak_from_this();
-    _updateTimer->onTick = [weak]() {
-        auto self = weak.lock();
-        if (!self) return;
-        auto& popUp = static_cast<LoadingPopUp&>(*self);
+    _updateTimer->onTick = weakLambda(self<LoadingPopUp>(), [](LoadingPopUp& popUp) {
         if (popUp._bgImg)
             popUp._preloader->setRotation(popUp._preloader->rotation() + LoadingSpinner::TURN_PER_TICK);
-    };
+    });
     _updateTimer->start();
 }
 

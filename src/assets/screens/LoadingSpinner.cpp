@@ -53,13 +53,9 @@ void LoadingSpinner::onSetup() {
     _effect->onSetup();
 
     _updateTimer = std::make_unique<Timer>(TICK_MS, 0);
-    std::weak_ptr<DisplayObject> weak = weak_from_this();
-    _updateTimer->onTick = [weak]() {
-        auto self = weak.lock();
-        if (!self) return;
-        auto& spinner = static_cast<LoadingSpinner&>(*self);
+    _updateTimer->onTick = weakLambda(self<LoadingSpinner>(), [](LoadingSpinner& spinner) {
         if (spinner._bgImg) spinner._preloader->setRotation(spinner._preloader->rotation() + TURN_PER_TICK);
-    };
+    });
     _updateTimer->start();
 }
 

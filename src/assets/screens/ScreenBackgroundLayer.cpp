@@ -7,6 +7,7 @@
 #include "base/utils/ValueConvert.h"
 #include "base/utils/platform/Platform.h"
 #include "base/utils/platform/StageReference.h"
+#include "platform/core/Callback.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Tween.h"
 
@@ -89,14 +90,10 @@ void ScreenBackgroundLayer::fadeUpperIn(double seconds) {
     std::shared_ptr<Stage> stage = StageReference::getGpuStage();
     auto tween = std::make_shared<Tween>(_backgroundImage2, seconds, Transition::EASE_OUT);
     tween->fadeTo(1);
-    std::weak_ptr<DisplayObject> weak = weak_from_this();
     const Tween* raw = tween.get();
-    tween->onComplete = [weak, raw]() {
-        auto self = weak.lock();
-        if (!self) return;
-        auto& layer = static_cast<ScreenBackgroundLayer&>(*self);
+    tween->onComplete = weakLambda(self<ScreenBackgroundLayer>(), [raw](ScreenBackgroundLayer& layer) {
         if (layer._fadeTweenIn.get() == raw) layer.onFadeCompleted();
-    };
+    });
     _fadeTweenIn = tween;
     _clockStage = stage;
     if (stage) {

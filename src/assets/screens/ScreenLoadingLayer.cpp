@@ -1,6 +1,7 @@
 #include "assets/screens/ScreenLoadingLayer.h"
 
 #include "base/utils/platform/StageReference.h"
+#include "platform/core/Callback.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Tween.h"
@@ -116,15 +117,14 @@ void ScreenLoadingLayer::startBar(double max, int32_t repeatsLeft) {
     double from = _horizontalProgress->value();
     auto tween = std::make_shared<Tween>(_horizontalProgress, FILL_SECONDS, Transition::LINEAR);
     tween->animate(_horizontalProgress, &ProgressBar::value, &ProgressBar::setValue, max);
-    std::weak_ptr<ScreenLoadingLayer> weak = self<ScreenLoadingLayer>();
     const Tween* raw = tween.get();
     // Each repeat jumps back to where the run began and fills again.
-    tween->onComplete = [weak, raw, from, max, repeatsLeft]() {
-        auto self = weak.lock();
-        if (!self || self->_horizontalProgressTween.get() != raw || repeatsLeft <= 1) return;
-        self->_horizontalProgress->setValue(from);
-        self->startBar(max, repeatsLeft - 1);
-    };
+    tween->onComplete =
+        weakLambda(self<ScreenLoadingLayer>(), [raw, from, max, repeatsLeft](ScreenLoadingLayer& layer) {
+            if (layer._horizontalProgressTween.get() != raw || repeatsLeft <= 1) return;
+            layer._horizontalProgress->setValue(from);
+            layer.startBar(max, repeatsLeft - 1);
+        });
     _horizontalProgressTween = tween;
     _clockStage = stage;
     stage->juggler().add(tween);

@@ -69,15 +69,14 @@ std::shared_ptr<DisplayObject> ScreenManager::preload(
     if (_preloadRun != 0) return _currentScreen;
 
     const uint64_t run = _preloadRun = ++_lastPreloadRun;
-    std::weak_ptr<DisplayObject> weak = weak_from_this();
-    _contentAssetsManager->loadTextures(
-        [weak, run](double ratio) {
-            if (ratio != 1) return;
-            if (auto self = weak.lock()) static_cast<ScreenManager&>(*self).onTexturesLoaded(run, false);
-        },
-        [weak, run](const std::any&) {
-            if (auto self = weak.lock()) static_cast<ScreenManager&>(*self).onTexturesLoaded(run, true);
-        });
+    auto me = self<ScreenManager>();
+    _contentAssetsManager->loadTextures(weakLambda(me,
+                                                   [run](ScreenManager& manager, double ratio) {
+                                                       if (ratio == 1) manager.onTexturesLoaded(run, false);
+                                                   }),
+                                        weakLambda(me, [run](ScreenManager& manager, const std::any&) {
+                                            manager.onTexturesLoaded(run, true);
+                                        }));
     // An empty queue ends inside the call, so this is the new screen then.
     return _currentScreen;
 }

@@ -10,6 +10,7 @@
 #include "base/utils/platform/StageReference.h"
 #include "front/pagebase/PageMainConstants.h"
 #include "front/pagebase/PageMainScreen.h"
+#include "platform/core/Callback.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Stage.h"
 #include "shell/corecom/ICoreComController.h"
@@ -38,10 +39,9 @@ void PageMainController::init(const std::shared_ptr<DisplayObjectContainer>& roo
     if (container && !container->navigator()) container->init();
     _navigator = container ? container->navigator() : nullptr;
     if (_navigator) {
-        std::weak_ptr<PageMainController> weak = weak_from_this();
-        _transitionSub = _navigator->addEventListener(ScreenNavigator::TRANSITION_COMPLETE, [weak](Event&) {
-            if (auto self = weak.lock()) self->applyPendingPanels();
-        });
+        _transitionSub = _navigator->addEventListener(
+            ScreenNavigator::TRANSITION_COMPLETE,
+            weakLambda(weak_from_this(), [](PageMainController& c, Event&) { c.applyPendingPanels(); }));
     }
     addPanelScreen(PageMainConstants::SCREEN_MAIN_ID, std::make_shared<PageMainScreen>());
     for (auto& component : _components)
@@ -50,28 +50,25 @@ void PageMainController::init(const std::shared_ptr<DisplayObjectContainer>& roo
     auto gpu = StageReference::getGpuStage();
     _gpuStage = gpu;
     if (!gpu) return;
-    std::weak_ptr<PageMainController> weak = weak_from_this();
-    _mainMenuSub = gpu->addEventListener(PageEvent::SCREEN_MAINMENU, [weak](Event& e) {
-        auto self = weak.lock();
-        if (!self) return;
-        e.stopImmediatePropagation();
-        self->setTopBarVisibility(true);
-        self->showMainScreen();
-    });
-    _backSub = gpu->addEventListener(PageEvent::SCREEN_BACK, [weak](Event& e) {
-        auto self = weak.lock();
-        if (!self) return;
-        e.stopImmediatePropagation();
-        self->setTopBarVisibility(true);
-        self->showParentScreen();
-    });
-    _logOutSub = gpu->addEventListener(PageEvent::SCREEN_LOGOUT, [weak](Event& e) {
-        auto self = weak.lock();
-        if (!self) return;
-        e.stopImmediatePropagation();
-        self->setTopBarVisibility(false);
-        self->onLogOut();
-    });
+    auto weak = weak_from_this();
+    _mainMenuSub = gpu->addEventListener(PageEvent::SCREEN_MAINMENU,
+                                         weakLambda(weak, [](PageMainController& c, Event& e) {
+                                             e.stopImmediatePropagation();
+                                             c.setTopBarVisibility(true);
+                                             c.showMainScreen();
+                                         }));
+    _backSub =
+        gpu->addEventListener(PageEvent::SCREEN_BACK, weakLambda(weak, [](PageMainController& c, Event& e) {
+                                  e.stopImmediatePropagation();
+                                  c.setTopBarVisibility(true);
+                                  c.showParentScreen();
+                              }));
+    _logOutSub =
+        gpu->addEventListener(PageEvent::SCREEN_LOGOUT, weakLambda(weak, [](PageMainController& c, Event& e) {
+                                  e.stopImmediatePropagation();
+                                  c.setTopBarVisibility(false);
+                                  c.onLogOut();
+                              }));
 }
 
 void PageMainController::cleanUp() {

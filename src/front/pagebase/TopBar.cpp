@@ -7,6 +7,7 @@
 #include "base/ui/screens/PageEvent.h"
 #include "base/utils/TextureUtil.h"
 #include "base/utils/platform/StageReference.h"
+#include "platform/core/Callback.h"
 #include "platform/display/Image.h"
 #include "platform/native/NativeStage.h"
 
@@ -52,14 +53,12 @@ std::shared_ptr<Image> TopBar::addIcon(const char* textureName, double size, Edg
 
 void TopBar::makeHitArea(NativeHitArea& area, Image& icon, const char* eventType) {
     const Point at = icon.localToGlobal({0, 0});
-    std::weak_ptr<DisplayObject> weak = weak_from_this();
-    area.make(at.x, at.y, icon.width(), icon.height(), [weak, eventType] {
-        // Held for the dispatch: a listener may drop the screen that holds the bar.
-        if (auto self = weak.lock()) {
-            PageEvent event(eventType, true);
-            self->dispatchEvent(event);
-        }
-    });
+    // Held for the dispatch: a listener may drop the screen that holds the bar.
+    area.make(at.x, at.y, icon.width(), icon.height(),
+              weakLambda(weak_from_this(), [eventType](DisplayObject& bar) {
+                  PageEvent event(eventType, true);
+                  bar.dispatchEvent(event);
+              }));
     area.sprite()->setVisible(visible());
 }
 

@@ -67,25 +67,23 @@ void PageListController::loadData(Callback onCompleted, Callback onFailed) {
     if (_isLoading) return;
     _isLoading = true;
     const int generation = _generation;
-    std::weak_ptr<PageListController> weak = weak_from_this();
-    auto finish = [weak, generation](bool ok, const Callback& callback) {
-        auto self = weak.lock();
-        if (!self) return;
-        // A failed load must not keep the mark, or this list could never load again.
-        self->_isLoading = false;
-        if (generation != self->_generation) {
-            // Overtaken by a log-out or a reload: what it brought is not shown.
-            self->_model->cleanUp();
-            if (self->_reloadPending) {
-                self->_reloadPending = false;
-                self->reload();
+    auto finish =
+        weakLambda(weak_from_this(), [generation](PageListController& c, bool ok, const Callback& callback) {
+            // A failed load must not keep the mark, or this list could never load again.
+            c._isLoading = false;
+            if (generation != c._generation) {
+                // Overtaken by a log-out or a reload: what it brought is not shown.
+                c._model->cleanUp();
+                if (c._reloadPending) {
+                    c._reloadPending = false;
+                    c.reload();
+                }
+                return;
             }
-            return;
-        }
-        if (ok && self->_previewController && self->_model->isContentRoot)
-            self->_previewController->setItemIDs(self->_model->getItemIDs());
-        invokeIf(callback);
-    };
+            if (ok && c._previewController && c._model->isContentRoot)
+                c._previewController->setItemIDs(c._model->getItemIDs());
+            invokeIf(callback);
+        });
     _service->load(
         _model, [finish, onCompleted] { finish(true, onCompleted); },
         [finish, onFailed] { finish(false, onFailed); });
@@ -119,21 +117,18 @@ void PageListController::show(const std::shared_ptr<PageThumbnailModel>& item) {
         trace("PageListController - a magazine is being prepared; selection ignored: " + item->itemId);
         return;
     }
-    std::weak_ptr<PageListController> weak = weak_from_this();
-    _contentService->load(
-        item,
-        [weak, item] {
-            auto self = weak.lock();
-            if (!self) return;
-            if (auto hub = self->_parentController.lock()) hub->setupTheme();
-            self->showInternal(item);
-        },
-        [] {
-            trace("PageListController - onLoadContentFailed");
-            // Not silently: the list stays, and a later selection tries again.
-            DialogManager::getInstance().showInfo(PageContainerScreen::LOAD_FAILED_TITLE,
-                                                  PageContainerScreen::LOAD_FAILED_MESSAGE);
-        });
+    _contentService->load(item,
+                          weakLambda(weak_from_this(),
+                                     [item](PageListController& c) {
+                                         if (auto hub = c._parentController.lock()) hub->setupTheme();
+                                         c.showInternal(item);
+                                     }),
+                          [] {
+                              trace("PageListController - onLoadContentFailed");
+                              // Not silently: the list stays, and a later selection tries again.
+                              DialogManager::getInstance().showInfo(PageContainerScreen::LOAD_FAILED_TITLE,
+                                                                    PageContainerScreen::LOAD_FAILED_MESSAGE);
+                          });
 }
 
 void PageListController::setTopBarVisibility(bool visible) {
@@ -200,12 +195,10 @@ void PageListController::show_OLD(const std::shared_ptr<PageThumbnailModel>& ite
         return;
     }
     const std::string fileName = AppMobileStorageManager::lowerCaseName(id + ".xml");
-    std::weak_ptr<PageListController> weak = weak_from_this();
     ContentAssetsManager::getInstance().loadXMLFromUserFiles(
         fileName, {}, {},
-        [weak, item, fileName](const XmlDocPtr&) {
-            if (auto self = weak.lock()) self->openLoaded(item, fileName);
-        },
+        weakLambda(weak_from_this(), [item, fileName](PageListController& c,
+                                                      const XmlDocPtr&) { c.openLoaded(item, fileName); }),
         [id] { trace("onLoadFailed magazine itemId: " + id); });
 }
 

@@ -8,6 +8,7 @@
 #include "base/utils/platform/Platform.h"
 #include "base/utils/platform/StageReference.h"
 #include "front/pagelogin/LoginController.h"
+#include "platform/core/Callback.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Image.h"
 #include "platform/native/TextInput.h"
@@ -209,11 +210,9 @@ void RegisterScreen::submit(LoginController& controller, const std::string& emai
 void RegisterScreen::onRegisterCompleted() {
     trace("onReigsterCompleted");
     closeSpinner();
-    std::weak_ptr<LoginController> controller = _controller;
-    DialogManager::getInstance().showInfo("Info", "An Email has been send to confirm your registration.",
-                                          [controller] {
-                                              if (auto c = controller.lock()) c->showLoginScreen();
-                                          });
+    DialogManager::getInstance().showInfo(
+        "Info", "An Email has been send to confirm your registration.",
+        weakLambda(_controller, [](LoginController& controller) { controller.showLoginScreen(); }));
 }
 
 void RegisterScreen::showError(const std::string& message) {

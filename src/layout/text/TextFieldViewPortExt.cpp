@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/utils/platform/StageReference.h"
+#include "platform/core/Callback.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Stage.h"
 #include "platform/native/NativeStage.h"
@@ -166,13 +167,11 @@ void TextFieldViewPortExt::initialize() {
     _field->setMouseWheelEnabled(false);
     _field->setWordWrap(true);
     _field->setMultiline(true);
-    std::weak_ptr<DisplayObject> weak = weak_from_this();
-    _field->addEventListener(HtmlTextField::LINK, [weak](Event& e) {
-        auto self = weak.lock();
-        const auto* text = e.dataAs<std::string>();
-        if (!self || !text) return;
-        self->dispatchEventWith(TRIGGERED, false, *text);
-    });
+    _field->addEventListener(HtmlTextField::LINK,
+                             weakLambda(weak_from_this(), [](DisplayObject& view, Event& e) {
+                                 if (const auto* text = e.dataAs<std::string>())
+                                     view.dispatchEventWith(TRIGGERED, false, *text);
+                             }));
     _container->addChild(_field);
     if (auto sprite = std::dynamic_pointer_cast<NativeSprite>(_mask)) _container->setMask(sprite);
 }

@@ -8,10 +8,7 @@ namespace tarsel {
 std::shared_ptr<GpuDisplayList> GpuDisplayList::create(RootFactory rootFactory, std::shared_ptr<Stage> stage,
                                                        const Rectangle& viewPort) {
     auto engine = std::make_shared<GpuDisplayList>(std::move(rootFactory), std::move(stage), viewPort);
-    std::weak_ptr<GpuDisplayList> weak = engine;
-    Loop::current().post([weak] {
-        if (auto self = weak.lock()) self->makeRoot();
-    });
+    Loop::current().post(weakCallback(engine, &GpuDisplayList::makeRoot));
     return engine;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/Callback.h"
 #include "platform/core/Loop.h"
 #include "platform/display/TouchEvent.h"
 
@@ -62,15 +63,12 @@ void Stage::attach(Loop& loop) {
     _loopLife = loop.lifeToken();
     _lastFrame = -1;
     loop.setFrameRate(_frameRate);
-    std::weak_ptr<DisplayObject> weak = weak_from_this();
-    loop.setFrameHandler([this, weak, &loop]() {
-        auto self = weak.lock();
-        if (!self) return;
+    loop.setFrameHandler(weakLambda(self<Stage>(), [&loop](Stage& s) {
         double now = loop.now();
-        double dt = _lastFrame < 0 ? 0 : (now - _lastFrame) / 1000.0;
-        _lastFrame = now;
-        nextFrame(dt);
-    });
+        double dt = s._lastFrame < 0 ? 0 : (now - s._lastFrame) / 1000.0;
+        s._lastFrame = now;
+        s.nextFrame(dt);
+    }));
 }
 
 void Stage::detach() {

@@ -39,10 +39,7 @@ void Tween::animate(const std::string& property, double endValue) {
                     auto s = weak.lock();
                     return s ? ((*s).*get)() : 0.0;
                 },
-                [weak, set = a.set](double v) {
-                    if (auto s = weak.lock()) ((*s).*set)(v);
-                },
-                endValue);
+                weakCallback(weak, a.set), endValue);
             return;
         }
     }
@@ -53,10 +50,7 @@ void Tween::animate(const std::string& property, double endValue) {
                 auto s = weak.lock();
                 return s ? (w ? s->width() : s->height()) : 0.0;
             },
-            [weak, w](double v) {
-                if (auto s = weak.lock()) w ? s->setWidth(v) : s->setHeight(v);
-            },
-            endValue);
+            weakLambda(weak, [w](D& s, double v) { w ? s.setWidth(v) : s.setHeight(v); }), endValue);
         return;
     }
     trace("Tween - unknown property " + property);

@@ -10,6 +10,7 @@
 
 #include <type_traits>
 
+#include "platform/core/Callback.h"
 #include "platform/display/Animatable.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Transition.h"
@@ -42,10 +43,7 @@ class Tween : public Animatable {
                 auto s = weak.lock();
                 return s ? ((*s).*getter)() : 0.0;
             },
-            [weak, setter](double v) {
-                if (auto s = weak.lock()) ((*s).*setter)(v);
-            },
-            endValue);
+            weakCallback(weak, setter), endValue);
     }
 
     double delay() const { return _delay; }

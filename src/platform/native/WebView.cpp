@@ -32,15 +32,13 @@ void WebView::loadURL(const std::string& url) {
     _location = url;
     _calls.push_back("load " + url);
     if (auto* st = stage()) invokeIf(st->services().openPage, url);
-    std::weak_ptr<NativeDisplayObject> weak = weak_from_this();
     if (!Loop::hasCurrent()) return;
-    Loop::current().post([weak, url]() {
-        auto self = std::static_pointer_cast<WebView>(weak.lock());
-        if (!self || self->_disposed || self->_location != url) return;
-        self->dispatchEventWith(LOCATION_CHANGE, false, url);
+    Loop::current().post(weakLambda(self<WebView>(), [url](WebView& view) {
+        if (view._disposed || view._location != url) return;
+        view.dispatchEventWith(LOCATION_CHANGE, false, url);
         // A listener of the address change may have disposed of the view or loaded another address.
-        if (!self->_disposed && self->_location == url) self->dispatchEventWith(Event::COMPLETE, false, url);
-    });
+        if (!view._disposed && view._location == url) view.dispatchEventWith(Event::COMPLETE, false, url);
+    }));
 }
 
 void WebView::setViewPort(const Rectangle& rect) {

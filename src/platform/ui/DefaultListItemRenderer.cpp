@@ -1,5 +1,6 @@
 #include "platform/ui/DefaultListItemRenderer.h"
 
+#include "platform/core/Callback.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/ui/List.h"
 
@@ -13,28 +14,13 @@ DefaultListItemRenderer::DefaultListItemRenderer() {
     });
 }
 
-DefaultListItemRenderer::~DefaultListItemRenderer() {
-    if (auto o = _owner.lock()) o->removeEventListener(_ownerSub);
-}
-
-List* DefaultListItemRenderer::owner() const {
-    return static_cast<List*>(_owner.lock().get());
-}
-
 void DefaultListItemRenderer::setOwner(List* owner) {
-    if (owner == this->owner()) return;
-    if (auto old = _owner.lock()) old->removeEventListener(_ownerSub);
-    _owner.reset();
-    if (!owner) return;
-    _owner = owner->weak_from_this();
-    std::weak_ptr<DisplayObject> weak = weak_from_this();
-    _ownerSub = owner->addEventListener(Scroller::SCROLL_START, [weak](Event&) {
-        if (auto self = weak.lock()) static_cast<DefaultListItemRenderer&>(*self)._tapCancelled = true;
-    });
+    _state.setOwner(owner, weakLambda(self<DefaultListItemRenderer>(),
+                                      [](DefaultListItemRenderer& r, Event&) { r._tapCancelled = true; }));
 }
 
 void DefaultListItemRenderer::setData(const std::any& data) {
-    _data = data;
+    _state.data = data;
     if (labelFunction) {
         setLabel(labelFunction(data));
     } else if (const auto* text = std::any_cast<std::string>(&data)) {

@@ -12,6 +12,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/IListItemRenderer.h"
+#include "platform/ui/ListItemRendererState.h"
 
 namespace tarsel {
 
@@ -22,7 +23,6 @@ class DefaultListItemRenderer : public Button, public IListItemRenderer {
     std::string styleKind() const override { return STYLE_KIND; }
 
     DefaultListItemRenderer();
-    ~DefaultListItemRenderer() override;
 
     std::function<std::string(const std::any&)> labelFunction;
 
@@ -40,16 +40,16 @@ class DefaultListItemRenderer : public Button, public IListItemRenderer {
     using Button::setLayoutOrder;
     using Button::setMinAccessoryGap;
 
-    int index() const override { return _index; }
-    void setIndex(int index) override { _index = index; }
-    List* owner() const override;
+    int index() const override { return _state.index; }
+    void setIndex(int index) override { _state.index = index; }
+    List* owner() const override { return _state.owner(); }
     void setOwner(List* owner) override;
-    const std::any& data() const override { return _data; }
+    const std::any& data() const override { return _state.data; }
     void setData(const std::any& data) override;
     bool isSelected() const override { return _isSelected; }
     void setIsSelected(bool selected) override;
-    const std::string& factoryID() const override { return _factoryID; }
-    void setFactoryID(const std::string& id) override { _factoryID = id; }
+    const std::string& factoryID() const override { return _state.factoryID; }
+    void setFactoryID(const std::string& id) override { _state.factoryID = id; }
 
     // The state the skin and the label show: the button's state, with "AndSelected" while selected.
     std::string skinState() const;
@@ -62,13 +62,9 @@ class DefaultListItemRenderer : public Button, public IListItemRenderer {
     void trigger() override;
 
   private:
-    int _index = -1;
-    std::weak_ptr<DisplayObject> _owner;
-    Subscription _ownerSub;
-    std::any _data;
+    ListItemRendererState _state;
     bool _isSelected = false;
     Ptr _selectedIcon;
-    std::string _factoryID;
     bool _tapCancelled = false;
 };
 

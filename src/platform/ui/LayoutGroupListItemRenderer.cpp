@@ -1,40 +1,24 @@
 #include "platform/ui/LayoutGroupListItemRenderer.h"
 
-#include "platform/ui/List.h"
+#include "platform/core/Callback.h"
 
 namespace tarsel {
 
-LayoutGroupListItemRenderer::~LayoutGroupListItemRenderer() {
-    if (auto o = _owner.lock()) o->removeEventListener(_ownerSub);
-}
-
 void LayoutGroupListItemRenderer::setIndex(int index) {
-    if (index == _index) return;
-    _index = index;
+    if (index == _state.index) return;
+    _state.index = index;
     invalidate(Invalidation::DATA);
-}
-
-List* LayoutGroupListItemRenderer::owner() const {
-    return static_cast<List*>(_owner.lock().get());
 }
 
 void LayoutGroupListItemRenderer::setOwner(List* owner) {
-    if (owner == this->owner()) return;
-    if (auto old = _owner.lock()) old->removeEventListener(_ownerSub);
-    _owner.reset();
-    if (owner) {
-        _owner = owner->weak_from_this();
-        std::weak_ptr<DisplayObject> weak = weak_from_this();
-        _ownerSub = owner->addEventListener(Scroller::SCROLL_START, [weak](Event&) {
-            if (auto self = weak.lock())
-                static_cast<LayoutGroupListItemRenderer&>(*self).onOwnerScrollStart();
-        });
-    }
-    invalidate(Invalidation::DATA);
+    const bool changed = _state.setOwner(
+        owner, weakLambda(self<LayoutGroupListItemRenderer>(),
+                          [](LayoutGroupListItemRenderer& r, Event&) { r.onOwnerScrollStart(); }));
+    if (changed) invalidate(Invalidation::DATA);
 }
 
 void LayoutGroupListItemRenderer::setData(const std::any& data) {
-    _data = data;
+    _state.data = data;
     invalidate(Invalidation::DATA | Invalidation::SIZE);
 }
 

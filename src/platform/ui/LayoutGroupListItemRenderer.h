@@ -11,6 +11,7 @@
 
 #include "platform/ui/IListItemRenderer.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/ListItemRendererState.h"
 
 namespace tarsel {
 
@@ -23,24 +24,22 @@ class LayoutGroupListItemRenderer : public LayoutGroup, public IListItemRenderer
         return [](Control&) {};
     }
 
-    ~LayoutGroupListItemRenderer() override;
-
-    int index() const override { return _index; }
+    int index() const override { return _state.index; }
     void setIndex(int index) override;
-    List* owner() const override;
+    List* owner() const override { return _state.owner(); }
     void setOwner(List* owner) override;
-    const std::any& data() const override { return _data; }
+    const std::any& data() const override { return _state.data; }
     // Marks the data (and the size) changed.
     void setData(const std::any& data) override;
     template <class T>
     const T* dataAs() const {
-        return std::any_cast<T>(&_data);
+        return std::any_cast<T>(&_state.data);
     }
     bool isSelected() const override { return _isSelected; }
     // Dispatches "change" when the value changes.
     void setIsSelected(bool selected) override;
-    const std::string& factoryID() const override { return _factoryID; }
-    void setFactoryID(const std::string& id) override { _factoryID = id; }
+    const std::string& factoryID() const override { return _state.factoryID; }
+    void setFactoryID(const std::string& id) override { _state.factoryID = id; }
 
     // Detaches from the list first.
     void dispose() override;
@@ -57,12 +56,8 @@ class LayoutGroupListItemRenderer : public LayoutGroup, public IListItemRenderer
     void draw() override;
 
   private:
-    int _index = -1;
-    std::weak_ptr<DisplayObject> _owner;
-    Subscription _ownerSub;
-    std::any _data;
+    ListItemRendererState _state;
     bool _isSelected = false;
-    std::string _factoryID;
 };
 
 }  // namespace tarsel

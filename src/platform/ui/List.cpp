@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Callback.h"
 #include "platform/core/Trace.h"
 #include "platform/ui/DefaultListItemRenderer.h"
 #include "platform/ui/VerticalLayout.h"
@@ -27,14 +28,13 @@ void List::initialize() {
 
 void List::watch(const std::shared_ptr<ListCollection>& data) {
     if (!data) return;
-    std::weak_ptr<DisplayObject> weak = weak_from_this();
+    auto me = self<List>();
     for (const char* type : {ListCollection::RESET, ListCollection::ADD_ITEM, ListCollection::REMOVE_ITEM,
                              ListCollection::UPDATE_ITEM}) {
-        _dataSubs.push_back(data->addEventListener(type, [weak, type](Event& e) {
-            auto self = weak.lock();
-            const int* index = e.dataAs<int>();
-            if (self) static_cast<List&>(*self).onDataChanged(type, index ? *index : -1);
-        }));
+        _dataSubs.push_back(data->addEventListener(type, weakLambda(me, [type](List& list, Event& e) {
+                                                       const int* index = e.dataAs<int>();
+                                                       list.onDataChanged(type, index ? *index : -1);
+                                                   })));
     }
 }
 

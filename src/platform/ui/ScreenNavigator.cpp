@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/Callback.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Stage.h"
 #include "platform/ui/IScreen.h"
@@ -133,11 +134,9 @@ void ScreenNavigator::startChange(const std::string& id) {
     if (_active) _active->dispatchEventWith(TRANSITION_IN_START);
     dispatchEventWith(Event::CHANGE);
 
-    std::weak_ptr<ScreenNavigator> weak = me;
-    auto done = [weak, serial]() {
-        auto nav = weak.lock();
-        if (nav && nav->_transitionActive && nav->_changeSerial == serial) nav->finishChange();
-    };
+    auto done = weakLambda(me, [serial](ScreenNavigator& nav) {
+        if (nav._transitionActive && nav._changeSerial == serial) nav.finishChange();
+    });
     if (_transition && _previous && _active) {
         _transition->run(*this, _previous, _previousID, _active, _activeID, done);
     } else if (_transition && (_previous || _active)) {
@@ -175,16 +174,16 @@ void ScreenNavigator::installEvents() {
     if (!_active) return;
     auto it = _items.find(_activeID);
     if (it == _items.end()) return;
-    std::weak_ptr<ScreenNavigator> weak = self<ScreenNavigator>();
+    auto me = self<ScreenNavigator>();
     std::weak_ptr<DisplayObject> screen = _active;
     for (auto& [type, target] : it->second.events) {
         std::string to = target;
-        _eventSubs.push_back(_active->addEventListener(type, [weak, screen, to](Event&) {
-            auto nav = weak.lock();
-            // Only the active screen moves the navigator on.
-            if (!nav || nav->_active != screen.lock()) return;
-            nav->showScreen(to);
-        }));
+        _eventSubs.push_back(
+            _active->addEventListener(type, weakLambda(me, [screen, to](ScreenNavigator& nav, Event&) {
+                                          // Only the active screen moves the navigator on.
+                                          if (nav._active != screen.lock()) return;
+                                          nav.showScreen(to);
+                                      })));
     }
 }
 

@@ -226,19 +226,16 @@ void Scroller::animateTo(double h, double v, double durationSeconds) {
     std::weak_ptr<Scroller> weak = me;
     const Tween* raw = tween.get();
     // A stopped tween may still sit in another juggler; its steps must not move this scroller.
-    auto owns = [weak, raw]() -> Scroller* {
-        auto s = weak.lock();
-        return s && s->_tween.get() == raw ? s.get() : nullptr;
-    };
     if (h != _hsp) {
         tween->animate(
             [weak]() {
                 auto s = weak.lock();
                 return s ? s->_hsp : 0.0;
             },
-            [owns](double x) {
-                if (auto* s = owns()) s->applyScrollPosition(x, s->_vsp);
-            },
+            weakLambda(me,
+                       [raw](Scroller& s, double x) {
+                           if (s._tween.get() == raw) s.applyScrollPosition(x, s._vsp);
+                       }),
             h);
     }
     if (v != _vsp) {
@@ -247,17 +244,17 @@ void Scroller::animateTo(double h, double v, double durationSeconds) {
                 auto s = weak.lock();
                 return s ? s->_vsp : 0.0;
             },
-            [owns](double y) {
-                if (auto* s = owns()) s->applyScrollPosition(s->_hsp, y);
-            },
+            weakLambda(me,
+                       [raw](Scroller& s, double y) {
+                           if (s._tween.get() == raw) s.applyScrollPosition(s._hsp, y);
+                       }),
             v);
     }
-    tween->onComplete = [owns]() {
-        if (auto* s = owns()) {
-            s->_tween.reset();
-            s->completeScroll();
-        }
-    };
+    tween->onComplete = weakLambda(me, [raw](Scroller& s) {
+        if (s._tween.get() != raw) return;
+        s._tween.reset();
+        s.completeScroll();
+    });
     _tween = tween;
     own->juggler().add(tween);
 }

@@ -39,16 +39,14 @@ void NativeDialogHandle::showDialogYesNo(const std::string& title, const std::st
     _isDialogOpen = true;
     _onOKClickedCallback = std::move(onOKClicked);
     _onCancelClickedCallback = std::move(onCancelClicked);
-    std::weak_ptr<NativeDialogHandle> weak = weak_from_this();
-    _alert->showAlert(title, body, {LABEL_YES, LABEL_NO}, [weak](int index) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (index == 0) {
-            self->onYes();
-        } else {
-            self->onNo();
-        }
-    });
+    _alert->showAlert(title, body, {LABEL_YES, LABEL_NO},
+                      weakLambda(weak_from_this(), [](NativeDialogHandle& handle, int index) {
+                          if (index == 0) {
+                              handle.onYes();
+                          } else {
+                              handle.onNo();
+                          }
+                      }));
 }
 
 // Cleared before the kept callback runs, so the callback may ask a new question.

@@ -63,21 +63,16 @@ void PreviewController::setItemIDs(const std::vector<std::string>& list) {
 void PreviewController::sendStatusRequest() {
     if (!_service || !_model) return;
     ++_requestsInFlight;
-    std::weak_ptr<PreviewController> weak = weak_from_this();
-    _service->getProcessStatus(
-        "", *_model,
-        [weak](const Json::Value& reply) {
-            if (auto self = weak.lock()) {
-                --self->_requestsInFlight;
-                self->onCompleted(reply);
-            }
-        },
-        [weak] {
-            if (auto self = weak.lock()) {
-                --self->_requestsInFlight;
-                self->onFailed();
-            }
-        });
+    _service->getProcessStatus("", *_model,
+                               weakLambda(weak_from_this(),
+                                          [](PreviewController& c, const Json::Value& reply) {
+                                              --c._requestsInFlight;
+                                              c.onCompleted(reply);
+                                          }),
+                               weakLambda(weak_from_this(), [](PreviewController& c) {
+                                   --c._requestsInFlight;
+                                   c.onFailed();
+                               }));
 }
 
 void PreviewController::onCompleted(const Json::Value& reply) {

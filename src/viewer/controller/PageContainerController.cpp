@@ -386,16 +386,18 @@ void PageContainerController::sendCreateCompleted() {
         WebServiceUrlUtil::webServerUrl() + "/page/ProcessedCompleted?mg=" +
         UploadData::encodeQueryComponent(UserRightsManager::getInstance().userProperties().contentGuid);
     _upload = std::make_shared<UploadData>();
-    std::weak_ptr<PageContainerController> weak = weak_from_this();
+    // Traced even when the controller is gone; the report only while it lives.
+    auto report = weakLambda(weak_from_this(),
+                             [](PageContainerController& c) { invokeIf(c._onCreateCompletedCallback); });
     _upload->post(
         url, {}, {},
-        [weak] {
+        [report] {
             trace("onCreateCompleted succes.");
-            if (auto self = weak.lock()) invokeIf(self->_onCreateCompletedCallback);
+            report();
         },
-        [weak] {
+        [report] {
             trace("onCreateCompleted onFailedCallback.");
-            if (auto self = weak.lock()) invokeIf(self->_onCreateCompletedCallback);
+            report();
         });
 }
 

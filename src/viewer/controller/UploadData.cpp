@@ -13,15 +13,14 @@ void UploadData::post(const std::string& url, Fields params, std::function<void(
                       std::function<void()> onCompletedCallback, std::function<void()> onFailedCallback) {
     _request.cancel();
     HttpCallbacks callbacks;
-    std::weak_ptr<UploadData> weak = weak_from_this();
-    callbacks.onUploadProgress = [weak, onProgressCallback](uint64_t sent, uint64_t total) {
-        auto self = weak.lock();
-        if (!self || total == 0) return;
-        self->_bytesLoaded = sent;
-        self->_bytesTotal = total;
-        trace("Upload in progress, status: " + std::to_string(sent) + " / " + std::to_string(total));
-        invokeIf(onProgressCallback, double(sent) / double(total) * 100);
-    };
+    callbacks.onUploadProgress =
+        weakLambda(weak_from_this(), [onProgressCallback](UploadData& upload, uint64_t sent, uint64_t total) {
+            if (total == 0) return;
+            upload._bytesLoaded = sent;
+            upload._bytesTotal = total;
+            trace("Upload in progress, status: " + std::to_string(sent) + " / " + std::to_string(total));
+            invokeIf(onProgressCallback, double(sent) / double(total) * 100);
+        });
     callbacks.onCompleted = [onCompletedCallback](const HttpResponse&) { invokeIf(onCompletedCallback); };
     callbacks.onFailed = [onFailedCallback](const std::string&) { invokeIf(onFailedCallback); };
     _request =

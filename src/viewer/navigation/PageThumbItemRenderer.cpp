@@ -8,6 +8,7 @@
 #include "base/utils/FileUtil.h"
 #include "base/utils/TextureUtil.h"
 #include "base/utils/platform/StageReference.h"
+#include "platform/core/Callback.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Image.h"
 #include "platform/display/TouchEvent.h"
@@ -74,20 +75,19 @@ void PageThumbItemRenderer::load(const std::shared_ptr<PageThumbnailModel>& item
     _texName = FileUtil::getNameFromFileName(fileName);
     if (_texName.empty()) return;
 
-    std::weak_ptr<DisplayObject> weak = weak_from_this();
+    auto me = self<PageThumbItemRenderer>();
     const int loadId = _loadId;
-    auto alive = [weak, loadId]() -> std::shared_ptr<PageThumbItemRenderer> {
-        auto self = std::static_pointer_cast<PageThumbItemRenderer>(weak.lock());
-        return self && self->_loadId == loadId ? self : nullptr;
-    };
     ContentAssetsManager::getInstance().loadFileItemFromTexName(
         _texName, *item->fileItem,
-        [alive](const std::string& name, const std::shared_ptr<Bitmap>& bitmap) {
-            if (auto self = alive()) self->onLoadCompleted(name, bitmap);
-        },
-        [alive] {
-            if (auto self = alive()) self->onLoadFailed();
-        },
+        weakLambda(me,
+                   [loadId](PageThumbItemRenderer& r, const std::string& name,
+                            const std::shared_ptr<Bitmap>& bitmap) {
+                       if (r._loadId == loadId) r.onLoadCompleted(name, bitmap);
+                   }),
+        weakLambda(me,
+                   [loadId](PageThumbItemRenderer& r) {
+                       if (r._loadId == loadId) r.onLoadFailed();
+                   }),
         std::make_shared<Rectangle>(Rectangle{0, 0, _thumbnail->width(), _thumbnail->height()}), false);
 }
 

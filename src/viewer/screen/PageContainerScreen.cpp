@@ -31,10 +31,10 @@ void PageContainerScreen::initialize() {
         centreSpinner();
         return;
     }
-    std::weak_ptr<DisplayObject> weak = weak_from_this();
-    _spinnerAddedSub = _spinner->addEventListener(Event::ADDED_TO_STAGE, [weak](Event&) {
-        if (auto self = weak.lock()) static_cast<PageContainerScreen&>(*self).centreSpinner();
-    });
+    _spinnerAddedSub = _spinner->addEventListener(
+        Event::ADDED_TO_STAGE,
+        weakLambda(self<PageContainerScreen>(),
+                   [](PageContainerScreen& screen, Event&) { screen.centreSpinner(); }));
 }
 
 void PageContainerScreen::centreSpinner() {

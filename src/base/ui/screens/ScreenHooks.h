@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/utils/platform/StageReference.h"
+#include "platform/core/Callback.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Stage.h"
 #include "platform/ui/ScreenNavigator.h"
@@ -70,16 +71,15 @@ class ScreenHooks : public KitScreen {
             if (Stage* own = this->stage()) gpu = own->self<Stage>();
         }
         if (gpu) {
-            std::weak_ptr<DisplayObject> weak = this->weak_from_this();
             Stage* raw = gpu.get();
-            _resizeSub = gpu->addEventListener(Event::RESIZE, [weak, raw](Event& e) {
-                // A child's own "resize" bubbling up is not the stage's.
-                if (e.target() != raw) return;
-                auto self = weak.lock();
-                if (!self) return;
-                trace("onStageResize!");
-                static_cast<ScreenHooks&>(*self).onLayout();
-            });
+            _resizeSub = gpu->addEventListener(
+                Event::RESIZE,
+                weakLambda(this->template self<ScreenHooks>(), [raw](ScreenHooks& screen, Event& e) {
+                    // A child's own "resize" bubbling up is not the stage's.
+                    if (e.target() != raw) return;
+                    trace("onStageResize!");
+                    screen.onLayout();
+                }));
             _resizeStage = gpu;
         }
 

@@ -10,6 +10,7 @@
 #include "base/utils/TextureUtil.h"
 #include "base/utils/platform/StageReference.h"
 #include "front/pagelist/ListPaths.h"
+#include "platform/core/Callback.h"
 #include "platform/core/Trace.h"
 #include "platform/display/FragmentFilter.h"
 #include "platform/display/Image.h"
@@ -82,22 +83,20 @@ void ThumbnailListItemRenderer::load(const PageThumbnailModel& item) {
         source.fileName =
             company + "/" + item.itemId + "/" + assets.assetsSubPath() + assets.imageSubPath() + fileName;
     }
-    std::weak_ptr<DisplayObject> weak = weak_from_this();
+    auto me = self<ThumbnailListItemRenderer>();
     const int commit = _commit;
-    auto alive = [weak, commit]() -> ThumbnailListItemRenderer* {
-        auto self = weak.lock();
-        auto* r = static_cast<ThumbnailListItemRenderer*>(self.get());
-        return r && r->_commit == commit ? r : nullptr;
-    };
     const std::string texFileName = fileName;
     ContentAssetsManager::getInstance().loadFileItemFromTexName(
         _texName, source,
-        [alive, texFileName](const std::string&, const std::shared_ptr<Bitmap>& bitmap) {
-            if (auto* r = alive()) r->onLoadCompleted(texFileName, bitmap);
-        },
-        [alive] {
-            if (auto* r = alive()) r->onLoadFailed();
-        },
+        weakLambda(me,
+                   [commit, texFileName](ThumbnailListItemRenderer& r, const std::string&,
+                                         const std::shared_ptr<Bitmap>& bitmap) {
+                       if (r._commit == commit) r.onLoadCompleted(texFileName, bitmap);
+                   }),
+        weakLambda(me,
+                   [commit](ThumbnailListItemRenderer& r) {
+                       if (r._commit == commit) r.onLoadFailed();
+                   }),
         std::make_shared<Rectangle>(_scaleRect), true);
 }
 
