@@ -3,7 +3,7 @@
 // prepared address over instead of fetching it, and reports what became of it as if it had fetched it
 // then: the same callbacks, in a later loop turn, in the order the caller asks. Only while pictures decode
 // on workers; with a look-ahead of 0 (the virtual clock) nothing is prepared. Prepared documents nobody
-// asks for are dropped, oldest first, beyond twice the look-ahead. Make it with std::make_shared.
+// asks for are dropped, oldest first, beyond twice the look-ahead.
 #pragma once
 
 #include <cstddef>
@@ -18,7 +18,7 @@
 
 namespace tarsel {
 
-class CDNFilePrefetch : public std::enable_shared_from_this<CDNFilePrefetch> {
+class CDNFilePrefetch {
   public:
     static constexpr size_t LOOK_AHEAD = 4;
 
