@@ -1,7 +1,8 @@
 // Cold start: the headless app from launch to the first drawn frame of the log-in screen, against a bare
 // platform start (a drawing surface and one empty frame) plus decoding the start-up pictures one after
 // another on one thread, each measured in a fresh process. Timers run on the virtual clock, so the time
-// measured is the work done, not the queues' 1 ms steps.
+// measured is the work done, not the queues' 1 ms steps. The first run's user record reaches the disk on
+// the local store's writer thread, as on a device; each run waits for it after its measure.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>

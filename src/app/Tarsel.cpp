@@ -2,6 +2,7 @@
 
 #include "app/FontEmbeddedManager.h"
 #include "base/utils/platform/Platform.h"
+#include "platform/io/Digest.h"
 #include "platform/native/NativeStage.h"
 
 namespace tarsel {
@@ -24,6 +25,8 @@ void Tarsel::setup(NativeStage& stage, GpuDisplayList::RootFactory rootFactory) 
     // Neither iOS nor Android: the desktop simulator, a tablet at scale 1 from here on.
     if (!Platform::isMobile()) Platform::isUsingSimulator = true;
     FontEmbeddedManager::getInstance().registerFonts();
+    // The first run's user record takes a digest; its set-up overlaps the start-up pictures' decoding.
+    Digest::prepare();
     _appMain = std::make_shared<TarselMainNativeMobile>(TarselMainNativeMobile::SetupCallback{},
                                                         std::move(rootFactory));
     addChild(_appMain);

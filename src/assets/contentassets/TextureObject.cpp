@@ -130,6 +130,22 @@ void TextureObject::addAtlasDescription(XmlDocPtr xml) {
     _xml = std::move(xml);
 }
 
+namespace {
+
+// A plain image larger than the screen container is shrunk to fit it.
+bool exceedsContainer(double width, double height) {
+    const double cw = StageReference::containerWidth(), ch = StageReference::containerHeight();
+    return cw != 0 && ch != 0 && (width > cw || height > ch);
+}
+
+}  // namespace
+
+bool TextureObject::needsBitmapPixels(int32_t width, int32_t height, const Rectangle* scaleRect) const {
+    if (keepBitmap) return true;
+    if (isAtlas) return false;
+    return scaleRect || exceedsContainer(width, height);
+}
+
 // The bitmap to upload: the atlas image as it is, a level of detail cut to its rectangle, or a plain image
 // shrunk to the screen container.
 std::shared_ptr<Bitmap> TextureObject::prepare(const std::shared_ptr<Bitmap>& bitmap,
@@ -158,8 +174,8 @@ std::shared_ptr<Bitmap> TextureObject::prepare(const std::shared_ptr<Bitmap>& bi
         if (!out) return nullptr;
         return std::make_shared<Bitmap>(std::move(out));
     }
+    if (!exceedsContainer(bw, bh)) return bitmap;
     const double cw = StageReference::containerWidth(), ch = StageReference::containerHeight();
-    if (cw == 0 || ch == 0 || (bw <= cw && bh <= ch)) return bitmap;
     double w = bw, h = bh;
     auto toWidth = [&] {
         if (w > cw) h = h * cw / w, w = cw;
@@ -178,12 +194,13 @@ std::shared_ptr<Bitmap> TextureObject::prepare(const std::shared_ptr<Bitmap>& bi
 std::shared_ptr<Texture> TextureObject::upload(const Bitmap& bitmap, RgbaImage* decoded,
                                                std::string& error) const {
     const auto& data = bitmap.bitmapData();
+    if (decoded && decoded->valid() &&
+        (!data || (decoded->width == data->width() && decoded->height == data->height()))) {
+        return Texture::fromPixels(decoded->width, decoded->height, std::move(decoded->pixels));
+    }
     if (!data) {
         error = "bitmap without pixels";
         return nullptr;
-    }
-    if (decoded && decoded->valid() && decoded->width == data->width() && decoded->height == data->height()) {
-        return Texture::fromPixels(decoded->width, decoded->height, std::move(decoded->pixels));
     }
     return Texture::fromPixels(data->width(), data->height(), data->toRgba());
 }

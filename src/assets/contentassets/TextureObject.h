@@ -64,9 +64,12 @@ class TextureObject {
     // with `scaleRect` a level of detail of its size (the fit-and-cut rule writes its cut offsets into the
     // rectangle's x and y). With `disposeBitmap` the uploaded bitmap loses its pixels. `decoded`, when
     // given, holds the same pixels as `bitmap` in texture order; a bitmap uploaded as it is then takes
-    // them over instead of converting its own.
+    // them over instead of converting its own; with `decoded`, a bitmap without pixels is uploaded from it.
     void addBitmap(const std::shared_ptr<Bitmap>& bitmap, Rectangle* scaleRect = nullptr,
                    bool disposeBitmap = true, RgbaImage* decoded = nullptr);
+    // Whether addBitmap reads the bitmap's own pixels for a picture of that size (to scale, cut or keep
+    // it); when it does not, the decoded pixels alone will do.
+    bool needsBitmapPixels(int32_t width, int32_t height, const Rectangle* scaleRect) const;
     void addAtlasDescription(XmlDocPtr xml);
 
     const XmlDocPtr& atlasDescription() const { return _xml; }

@@ -6,6 +6,7 @@
 #include "assets/contentassets/PictureFetcher.h"
 #include "assets/contentassets/TextureManager.h"
 #include "base/render/Bitmap.h"
+#include "base/render/BitmapData.h"
 #include "base/utils/ValueConvert.h"
 #include "base/utils/debug/DebugInfoManager.h"
 #include "platform/core/Callback.h"
@@ -202,8 +203,16 @@ void TextureQueueLoader::download(const std::shared_ptr<TextureObject>& texObj, 
             invokeIf(onFailed, data);
             return;
         }
-        auto bitmapData = p.image ? BitmapData::fromRgba(*p.image) : nullptr;
-        if (!bitmapData) {
+        RgbaImage* image =
+            p.image && p.image->valid() && BitmapData::isAllowedSize(p.image->width, p.image->height)
+                ? &*p.image
+                : nullptr;
+        // Bitmap order only for a picture the entry scales, cuts or keeps: the others go to the texture as
+        // decoded, and a conversion of every pixel would be thrown away at once.
+        const bool needsPixels =
+            image && texObj->needsBitmapPixels(image->width, image->height, scaleRect.get());
+        auto bitmapData = needsPixels ? BitmapData::fromRgba(*image) : nullptr;
+        if (!image || (needsPixels && !bitmapData)) {
             DebugInfoManager::getInstance().addText("onIoErrorImage: not a readable image, Name: " +
                                                     texObj->name + ", fullPath: " + texObj->fullPath);
             invokeIf(onFailed, data);
@@ -211,7 +220,7 @@ void TextureQueueLoader::download(const std::shared_ptr<TextureObject>& texObj, 
         }
         auto bitmap = std::make_shared<Bitmap>(std::move(bitmapData));
         // The decoded bytes are already in texture order: the texture takes them over.
-        texObj->addBitmap(bitmap, scaleRect.get(), true, &*p.image);
+        texObj->addBitmap(bitmap, scaleRect.get(), true, image);
         invokeIf(onComplete, data);
         notify(bitmap, texObj);
     };

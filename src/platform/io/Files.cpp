@@ -107,6 +107,17 @@ std::optional<std::string> Files::readFile(const fs::path& path) {
 }
 
 bool Files::writeFileAtomic(const fs::path& path, const std::string& bytes, unsigned mode) {
+    auto staged = stageFile(path, bytes, mode);
+    if (!staged) return false;
+    if (!commitStaged(*staged)) {
+        trace("Files - cannot write " + path.filename().string());
+        return false;
+    }
+    return true;
+}
+
+std::optional<Files::StagedFile> Files::stageFile(const fs::path& path, const std::string& bytes,
+                                                  unsigned mode) {
     std::error_code ec;
     const fs::path dir = path.parent_path();
     if (!dir.empty()) fs::create_directories(dir, ec);
@@ -114,7 +125,7 @@ bool Files::writeFileAtomic(const fs::path& path, const std::string& bytes, unsi
     int fd = mkstemp(tmpl.data());
     if (fd < 0) {
         trace("Files - cannot create a temporary file for " + path.filename().string());
-        return false;
+        return std::nullopt;
     }
     bool ok = fchmod(fd, static_cast<mode_t>(mode)) == 0;
     size_t written = 0;
@@ -127,13 +138,22 @@ bool Files::writeFileAtomic(const fs::path& path, const std::string& bytes, unsi
         }
         written += static_cast<size_t>(n);
     }
-    ok = ok && fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && std::rename(tmpl.c_str(), path.c_str()) == 0;
     if (!ok) {
+        ::close(fd);
         ::unlink(tmpl.c_str());
         trace("Files - cannot write " + path.filename().string());
+        return std::nullopt;
     }
+    return StagedFile{fd, tmpl, path};
+}
+
+bool Files::commitStaged(StagedFile& staged) {
+    if (staged.fd < 0) return false;
+    bool ok = fsync(staged.fd) == 0;
+    ok = (::close(staged.fd) == 0) && ok;
+    staged.fd = -1;
+    ok = ok && std::rename(staged.temporary.c_str(), staged.target.c_str()) == 0;
+    if (!ok) ::unlink(staged.temporary.c_str());
     return ok;
 }
 

@@ -46,6 +46,19 @@ class Files {
     // Atomic replace of `path` with `bytes`, the file made with `mode`; creates missing parent folders.
     static bool writeFileAtomic(const std::filesystem::path& path, const std::string& bytes,
                                 unsigned mode = 0644);
+    // writeFileAtomic in two halves, so that the slow one (waiting for the disk) can run on another
+    // thread: `stageFile` writes the bytes to a temporary file beside `path` (none, and a trace line, when
+    // that fails); `commitStaged` makes that file durable and moves it over `path`, or removes it. The
+    // target keeps its old content until the commit. `commitStaged` traces nothing and may run on any
+    // thread.
+    struct StagedFile {
+        int fd = -1;
+        std::filesystem::path temporary;
+        std::filesystem::path target;
+    };
+    static std::optional<StagedFile> stageFile(const std::filesystem::path& path, const std::string& bytes,
+                                               unsigned mode = 0644);
+    static bool commitStaged(StagedFile& staged);
     // Regular files under `dir`, relative to it, sorted; leftover temporary files are skipped.
     static std::vector<std::string> listFiles(const std::filesystem::path& dir);
 

@@ -4,7 +4,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "platform/core/ProcessState.h"
 #include "platform/core/Trace.h"
@@ -22,6 +27,77 @@ const bool RESET_REGISTERED = ProcessState::registerReset([] { LocalStore::forge
 }  // namespace
 
 namespace {
+
+// Commits staged store files on a thread of its own, one after another in the order they were handed
+// over. The thread lives while there is something to commit; its destructor, at the end of the process,
+// waits for the last commit.
+class Writer {
+  public:
+    ~Writer() { takeFailures(true); }
+
+    void submit(std::string name, Files::StagedFile staged) {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _queue.push_back({std::move(name), std::move(staged)});
+        if (_running) return;
+        // A thread that has run out of work has ended, or is about to.
+        if (_thread.joinable()) _thread.join();
+        _running = true;
+        _thread = std::thread([this] { run(); });
+    }
+
+    // Names whose commit failed since the last call; with `wait`, once nothing is left to commit and the
+    // thread has ended.
+    std::vector<std::string> takeFailures(bool wait) {
+        std::unique_lock<std::mutex> lock(_mutex);
+        if (wait) {
+            _idle.wait(lock, [this] { return !_running; });
+            if (_thread.joinable()) _thread.join();
+        }
+        std::vector<std::string> failed;
+        failed.swap(_failed);
+        return failed;
+    }
+
+  private:
+    struct Item {
+        std::string name;
+        Files::StagedFile staged;
+    };
+
+    void run() {
+        std::unique_lock<std::mutex> lock(_mutex);
+        while (!_queue.empty()) {
+            Item item = std::move(_queue.front());
+            _queue.pop_front();
+            lock.unlock();
+            const bool ok = Files::commitStaged(item.staged);
+            lock.lock();
+            if (!ok) _failed.push_back(item.name);
+        }
+        _running = false;
+        _idle.notify_all();
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _idle;
+    std::deque<Item> _queue;
+    std::vector<std::string> _failed;
+    bool _running = false;
+    std::thread _thread;
+};
+
+Writer& writer() {
+    static Writer w;
+    return w;
+}
+
+// Traces on the calling thread (the loop) what the writer could not commit.
+bool reportFailures(bool wait) {
+    const auto failed = writer().takeFailures(wait);
+    for (const auto& name : failed)
+        trace("LocalStore - " + name + " could not be flushed.");
+    return failed.empty();
+}
 
 std::map<std::string, std::shared_ptr<LocalStore>>& stores() {
     static std::map<std::string, std::shared_ptr<LocalStore>> s;
@@ -57,11 +133,17 @@ std::shared_ptr<LocalStore> LocalStore::getLocal(const std::string& name) {
 }
 
 void LocalStore::forgetAll() {
+    reportFailures(true);
     stores().clear();
+}
+
+bool LocalStore::waitForWrites() {
+    return reportFailures(true);
 }
 
 LocalStore::LocalStore(Token, std::string name, fs::path file)
     : _name(std::move(name)), _file(std::move(file)) {
+    reportFailures(true);
     auto text = Files::readFile(_file);
     if (!text) return;
     auto parsed = Json::parse(*text);
@@ -93,10 +175,13 @@ bool LocalStore::flush() {
     std::error_code ec;
     fs::create_directories(_file.parent_path(), ec);
     ::chmod(_file.parent_path().c_str(), 0700);
-    if (!Files::writeFileAtomic(_file, Json::stringify(_data), 0600)) {
+    reportFailures(false);
+    auto staged = Files::stageFile(_file, Json::stringify(_data), 0600);
+    if (!staged) {
         trace("LocalStore - " + _name + " could not be flushed.");
         return false;
     }
+    writer().submit(_name, std::move(*staged));
     return true;
 }
 

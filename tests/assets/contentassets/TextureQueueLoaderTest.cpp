@@ -6,9 +6,11 @@
 
 #include "assets/contentassets/TextureManager.h"
 #include "base/render/Bitmap.h"
+#include "base/utils/platform/StageReference.h"
 #include "platform/io/ImageCodec.h"
 #include "support/DecodeWorkers.h"
 #include "support/InProgramLog.h"
+#include "support/ProcessStateGuard.h"
 #include "support/TempDir.h"
 #include "support/TraceCapture.h"
 #include "support/VirtualLoop.h"
@@ -238,6 +240,53 @@ TEST_F(TextureQueueLoaderTest, PlainImagesUploadThePixelsOfTheLoadedBitmap) {
         EXPECT_EQ(texture->root()->height(), 5);
         EXPECT_EQ(texture->root()->pixels(), data.toRgba());
         EXPECT_EQ(texture->root()->pixels(), ImageCodec::decode(c.bytes)->pixels);
+    }
+}
+
+// A picture the entry takes as it is goes to the texture straight from the decoder; one it shrinks to the
+// screen container or keeps is still turned into a bitmap of its own.
+TEST_F(TextureQueueLoaderTest, OnlyPicturesThatAreShrunkOrKeptBecomeBitmaps) {
+    test::ProcessStateGuard state;
+    StageReference::setOrientation(StageReference::ORIENTATION_FORMAT_LANDSCAPE);
+    StageReference::setContainerWidth(100);
+    StageReference::setContainerHeight(80);
+    struct Case {
+        int w, h;
+        bool keep;
+        double texW, texH;
+    };
+    const Case cases[] = {
+        {40, 30, false, 40, 30},
+        {100, 80, false, 100, 80},
+        {200, 100, false, 100, 50},
+        {40, 30, true, 40, 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + (c.keep ? " kept" : ""));
+        RgbaImage img{c.w, c.h, {}};
+        for (int i = 0; i < c.w * c.h; ++i) {
+            for (int v : {i % 251, 255 - i % 199, 40 + i % 97, 255})
+                img.pixels.push_back(uint8_t(v));
+        }
+        const std::string bytes = *ImageCodec::encodePng(img);
+        auto obj = image("pic", bytes);
+        obj->keepBitmap = c.keep;
+        loader->loadQueuedTextureObject(obj, {}, nullptr, {}, {}, {});
+        loop.runUntilIdle();
+        auto texture = obj->getTexture("pic");
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->root()->width(), c.texW);
+        EXPECT_EQ(texture->root()->height(), c.texH);
+        if (c.texW == c.w) {
+            EXPECT_EQ(texture->root()->pixels(), img.pixels);
+        }
+        EXPECT_EQ(obj->isBitmapInMemory(), c.keep);
+        if (c.keep) {
+            ASSERT_TRUE(obj->getBitmap()->bitmapData());
+            EXPECT_EQ(obj->getBitmap()->bitmapData()->toRgba(), img.pixels);
+        }
+        obj->dispose();
+        TextureManager::purge();
     }
 }
 

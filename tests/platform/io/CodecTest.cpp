@@ -84,6 +84,9 @@ TEST(Digest, KnownVectors) {
         {"The quick brown fox jumps over the lazy dog", "9e107d9d372bb6826bd81d3542a419d6",
          "2fd4e1c67a2d28fced849ee1bb76e7391b93eb12"},
     };
+    // Asked for at once, while the set-up thread may still run; a second prepare changes nothing.
+    Digest::prepare();
+    Digest::prepare();
     for (const auto& c : cases) {
         EXPECT_EQ(Digest::md5Hex(c.input), c.md5) << c.input;
         EXPECT_EQ(Digest::sha1Hex(c.input), c.sha1) << c.input;

@@ -145,6 +145,7 @@ TEST(LocalStore, KeepsKeyedValuesAcrossRunsInAPrivateFile) {
     store->set("other", 3);
     store->remove("other");
     ASSERT_TRUE(store->flush());
+    ASSERT_TRUE(LocalStore::waitForWrites());
 
     const auto file = LocalStore::directory() / "DBData.json";
     struct stat st {};
@@ -160,6 +161,48 @@ TEST(LocalStore, KeepsKeyedValuesAcrossRunsInAPrivateFile) {
     ASSERT_TRUE(args);
     EXPECT_EQ((*args)["appUserGuid"], "g-1");
     EXPECT_FALSE(again->get("other"));
+}
+
+// The disk flush and the move into place end on the writer thread: before the process ends, and in
+// flush order.
+TEST(LocalStore, FlushesLandBeforeTheProcessEndsAndInOrder) {
+    TempAppFolders folders;
+    // A child process flushes and exits at once; its write is on disk all the same.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            auto child = LocalStore::getLocal("DBData");
+            child->set("k", "written");
+            std::exit(child->flush() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    LocalStore::forgetAll();
+    auto store = LocalStore::getLocal("DBData");
+    EXPECT_EQ(store->get("k"), Json::Value("written"));
+
+    for (int i = 1; i <= 20; ++i) {
+        store->set("n", i);
+        ASSERT_TRUE(store->flush());
+    }
+    LocalStore::forgetAll();
+    EXPECT_EQ(LocalStore::getLocal("DBData")->get("n"), Json::Value(20));
+}
+
+TEST(LocalStore, AFlushThatCannotBeMovedIntoPlaceIsTracedAndLeavesNoTemporaryFile) {
+    TempAppFolders folders;
+    TraceCapture traces;
+    // A folder holds the store file's name, so the finished file cannot be moved there.
+    fs::create_directories(LocalStore::directory() / "DBData.json" / "inside");
+    auto store = LocalStore::getLocal("DBData");
+    store->set("k", 1);
+    EXPECT_TRUE(store->flush());  // written beside it; the move comes later
+    EXPECT_FALSE(LocalStore::waitForWrites());
+    EXPECT_TRUE(traces.contains("LocalStore - DBData could not be flushed."));
+    EXPECT_TRUE(LocalStore::waitForWrites());  // each failure is told once
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(LocalStore::directory()))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"DBData.json"});
 }
 
 TEST(LocalStore, CorruptFileStartsEmptyAndBadNamesAreRefused) {
