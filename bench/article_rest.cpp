@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
-#include <string>
 
 #include "BenchTarget.h"
 #include "assets/screens/LoadingSpinner.h"

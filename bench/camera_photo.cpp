@@ -11,7 +11,7 @@
 #include <string>
 
 #include "BenchTarget.h"
-#include "assets/contentassets/TextureManager.h"
+#include "assets/contentassets/TextureObject.h"
 #include "base/render/Bitmap.h"
 #include "base/utils/platform/StageReference.h"
 #include "platform/core/Trace.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "BenchTarget.h"
-#include "app/AppHarness.h"
+#include "app/AppTestKit.h"
 #include "app/Tarsel.h"
 #include "app/TarselMainMobile.h"
 #include "apptheme/SkinAtlasData.h"

@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
-#include <string>
 
 #include "BenchTarget.h"
 #include "front/pagelist/PageListController.h"

@@ -8,7 +8,6 @@
 #include "app/Tarsel.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/core/Loop.h"
-#include "platform/native/NativeStage.h"
 
 using namespace tarsel;
 

@@ -1,7 +1,5 @@
 #include "tools/Icons.h"
 
-#include <SDL_image.h>
-
 #include <cmath>
 #include <fstream>
 #include <functional>

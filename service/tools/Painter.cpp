@@ -1,6 +1,7 @@
 #include "tools/Painter.h"
 
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,6 @@
 //   images     sample/images.txt lists the pictures to paint (PNG or JPEG by extension)
 //   data       assets/data/* -> <data>/, plus icons/iconsatlas.{xml,png} painted here
 // Every XML document is parsed first, so a malformed source fails the build.
-#include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 

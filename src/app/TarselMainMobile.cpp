@@ -29,7 +29,6 @@
 #include "platform/core/Trace.h"
 #include "platform/display/Stage.h"
 #include "platform/io/Files.h"
-#include "platform/native/NativeStage.h"
 #include "shell/analytics/AppAnalyticsManager.h"
 #include "shell/analytics/AppAnalyticsSetupArgs.h"
 #include "shell/dialog/NativeDialogHandle.h"

@@ -17,7 +17,6 @@
 #include "platform/io/ImageCodec.h"
 #include "platform/io/ImageDecodePool.h"
 #include "platform/native/TextEditor.h"
-#include "platform/native/TextInput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FontRegistry.h"
 #include "platform/ui/Header.h"

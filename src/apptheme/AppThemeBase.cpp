@@ -1,7 +1,6 @@
 #include "apptheme/AppThemeBase.h"
 
 #include "base/utils/platform/StageReference.h"
-#include "platform/core/Trace.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
@@ -12,7 +11,6 @@
 #include "platform/native/TextInput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DefaultListItemRenderer.h"
-#include "platform/ui/FontRegistry.h"
 #include "platform/ui/Header.h"
 #include "platform/ui/HorizontalLayout.h"
 #include "platform/ui/ImageSkin.h"

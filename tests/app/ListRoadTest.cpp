@@ -3,18 +3,14 @@
 // back -> log out from the sub-list -> the log-in screen.
 #include <gtest/gtest.h>
 
-#include "app/AppHarness.h"
+#include "app/AppTestKit.h"
 #include "base/theme/ThemeManager.h"
 #include "front/pagebase/PageMainController.h"
 #include "front/pagelist/PageListController.h"
 #include "front/pagelist/PageListScreen.h"
 #include "front/pagelist/renderer/ProgramListItemRenderer.h"
 #include "front/pagelist/renderer/ThumbnailListItemRenderer.h"
-#include "front/pagelogin/LoginController.h"
-#include "front/pagelogin/LoginScreen.h"
 #include "platform/display/Image.h"
-#include "platform/native/TextInput.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Header.h"
 #include "platform/ui/List.h"
 #include "support/TraceCapture.h"
@@ -22,11 +18,11 @@
 namespace tarsel {
 namespace {
 
-using test::AppHarness;
 using test::ServiceFixture;
+using test::TestApp;
 
 TEST(ListRoadTest, LogInListSubListBackAndLogOut) {
-    AppHarness app;
+    TestApp app;
     test::TraceCapture traces;
     app.launch(HeadlessDrawing::NONE);
     TarselMainMobile* root = app.root();

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "app/AppHarness.h"
+#include "app/AppTestKit.h"
 #include "front/pagebase/PageMainController.h"
 #include "front/pagelist/PageListController.h"
 #include "front/pagelist/PageListScreen.h"
@@ -15,19 +15,16 @@
 #include "front/pagelogin/LoginController.h"
 #include "front/pagelogin/LoginScreen.h"
 #include "platform/display/Image.h"
-#include "platform/display/Quad.h"
-#include "platform/display/Stage.h"
 #include "platform/native/TextInput.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Header.h"
 #include "platform/ui/List.h"
 #include "platform/ui/ScrollContainer.h"
 
 namespace tarsel {
 namespace {
 
-using test::AppHarness;
 using test::ServiceFixture;
+using test::TestApp;
 
 int red(uint32_t c) {
     return int(c >> 16 & 0xFF);
@@ -47,7 +44,7 @@ bool near(uint32_t c, uint32_t want, int tolerance = 24) {
 
 // How many pixels of a rectangle, sampled on a grid, satisfy `test`.
 template <typename Test>
-int countIn(AppHarness& app, const Rectangle& r, Test test, int step = 8) {
+int countIn(TestApp& app, const Rectangle& r, Test test, int step = 8) {
     int n = 0;
     for (int y = int(r.y); y < int(r.y + r.height); y += step)
         for (int x = int(r.x); x < int(r.x + r.width); x += step)
@@ -63,7 +60,7 @@ Rectangle onStage(DisplayObject& object) {
     return object.getBounds(StageReference::getGpuStage().get());
 }
 
-void signIn(AppHarness& app) {
+void signIn(TestApp& app) {
     auto screen = app.root()->loginController()->loginScreen();
     screen->onEmailFocusIn();
     screen->emailInput()->setText(ServiceFixture::SAMPLE_EMAIL);
@@ -85,7 +82,7 @@ bool coversShown(List& tiles) {
 }
 
 TEST(ListScreenshotTest, TheContentListAndTheArchiveSubListLookRight) {
-    AppHarness app;
+    TestApp app;
     app.launch(HeadlessDrawing::SOFTWARE);
     ASSERT_NE(app.root(), nullptr);
     auto& hub = *app.root()->controller;

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/AppHarness.h"
+#include "app/AppTestKit.h"
 #include "assets/screens/LoadingSpinner.h"
 #include "front/pagebase/PageMainController.h"
 #include "front/pagelogin/LoginController.h"
@@ -21,7 +21,7 @@
 namespace tarsel {
 namespace {
 
-using test::AppHarness;
+using test::TestApp;
 using test::TestHttpServer;
 using test::TestReply;
 
@@ -29,7 +29,7 @@ constexpr const char* GOOD_GUID = "1b4e28ba-2fa1-11d2-883f-0016d3cca427";
 constexpr const char* PASSWORD = "s3cret-pass";
 
 // As a person does: tap each field, type, tap the form's button.
-void typeAndSend(AppHarness& app, LoginFormScreen& screen, const std::string& email,
+void typeAndSend(TestApp& app, LoginFormScreen& screen, const std::string& email,
                  const std::string& password) {
     app.typeInto(*screen.emailInput(), email);
     app.typeInto(*screen.passwordInput(), password);
@@ -39,7 +39,7 @@ void typeAndSend(AppHarness& app, LoginFormScreen& screen, const std::string& em
 // The whole app with its application API on a scripted local server.
 struct ScriptedApi {
     TestHttpServer server;
-    AppHarness app{false, server.url("/appapi/")};
+    TestApp app{false, server.url("/appapi/")};
     test::TraceCapture traces;
 
     TarselMainMobile& root() { return *app.root(); }
@@ -247,7 +247,7 @@ TEST(LoginFlowTest, StartChoiceFollowsTheStoredRecord) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        AppHarness app(false);
+        TestApp app(false);
         if (c.stored) {
             AppUserArgs record;
             record.appUserGuid = "0a1b2c3d-4e5f-4a6b-8c7d-9e0f1a2b3c4d";
@@ -274,7 +274,7 @@ TEST(LoginFlowTest, StartChoiceFollowsTheStoredRecord) {
 }
 
 TEST(LoginFlowTest, FormLayoutAtTheDesignSize) {
-    AppHarness app(false);
+    TestApp app(false);
     app.launch();
     auto& screen = *app.root()->loginController()->loginScreen();
     struct Case {
@@ -310,7 +310,7 @@ TEST(LoginFlowTest, FormLayoutAtTheDesignSize) {
 }
 
 TEST(LoginFlowTest, WatermarkStateTable) {
-    AppHarness app(false);
+    TestApp app(false);
     app.launch();
     auto& screen = *app.root()->loginController()->loginScreen();
     auto& email = *screen.emailInput();

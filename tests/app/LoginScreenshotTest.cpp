@@ -2,7 +2,7 @@
 // the build's screenshots folder for people to look at.
 #include <gtest/gtest.h>
 
-#include "app/AppHarness.h"
+#include "app/AppTestKit.h"
 #include "front/pagebase/PageMainController.h"
 #include "support/Screenshots.h"
 
@@ -10,7 +10,7 @@ namespace tarsel {
 namespace {
 
 TEST(LoginScreenshotTest, TheFirstStartShowsTheLogInFormOverItsPicture) {
-    test::AppHarness app;
+    test::TestApp app;
     app.launch(HeadlessDrawing::SOFTWARE);
     ASSERT_NE(app.root(), nullptr);
     ASSERT_NE(app.root()->controller, nullptr);

@@ -8,20 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "app/AppHarness.h"
+#include "app/AppTestKit.h"
 #include "assets/screens/LoadingSpinner.h"
 #include "base/render/ClickImage.h"
-#include "base/ui/screens/ScreenBase.h"
 #include "front/pagebase/PageMainController.h"
 #include "front/pagelist/PageListController.h"
 #include "front/pagelist/PageListScreen.h"
 #include "front/pagelist/renderer/ListItemRendererBase.h"
-#include "front/pagelogin/LoginController.h"
-#include "front/pagelogin/LoginScreen.h"
 #include "platform/core/Timer.h"
 #include "platform/native/HtmlTextField.h"
-#include "platform/native/NativeStage.h"
-#include "platform/native/TextInput.h"
 #include "platform/ui/List.h"
 #include "support/TouchDriver.h"
 #include "support/TraceCapture.h"
@@ -36,27 +31,27 @@
 namespace tarsel {
 namespace {
 
-using test::AppHarness;
 using test::ServiceFixture;
+using test::TestApp;
 using Strings = std::vector<std::string>;
 
 // Signs in by typing and tapping; the processing notice that comes up over the list once is answered by its
 // button.
-void signIn(AppHarness& app) {
+void signIn(TestApp& app) {
     app.signIn();
     if (AlertDialog::current()) app.answerDialog(0);
 }
 
 // Runs the loop in short steps until `done` holds (at most `limitMs`): every frame is drawn in software.
 template <typename Done>
-bool settleUntil(AppHarness& app, Done done, double limitMs = 20000) {
+bool settleUntil(TestApp& app, Done done, double limitMs = 20000) {
     for (double t = 0; t < limitMs && !done(); t += 250)
         app.settle(250);
     return done();
 }
 
 // Taps the tile at `index` of the content list where it shows on the stage.
-void openTile(AppHarness& app, int index) {
+void openTile(TestApp& app, int index) {
     auto list = std::static_pointer_cast<PageListScreen>(app.root()->listController()->getView());
     auto& tiles = *list->list();
     tiles.validate();
@@ -75,7 +70,7 @@ void collectTextFields(const NativeSprite& sprite, std::vector<std::shared_ptr<H
 }
 
 // The texts of the fields that show on the stage now.
-Strings shownTexts(AppHarness& app) {
+Strings shownTexts(TestApp& app) {
     std::vector<std::shared_ptr<HtmlTextField>> fields;
     collectTextFields(*app.backend().nativeStage(), fields);
     Strings out;
@@ -98,7 +93,7 @@ int green(uint32_t c) {
 }
 
 // How many pixels of a rectangle, sampled on a grid, are more green than red (the Blossoms photo).
-int greenIn(AppHarness& app, int x0, int y0, int w, int h) {
+int greenIn(TestApp& app, int x0, int y0, int w, int h) {
     int n = 0;
     for (int y = y0; y < y0 + h; y += 16)
         for (int x = x0; x < x0 + w; x += 16)
@@ -118,7 +113,7 @@ PageNavigationLayer& overlaysOf(PageContainerController& viewer) {
 }
 
 TEST(MagazineRoadTest, OpenTheSpringIssueReadOnAndGoBackToTheList) {
-    AppHarness app;
+    TestApp app;
     test::TraceCapture traces;
     app.launch(HeadlessDrawing::SOFTWARE);
     auto& hub = *app.root()->controller;
@@ -230,7 +225,7 @@ std::string springIssueFile(const std::string& name) {
 }
 
 TEST(MagazineRoadTest, AnIndexThatFailsBringsADialogWhoseOKReturnsToTheListAndAReopeningTriesAgain) {
-    AppHarness app;
+    TestApp app;
     test::TraceCapture traces;
     app.launch(HeadlessDrawing::SOFTWARE);
     auto& hub = *app.root()->controller;
@@ -276,7 +271,7 @@ TEST(MagazineRoadTest, AnIndexThatFailsBringsADialogWhoseOKReturnsToTheListAndAR
 }
 
 TEST(MagazineRoadTest, AMasterPageThatFailsBringsTheDialogOverTheListAndALaterTapTriesAgain) {
-    AppHarness app;
+    TestApp app;
     app.launch(HeadlessDrawing::SOFTWARE);
     auto& hub = *app.root()->controller;
     signIn(app);

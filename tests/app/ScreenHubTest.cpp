@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/AppHarness.h"
+#include "app/AppTestKit.h"
 #include "base/ui/screens/PageEvent.h"
 #include "base/ui/screens/ScreenBase.h"
 #include "base/ui/screens/ScreenPanelBase.h"
@@ -17,10 +17,10 @@
 namespace tarsel {
 namespace {
 
-using test::AppHarness;
+using test::TestApp;
 
 struct HubFixture {
-    AppHarness app{false};
+    TestApp app{false};
     HubFixture() {
         app.launch();
         UserRightsManager::getInstance().userProperties().companyGuid = "C1";

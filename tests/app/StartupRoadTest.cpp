@@ -2,31 +2,29 @@
 // -> the main screen; a second start with the stored record goes straight to the main screen.
 #include <gtest/gtest.h>
 
-#include "app/AppHarness.h"
+#include "app/AppTestKit.h"
 #include "front/pagebase/PageMainController.h"
 #include "front/pagelogin/LoginController.h"
 #include "front/pagelogin/LoginScreen.h"
 #include "platform/native/TextInput.h"
-#include "platform/ui/Button.h"
 #include "shell/storage/AppUserManager.h"
 #include "support/TraceCapture.h"
 
 namespace tarsel {
 namespace {
 
-using test::AppHarness;
 using test::ServiceFixture;
+using test::TestApp;
 
 // As a person does: tap each field, type, tap LOGIN.
-void typeAndSend(AppHarness& app, LoginScreen& screen, const std::string& email,
-                 const std::string& password) {
+void typeAndSend(TestApp& app, LoginScreen& screen, const std::string& email, const std::string& password) {
     app.typeInto(*screen.emailInput(), email);
     app.typeInto(*screen.passwordInput(), password);
     app.tapOn(*screen.mainButton());
 }
 
 TEST(StartupRoadTest, FirstStartSignsInAndTheSecondStartGoesStraightToTheMainScreen) {
-    AppHarness app;
+    TestApp app;
     test::TraceCapture traces;
     app.launch();
     TarselMainMobile* root = app.root();

@@ -1,9 +1,7 @@
 // The root's device rules, commands and activation, and the shell's viewport, video and activation order.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
-#include "app/AppHarness.h"
+#include "app/AppTestKit.h"
 #include "app/IAppRoot.h"
 #include "app/TarselMainNativeMobile.h"
 #include "apptheme/AppTheme.h"
@@ -149,6 +147,17 @@ TEST(StartupRulesTest, ShellStartsTheRootAndOrdersDeactivationAroundRendering) {
     EXPECT_EQ(f.log.size(), 2u);
 }
 
+TEST(StartupRulesTest, TheShellSetsUpOnlyOnItsFirstAdditionToTheStage) {
+    ShellFixture f;
+    ASSERT_EQ(f.log, (std::vector<std::string>{"bridge", "start"}));
+    auto shell = f.shell().self<TarselMainNativeMobile>();
+    auto native = f.backend.nativeStage();
+    native->removeChild(shell);
+    native->addChild(shell);
+    f.loop.advance(10);
+    EXPECT_EQ(f.log, (std::vector<std::string>{"bridge", "start"}));
+}
+
 TEST(StartupRulesTest, NativeResizeDrivesTheGpuStageAndTheViewport) {
     ShellFixture f;
     f.backend.nativeStage()->setStageSize(1000, 700);
@@ -199,7 +208,7 @@ TEST(StartupRulesTest, VideoLifeCycleOnTheWebView) {
 }
 
 TEST(StartupRulesTest, CommandsOpenOnlyWebAddressesAndPlayOnlyVideoIds) {
-    test::AppHarness app(false);
+    test::TestApp app(false);
     std::vector<std::string> opened;
     app.launch();
     app.backend().services().openPage = [&](const std::string& url) {
@@ -239,7 +248,7 @@ TEST(StartupRulesTest, CommandsOpenOnlyWebAddressesAndPlayOnlyVideoIds) {
 }
 
 TEST(StartupRulesTest, ActivationReturnsToTheListOnlyWhenSignedInAndNeverInTheSimulator) {
-    test::AppHarness app(false);
+    test::TestApp app(false);
     test::TraceCapture traces;
     app.launch();
     TarselMainMobile* root = app.root();
@@ -270,7 +279,7 @@ TEST(StartupRulesTest, ActivationReturnsToTheListOnlyWhenSignedInAndNeverInTheSi
 }
 
 TEST(StartupRulesTest, StartupBuildsTheThemeAndLoadsItsTexturesThroughTheFacade) {
-    test::AppHarness app(false);
+    test::TestApp app(false);
     test::TraceCapture traces;
     app.launch();
     TarselMainMobile* root = app.root();
@@ -335,7 +344,7 @@ TEST(StartupRulesTest, AnEmptyStorageFolderRunsPhaseTwoInsideStart) {
 }
 
 TEST(StartupRulesTest, AStoredFileNamedLikeAStartupImageDoesNotStopTheStartup) {
-    test::AppHarness app(false);
+    test::TestApp app(false);
     std::filesystem::copy_file(app.folders().data() / "image" / "loginbackground.jpg",
                                app.folders().storage() / "loginbackground.jpg");
     app.launch();
@@ -354,7 +363,7 @@ TEST(StartupRulesTest, AMissingStartupPictureIsSkippedAndTheRestStillLoads) {
     for (const Case c : {Case{"image/TarselTopImage.jpg", "TarselTopImage"},
                          Case{"image/loginbackground.jpg", "loginbackground"}}) {
         SCOPED_TRACE(c.file);
-        test::AppHarness app(false);
+        test::TestApp app(false);
         std::filesystem::remove(app.folders().data() / c.file);
         test::TraceCapture traces;
         app.launch();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppHarness.h"
+#include "app/AppTestKit.h"
 #include "app/TarselMainNativeMobile.h"
 #include "layout/model/LayoutPlaceholder.h"
 #include "layout/popup/ComponentPopUpController.h"
@@ -17,7 +17,7 @@ namespace tarsel {
 namespace {
 
 TEST(VideoPlayRoadTest, TheWebViewLoadsTheCheckedIdAndLiesOverThePanelUntilThePopUpCloses) {
-    test::AppHarness app(false);
+    test::TestApp app(false);
     app.launch();
     auto& shell = *app.entry()->appMain();
     auto gpu = StageReference::getGpuStage();

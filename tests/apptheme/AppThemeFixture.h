@@ -14,7 +14,6 @@
 #include "base/utils/platform/StageReference.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/display/Texture.h"
-#include "platform/ui/Theme.h"
 #include "support/ProcessStateGuard.h"
 #include "support/VirtualLoop.h"
 

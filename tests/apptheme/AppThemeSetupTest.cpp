@@ -1,4 +1,3 @@
-#include <cmath>
 
 #include "AppThemeFixture.h"
 #include "apptheme/SkinAtlasData.h"

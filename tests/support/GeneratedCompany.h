@@ -5,7 +5,6 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
 
 #include "server/StandInService.h"
 #include "support/TempDir.h"

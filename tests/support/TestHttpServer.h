@@ -2,7 +2,6 @@
 // It runs on its own thread; the test's loop waits for the real transfer as it would for any server.
 #pragma once
 
-#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>

@@ -2,7 +2,6 @@
 //   tarsel-make-company DIR 300 && tarsel-service --root DIR
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 #include "support/GeneratedCompany.h"
 

@@ -4,12 +4,9 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <utility>
 #include <vector>
 
-#include "base/render/Bitmap.h"
-#include "base/render/BitmapData.h"
 #include "front/pagelist/ListNetScene.h"
 #include "viewer/navigation/IPageSelectorController.h"
 #include "viewer/navigation/ITopBarController.h"

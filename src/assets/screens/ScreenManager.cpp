@@ -1,7 +1,6 @@
 #include "assets/screens/ScreenManager.h"
 
 #include <any>
-#include <cstdlib>
 #include <exception>
 
 #include "assets/contentassets/ContentAssetsManager.h"

@@ -1,6 +1,5 @@
 #include "base/utils/ValueConvert.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>

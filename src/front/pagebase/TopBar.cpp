@@ -9,7 +9,7 @@
 #include "base/utils/platform/StageReference.h"
 #include "platform/core/Callback.h"
 #include "platform/display/Image.h"
-#include "platform/native/NativeStage.h"
+#include "platform/native/NativeSprite.h"
 
 namespace tarsel::front {
 

@@ -2,9 +2,7 @@
 
 #include "assets/contentassets/ContentAssetsManager.h"
 #include "assets/screens/ScreenNavigationLayer.h"
-#include "base/item/PropertyItem.h"
 #include "base/ui/DialogManager.h"
-#include "base/ui/screens/ScreenBase.h"
 #include "base/utils/platform/StageReference.h"
 #include "front/pagebase/IPageMainController.h"
 #include "front/pagelist/ContentService.h"

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "front/pagelogin/ILoginService.h"
-#include "platform/io/Json.h"
 
 namespace tarsel {
 

@@ -1,7 +1,6 @@
 #include "platform/core/EventDispatcher.h"
 
 #include <algorithm>
-#include <atomic>
 
 namespace tarsel {
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/display/Stage.h"
-
 namespace tarsel {
 
 // ---- Children

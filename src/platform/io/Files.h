@@ -3,7 +3,6 @@
 // folder through `safeJoin`, so no name can reach a file outside it.
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>

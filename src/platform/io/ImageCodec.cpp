@@ -5,7 +5,6 @@
 #include <turbojpeg.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstring>
 #include <new>
 

@@ -5,7 +5,6 @@
 // for it to be answered.
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>

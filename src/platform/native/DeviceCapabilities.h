@@ -4,8 +4,6 @@
 // device facts' (`DeviceInfo::screenDPI`).
 #pragma once
 
-#include <memory>
-
 namespace tarsel {
 
 class NativeStage;

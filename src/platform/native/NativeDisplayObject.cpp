@@ -94,11 +94,11 @@ void NativeDisplayObject::notifyStage(NativeStage* before, NativeStage* after) {
     }
     for (auto& n : nodes) {
         if (before) {
-            n->onRemovedFromStage();
+            n->leftStage();
             n->dispatchEventWith(Event::REMOVED_FROM_STAGE);
         }
         if (after) {
-            n->onAddedToStage();
+            n->enteredStage();
             n->dispatchEventWith(Event::ADDED_TO_STAGE);
         }
     }

@@ -132,8 +132,10 @@ class NativeDisplayObject : public EventDispatcher, public std::enable_shared_fr
     // The mask's region on the screen (bounded; empty when the mask draws nothing).
     ClipRegion maskRegion() const;
 
-    virtual void onAddedToStage() {}
-    virtual void onRemovedFromStage() {}
+    // Run just before ADDED_TO_STAGE / REMOVED_FROM_STAGE goes out; named apart from the handlers subclasses
+    // keep for those events, which must not override them by accident.
+    virtual void enteredStage() {}
+    virtual void leftStage() {}
 
   private:
     friend class NativeSprite;

@@ -269,7 +269,7 @@ void NativeTextEditor::clearFocus() {
     dispatchEventWith(FOCUS_OUT);
 }
 
-void NativeTextEditor::onRemovedFromStage() {
+void NativeTextEditor::leftStage() {
     clearFocus();
 }
 

@@ -9,7 +9,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -81,7 +80,7 @@ class NativeTextEditor : public NativeDisplayObject {
     void renderSelf(NativeRenderContext& context, const Matrix& matrix, double alpha,
                     const ClipRegion& clip) override;
     bool hitSelf(const Point& local) override;
-    void onRemovedFromStage() override;
+    void leftStage() override;
 
   private:
     void changed();

@@ -4,7 +4,6 @@
 // external browser, which takes http and https only).
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/display/Stage.h"
 #include "platform/ui/Theme.h"
 
 namespace tarsel {

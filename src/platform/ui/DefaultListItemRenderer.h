@@ -7,7 +7,6 @@
 
 #include <any>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "platform/ui/Button.h"

@@ -2,7 +2,6 @@
 // to the container's edges and centre. NaN means "not set".
 #pragma once
 
-#include <cmath>
 #include <limits>
 
 namespace tarsel {

@@ -3,7 +3,6 @@
 #include "platform/core/Callback.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace tarsel {
 

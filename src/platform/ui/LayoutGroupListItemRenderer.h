@@ -6,7 +6,6 @@
 #pragma once
 
 #include <any>
-#include <memory>
 #include <string>
 
 #include "platform/ui/IListItemRenderer.h"

@@ -1,6 +1,7 @@
 #include "platform/ui/List.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "platform/core/Callback.h"
 #include "platform/core/Trace.h"

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <any>
-#include <climits>
 #include <functional>
 #include <memory>
 #include <string>

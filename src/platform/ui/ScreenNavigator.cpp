@@ -1,7 +1,5 @@
 #include "platform/ui/ScreenNavigator.h"
 
-#include <cmath>
-
 #include "platform/core/Callback.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Stage.h"

@@ -1,7 +1,6 @@
 #include "platform/ui/SimpleScrollBar.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/display/Quad.h"
 #include "platform/ui/Button.h"

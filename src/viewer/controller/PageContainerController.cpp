@@ -7,11 +7,9 @@
 
 #include "assets/screens/ScreenBackgroundLayer.h"
 #include "assets/screens/ScreenContainerLayer.h"
-#include "assets/screens/ScreenLayer.h"
 #include "assets/screens/ScreenNavigationLayer.h"
 #include "assets/screens/ScreenPopUpManager.h"
 #include "base/command/CommandManager.h"
-#include "base/item/PropertyItem.h"
 #include "base/ui/screens/ScreenBase.h"
 #include "base/userrights/UserRightsManager.h"
 #include "base/utils/crypto/Base64.h"

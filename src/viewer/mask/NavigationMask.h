@@ -40,8 +40,10 @@ class NavigationMask : public NativeSprite, public INativeMask {
     std::shared_ptr<NativeShape> visibleRectangleAt(int32_t idx) const;
 
   protected:
-    void onAddedToStage() override;
-    void onRemovedFromStage() override { dispose(); }
+    void enteredStage() override { onAddedToStage(); }
+    void leftStage() override { onRemovedFromStage(); }
+    void onAddedToStage();
+    void onRemovedFromStage() { dispose(); }
 
   private:
     // The area keeps its x and width; a height below zero would flip the rectangle above its top edge,

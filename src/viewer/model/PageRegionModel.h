@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "base/item/FileItem.h"
 #include "base/item/ItemRoot.h"
 #include "layout/content/ImageModel.h"
 #include "layout/content/VideoModel.h"

@@ -1,6 +1,5 @@
 #include "viewer/model/PageThumbnailModel.h"
 
-#include "base/item/ItemXml.h"
 #include "base/utils/ValueConvert.h"
 
 namespace tarsel {

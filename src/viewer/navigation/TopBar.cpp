@@ -11,7 +11,7 @@
 #include "platform/core/Callback.h"
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
-#include "platform/native/NativeStage.h"
+#include "platform/native/NativeSprite.h"
 #include "shell/corecom/CoreEvent.h"
 #include "viewer/model/PageContainerModel.h"
 

@@ -17,7 +17,6 @@
 #include "base/render/NativeHitArea.h"
 #include "base/render/SpriteBase.h"
 #include "base/render/effect/RenderSlideEffect.h"
-#include "platform/core/EventDispatcher.h"
 #include "viewer/navigation/ButtonsCreateArgs.h"
 #include "viewer/navigation/ITopBarController.h"
 

@@ -3,8 +3,6 @@
 #include "assets/contentassets/TextureManager.h"
 #include "base/render/Bitmap.h"
 #include "base/utils/platform/StageReference.h"
-#include "platform/display/SubTexture.h"
-#include "platform/display/TextureAtlas.h"
 #include "support/CoordinateBitmap.h"
 #include "support/TraceCapture.h"
 

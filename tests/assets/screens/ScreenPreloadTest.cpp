@@ -17,7 +17,6 @@
 #include "base/render/BitmapData.h"
 #include "base/ui/screens/ScreenBase.h"
 #include "base/utils/ValueConvert.h"
-#include "base/utils/debug/DebugInfoManager.h"
 #include "base/utils/platform/StageReference.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/display/Stage.h"

@@ -3,7 +3,6 @@
 #include <regex>
 #include <string>
 
-#include "base/item/FileItem.h"
 #include "base/item/ItemArena.h"
 #include "base/item/ItemBase.h"
 #include "base/item/ItemRoot.h"

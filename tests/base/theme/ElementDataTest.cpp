@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "ThemeXml.h"
 #include "base/item/ItemRoot.h"

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "ThemeXml.h"
-#include "base/item/ItemXml.h"
 #include "base/theme/elements/ButtonData.h"
 #include "base/theme/elements/ButtonGroupData.h"
 #include "base/theme/elements/ButtonStandardData.h"

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "assets/contentassets/ContentAssetsManager.h"
 #include "assets/contentassets/TextureManager.h"
 #include "base/ui/screens/PageEvent.h"
 #include "base/utils/TextureUtil.h"

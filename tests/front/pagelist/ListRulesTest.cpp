@@ -6,7 +6,6 @@
 #include "base/item/ItemXml.h"
 #include "front/pagelist/ListRules.h"
 #include "front/pagelist/PageListModel.h"
-#include "viewer/model/PageConstants.h"
 
 namespace tarsel {
 namespace {

@@ -6,8 +6,6 @@
 
 #include "base/item/ItemRoot.h"
 #include "layout/content/ImageModel.h"
-#include "layout/page/ILayoutComponent.h"
-#include "layout/page/IPageController.h"
 #include "layout/page/IPageModel.h"
 #include "layout/page/PageFakes.h"
 

@@ -7,7 +7,6 @@
 #include "PopUpScene.h"
 #include "layout/popup/ComponentPopUpController.h"
 #include "layout/popup/PopUpCommandArgs.h"
-#include "layout/popup/RenderEffectFactory.h"
 #include "platform/display/FragmentFilter.h"
 #include "platform/display/TouchEvent.h"
 #include "support/TraceCapture.h"

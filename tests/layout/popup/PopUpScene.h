@@ -2,8 +2,6 @@
 // that records its calls.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -11,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "assets/contentassets/TextureManager.h"
 #include "base/utils/ValueConvert.h"
 #include "base/utils/platform/INativeMask.h"
 #include "layout/popup/IComponentPopUpPanel.h"

@@ -8,10 +8,8 @@
 #include <vector>
 
 #include "base/userrights/UserRightsManager.h"
-#include "base/utils/crypto/Base64.h"
 #include "layout/service/ServiceFakes.h"
 #include "platform/net/HttpClient.h"
-#include "shell/api/RequestWrapper.h"
 #include "support/ProcessStateGuard.h"
 #include "support/TestHttpServer.h"
 #include "support/TraceCapture.h"

@@ -8,7 +8,6 @@
 #include "assets/contentassets/ContentAssetsManager.h"
 #include "assets/contentassets/StorageManager.h"
 #include "assets/contentassets/TextureManager.h"
-#include "assets/contentassets/utils/ContentUrlManager.h"
 #include "base/render/Bitmap.h"
 #include "base/utils/TextureUtil.h"
 #include "layout/model/ReadModel.h"
@@ -16,8 +15,6 @@
 #include "layout/view/ImageInfoPanel.h"
 #include "layout/view/LayoutComponentImage.h"
 #include "layout/view/LayoutComponentImageStatic.h"
-#include "platform/io/ImageCodec.h"
-#include "platform/net/HttpClient.h"
 #include "support/TestHttpServer.h"
 #include "support/TraceCapture.h"
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "base/utils/HTMLParser.h"
-#include "base/utils/platform/Platform.h"
 #include "base/utils/platform/StageReference.h"
 #include "layout/view/LayoutComponentTextBox.h"
 #include "layout/view/TextViewScene.h"

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
-#include <pugixml.hpp>
 #include <string>
 
 #include "base/utils/platform/Platform.h"

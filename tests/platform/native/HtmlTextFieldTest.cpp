@@ -12,7 +12,6 @@
 #include "platform/native/HtmlTextLayout.h"
 #include "platform/native/StyleSheet.h"
 #include "platform/ui/TextRasterizer.h"
-#include "support/EventRecorder.h"
 #include "support/PixelCheck.h"
 #include "support/TraceCapture.h"
 

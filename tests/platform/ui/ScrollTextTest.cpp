@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/display/Stage.h"
 #include "platform/ui/ScrollText.h"
 #include "platform/ui/TextRenderer.h"
 #include "support/VirtualLoop.h"

@@ -8,7 +8,6 @@
 
 #include "base/ui/DialogManager.h"
 #include "base/utils/crypto/Base64.h"
-#include "platform/net/HttpClient.h"
 #include "shell/api/RequestWrapper.h"
 #include "shell/preview/PreviewModel.h"
 #include "support/ProcessStateGuard.h"

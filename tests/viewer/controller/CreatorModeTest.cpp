@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "base/userrights/UserRightsManager.h"
-#include "base/utils/crypto/Base64.h"
 #include "viewer/controller/ControllerFakes.h"
 #include "viewer/controller/UploadData.h"
 

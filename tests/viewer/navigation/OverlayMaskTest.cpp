@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "base/utils/platform/Platform.h"
 #include "base/utils/platform/StageReference.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "support/PixelCheck.h"

@@ -11,7 +11,6 @@
 #include "platform/display/Image.h"
 #include "platform/ui/HorizontalLayout.h"
 #include "platform/ui/List.h"
-#include "support/EventRecorder.h"
 #include "viewer/ViewerScene.h"
 #include "viewer/navigation/PageSelector.h"
 #include "viewer/navigation/PageThumbItemRenderer.h"

@@ -1,7 +1,6 @@
 #include "base/utils/crypto/GUIDGenerator.h"
 
 #include <chrono>
-#include <cstdint>
 #include <limits>
 #include <random>
 

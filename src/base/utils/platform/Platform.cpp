@@ -2,9 +2,7 @@
 
 #include "base/utils/platform/StageReference.h"
 #include "platform/native/DeviceCapabilities.h"
-#include "platform/native/NativeStage.h"
 
-#include <cmath>
 #include <string>
 
 #include "platform/core/ProcessState.h"

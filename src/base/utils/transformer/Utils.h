@@ -5,8 +5,6 @@
 #pragma once
 
 #include <cmath>
-#include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 

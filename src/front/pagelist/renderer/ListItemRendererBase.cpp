@@ -5,7 +5,6 @@
 #include "platform/core/Trace.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TouchEvent.h"
-#include "platform/ui/List.h"
 
 namespace tarsel {
 

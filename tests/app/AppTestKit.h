@@ -1,5 +1,5 @@
-// The app's tests drive the whole app through the test kit's TestApp; the old name stays for them, with
-// the managers they look into.
+// The app's tests drive the whole app through the test kit's TestApp; this brings it with the managers
+// they look into.
 #pragma once
 
 #include "assets/contentassets/ContentAssetsManager.h"
@@ -14,9 +14,3 @@
 #include "platform/io/LocalStore.h"
 #include "platform/ui/Theme.h"
 #include "support/TestApp.h"
-
-namespace tarsel::test {
-
-using AppHarness = TestApp;
-
-}  // namespace tarsel::test
