@@ -1,10 +1,12 @@
 // A magazine-sized set from a loopback server: 1 index and 20 wrapped article documents of about 50 KB,
 // then 60 images of about 100 KB. Once through the content-assets manager (documents unwrapped, parsed
-// and registered; images through the file-item queue with its look-ahead, decoded on the workers and
-// registered as textures), and once with a bare libcurl easy handle fetching the same files one after
-// another and doing the same work by hand on the one thread (JSON, Base64, XML, image decode). The target
-// is the facade against that bare loop, <= 1; the bare fetch alone is printed beside it. A missed target
-// is printed, not an exit status: scripts/bench runs every benchmark.
+// and registered, the article list's next few fetched and decoded on the workers ahead of their turn;
+// images through the file-item list and queue, the next few fetched and decoded on the workers, and
+// registered as textures; every round fetches everything anew), and once with a bare libcurl easy
+// handle fetching the same files one after another and doing the same work by hand on the one thread
+// (JSON, Base64, XML, image decode). The target is the facade against that bare loop, <= 1; the bare
+// fetch alone is printed beside it. A missed target is printed, not an exit status: scripts/bench runs
+// every benchmark.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -19,7 +21,10 @@
 #include "BareCurl.h"
 #include "BenchTarget.h"
 #include "assets/contentassets/ContentAssetsManager.h"
+#include "assets/contentassets/PictureFetcher.h"
 #include "assets/contentassets/TextureManager.h"
+#include "assets/contentassets/cdn/CDNFilePrefetch.h"
+#include "assets/contentassets/mobile/FileItemQueueLoader.h"
 #include "base/item/FileItem.h"
 #include "base/utils/crypto/Base64.h"
 #include "platform/core/Loop.h"
@@ -105,6 +110,8 @@ void BM_Facade(benchmark::State& state) {
     }
     for (auto _ : state) {
         tarsel::TextureManager::purge();
+        // Every round fetches its pictures, as the bare loop does: none are kept from the last one.
+        manager->pictureFetcher().clear();
         int failures = 0;
         const auto start = std::chrono::steady_clock::now();
         manager->loadXMLFromUserFiles(
@@ -127,6 +134,9 @@ void BM_Facade(benchmark::State& state) {
         bench::endIteration(state, bestFacade, start);
         if (failures || !manager->getXML("art0") || !manager->isTextureInMemory("img59"))
             bench::skipWithError(state, "a file failed");
+        // Whatever was fetched ahead must have been used in this round, not saved for the next.
+        if (manager->fileItemQueueLoader().preparedCount() || manager->documentPrefetch().preparedCount())
+            bench::skipWithError(state, "work left over for the next round");
     }
     tarsel::TextureManager::purge();
     tarsel::setTraceSink({});

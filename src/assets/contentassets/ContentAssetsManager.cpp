@@ -11,6 +11,7 @@
 #include "assets/contentassets/TextureManager.h"
 #include "assets/contentassets/cdn/CDNFile.h"
 #include "assets/contentassets/cdn/CDNFileLoader.h"
+#include "assets/contentassets/cdn/CDNFilePrefetch.h"
 #include "assets/contentassets/cdn/ICDNAssetsManager.h"
 #include "assets/contentassets/mobile/FileItemQueueLoader.h"
 #include "assets/contentassets/utils/ContentUrlManager.h"
@@ -92,7 +93,8 @@ const std::vector<std::string> ContentAssetsManager::SUPPORTED_EXTENSIONS = {"pn
 
 ContentAssetsManager::ContentAssetsManager(double, bool)
     : _pictureFetcher(std::make_shared<PictureFetcher>()),
-      _fileItemQueueLoader(std::make_shared<FileItemQueueLoader>(_pictureFetcher)) {
+      _fileItemQueueLoader(std::make_shared<FileItemQueueLoader>(_pictureFetcher)),
+      _documentPrefetch(std::make_shared<CDNFilePrefetch>()) {
     _texQLoader->setPictureFetcher(_pictureFetcher);
 }
 
@@ -228,6 +230,8 @@ void ContentAssetsManager::purge() {
 void ContentAssetsManager::forgetAll() {
     purge();
     _mXMLList.clear();
+    _documentPrefetch->clear();
+    _fileItemQueueLoader->clearPrepared();
 }
 
 void ContentAssetsManager::setupQueue(std::function<void(double)> onProgress) {
@@ -358,14 +362,19 @@ void ContentAssetsManager::loadXMLFromURL(const std::string& serverURL, const st
         return;
     }
     // Rerouted once: a retry must ask for the same address as the first attempt.
-    const CDNFile file = CDNFile::reroute(
-        serverURL, fileName, rootOrEmpty(ContentUrlManager::getInstance().serverTemplateFilesURL()));
+    const CDNFile file = reroutedDocument(serverURL, fileName);
     auto address = UrlPath::join(file.serverURL, file.fileName);
     if (!address) {
         invokeIf(onFailed);
         return;
     }
     loadXMLAttempt(*address, file.fileName, std::move(onCompleted), std::move(onFailed), numRetries);
+}
+
+CDNFile ContentAssetsManager::reroutedDocument(const std::string& serverURL,
+                                               const std::string& fileName) const {
+    return CDNFile::reroute(serverURL, fileName,
+                            rootOrEmpty(ContentUrlManager::getInstance().serverTemplateFilesURL()));
 }
 
 void ContentAssetsManager::loadXMLAttempt(std::string address, std::string fileName, XmlCallback onCompleted,
@@ -380,10 +389,13 @@ void ContentAssetsManager::loadXMLAttempt(std::string address, std::string fileN
                                     StorageManager::getInstance().saveXmlFile(fileName, *doc);
                                 invokeIf(onCompleted, doc);
                             }),
-                 weakLambda(me, [address, fileName, onCompleted, onFailed, numRetries](
-                                    ContentAssetsManager& cam, const std::optional<std::string>& error) {
-                     cam.onXMLAttemptFailed(error, address, fileName, onCompleted, onFailed, numRetries);
-                 }));
+                 weakLambda(me,
+                            [address, fileName, onCompleted, onFailed, numRetries](
+                                ContentAssetsManager& cam, const std::optional<std::string>& error) {
+                                cam.onXMLAttemptFailed(error, address, fileName, onCompleted, onFailed,
+                                                       numRetries);
+                            }),
+                 _documentPrefetch.get());
 }
 
 void ContentAssetsManager::onXMLAttemptFailed(const std::optional<std::string>& error, std::string address,
@@ -454,12 +466,27 @@ void ContentAssetsManager::loadXMLListStep(std::shared_ptr<std::vector<std::stri
         invokeIf(onCompleted, data);
         return;
     }
+    prepareDocuments(*list, name);
     auto next = weakLambda(shared_from_this(), [list, data, onCompleted](ContentAssetsManager& cam) {
         cam.loadXMLListStep(list, data, {}, onCompleted);
     });
     loadXMLFromURL(
         rootOrEmpty(getServerUrlUserFiles()), name, data, std::move(onProgress),
         [next](const XmlDocPtr&) { next(); }, next);
+}
+
+void ContentAssetsManager::prepareDocuments(const std::vector<std::string>& list, const std::string& name) {
+    // The list waits for each document in turn; the next few are fetched and decoded meanwhile.
+    const size_t ahead = _documentPrefetch->lookAhead();
+    if (ahead == 0) return;
+    const std::string root = rootOrEmpty(getServerUrlUserFiles());
+    auto prepare = [&](const std::string& fileName) {
+        const CDNFile file = reroutedDocument(root, fileName);
+        if (auto address = UrlPath::join(file.serverURL, file.fileName)) _documentPrefetch->prepare(*address);
+    };
+    prepare(name);
+    for (size_t i = 0; i < ahead && i < list.size() && !list[list.size() - 1 - i].empty(); ++i)
+        prepare(list[list.size() - 1 - i]);
 }
 
 void ContentAssetsManager::setCDNServerURL(const std::string& url) {
@@ -824,6 +851,7 @@ void ContentAssetsManager::loadFileItemListStep(std::shared_ptr<std::vector<std:
     const FileItem& item = *(*list)[index];
     trace("ContentAssetsManager - loadFileItemList fileName: " + item.fileName +
           ", loadIdx: " + std::to_string(index));
+    if (!_mIsMobile) prepareFileItems(*list, index);
     std::weak_ptr<ContentAssetsManager> weak = shared_from_this();
     auto next = weakLambda(
         weak, [list, index, data, onCompleted, onFailed, priority, isQueued](ContentAssetsManager& cam) {
@@ -851,6 +879,21 @@ void ContentAssetsManager::loadFileItemListStep(std::shared_ptr<std::vector<std:
             next();
         },
         failed);
+}
+
+void ContentAssetsManager::prepareFileItems(const std::vector<std::shared_ptr<FileItem>>& list, size_t from) {
+    // The list asks for one picture at a time; the queue fetches and decodes the next few meanwhile.
+    const size_t ahead = _fileItemQueueLoader->lookAhead();
+    if (ahead == 0) return;
+    for (size_t i = from, prepared = 0; i < list.size() && prepared <= ahead; ++i) {
+        const auto& item = list[i];
+        if (!item || item->fileName.empty()) continue;
+        ++prepared;
+        // Served at once from the kept bitmap, without the queue.
+        auto obj = TextureManager::getTextureObject(FileUtil::getNameFromFileName(item->fileName));
+        if (obj && obj->isBitmapInMemory()) continue;
+        _fileItemQueueLoader->prepareFile(*item);
+    }
 }
 
 void ContentAssetsManager::loadFileItemFromTexName(const std::string& texName, const FileItem& fileItem,

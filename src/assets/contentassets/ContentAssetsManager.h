@@ -26,6 +26,8 @@ namespace tarsel {
 
 class BatchLoader;
 class Bitmap;
+class CDNFilePrefetch;
+struct CDNFile;
 class FileItem;
 class FileItemQueueLoader;
 class ICDNAssetsManager;
@@ -80,7 +82,7 @@ class ContentAssetsManager : public IContentAssetsManager,
     void setupQueue(std::function<void(double)> onProgress);
     const std::vector<QueueEntry>& rawAssets() const { return _mRawAssets; }
     void purge();
-    // purge() and every registered document: as at the start of a run.
+    // purge(), every registered document and whatever was fetched ahead: as at the start of a run.
     void forgetAll();
 
     // ---- Document registry (names compared exactly)
@@ -216,6 +218,8 @@ class ContentAssetsManager : public IContentAssetsManager,
                    VoidCallback onFailedCallback, bool userContent = true);
     void clearBitmapFromMemory(const FileItem& fileItem);
     FileItemQueueLoader& fileItemQueueLoader() { return *_fileItemQueueLoader; }
+    // The documents of a list fetched ahead of their turn.
+    CDNFilePrefetch& documentPrefetch() { return *_documentPrefetch; }
     // Null until an atlas download has needed it.
     BatchLoader* batchLoader() const { return _batchLoader.get(); }
 
@@ -280,9 +284,15 @@ class ContentAssetsManager : public IContentAssetsManager,
     bool useStoredCopy(const std::string& fileName, const XmlCallback& onCompleted);
     void loadXMLListStep(std::shared_ptr<std::vector<std::string>> list, std::any data,
                          ProgressCallback onProgress, DataCallback onCompleted);
+    // Prepares `name`, then the names the list will load after it (from its end, up to an empty one).
+    void prepareDocuments(const std::vector<std::string>& list, const std::string& name);
+    // The server and file name a document request goes to.
+    CDNFile reroutedDocument(const std::string& serverURL, const std::string& fileName) const;
     void loadFileItemListStep(std::shared_ptr<std::vector<std::shared_ptr<FileItem>>> list, size_t index,
                               std::any data, DataCallback onCompleted, VoidCallback onFailed,
                               int32_t priority, bool isQueued);
+    // Prepares the pictures of the items from `from` on that the file-item queue will be asked for next.
+    void prepareFileItems(const std::vector<std::shared_ptr<FileItem>>& list, size_t from);
     void loadTextureListStep(std::shared_ptr<std::vector<std::string>> list, size_t index, std::any data,
                              DataCallback onCompleted, DataCallback onFailed, int32_t priority);
     void onImageFileForCDNCompleted(const std::shared_ptr<Bitmap>& bitmap,
@@ -305,6 +315,7 @@ class ContentAssetsManager : public IContentAssetsManager,
     std::shared_ptr<PictureFetcher> _pictureFetcher;
     std::shared_ptr<TextureQueueLoader> _texQLoader = std::make_shared<TextureQueueLoader>();
     std::shared_ptr<FileItemQueueLoader> _fileItemQueueLoader;
+    std::shared_ptr<CDNFilePrefetch> _documentPrefetch;
     // Made on first use by the atlas download.
     std::shared_ptr<BatchLoader> _batchLoader;
     std::shared_ptr<ICDNAssetsManager> _cdnAssetsManager;

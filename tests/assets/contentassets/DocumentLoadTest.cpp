@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "NetAssetsFixture.h"
 #include "assets/contentassets/cdn/CDNFileLoader.h"
+#include "assets/contentassets/cdn/CDNFilePrefetch.h"
+#include "support/DecodeWorkers.h"
 
 namespace tarsel {
 namespace {
@@ -256,7 +260,7 @@ TEST_F(DocumentLoadTest, RefusedNamesAndEmptyAddressesFailAtOnce) {
 class DocumentListTest : public DocumentLoadTest {
   protected:
     DocumentListTest() { manager->setServerUrlUserFiles(server.url("/mag/")); }
-    void run(std::shared_ptr<std::vector<std::string>> list) {
+    void start(std::shared_ptr<std::vector<std::string>> list) {
         manager->loadXMLListFromUserFiles(
             list, std::string("token"), {},
             [this](const std::any& data) {
@@ -264,6 +268,9 @@ class DocumentListTest : public DocumentLoadTest {
                 EXPECT_EQ(std::any_cast<std::string>(data), "token");
             },
             [this] { ++failed; });
+    }
+    void run(std::shared_ptr<std::vector<std::string>> list) {
+        start(std::move(list));
         loop.runUntilIdle();
     }
 };
@@ -294,6 +301,95 @@ TEST_F(DocumentListTest, AnEmptyNameEndsTheRunAndLeavesTheRest) {
     completed = 0;
     run(std::make_shared<std::vector<std::string>>());
     EXPECT_EQ(completed, 1);
+}
+
+// With the decoders on workers the next documents are fetched and decoded while the list waits for the
+// current one, and each still ends in its turn: a body that cannot be decoded is skipped, a missing file is
+// tried again 3000 ms later like any other, and nothing is fetched for an empty name or behind it.
+TEST_F(DocumentListTest, WithDecodeWorkersTheNextDocumentsArePreparedAndEndInTheirTurn) {
+    test::DecodeWorkersOn workers;
+    for (const char* n : {"A", "C", "D", "E", "F"}) {
+        std::string lower(1, char(*n - 'A' + 'a'));
+        server.reply("/mag/" + lower + ".json",
+                     test::TestReply(200, test::wrapped(std::string("<") + n + "/>")));
+    }
+    server.reply("/mag/b.json", test::TestReply(200, "not json"));
+    // "m.json" is not scripted: 404.
+    auto list = std::make_shared<std::vector<std::string>>(std::vector<std::string>{
+        "z.json", "", "a.json", "m.json", "b.json", "c.json", "d.json", "e.json", "f.json"});
+    start(list);
+    EXPECT_EQ(manager->documentPrefetch().preparedCount(), CDNFilePrefetch::LOOK_AHEAD);
+    loop.runUntilIdle();
+
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(*list, (std::vector<std::string>{"z.json"}));
+    EXPECT_EQ(manager->documentPrefetch().preparedCount(), 0u);
+    std::vector<std::string> loads;
+    for (const auto& [t, line] : traces) {
+        if (line.find("CDN load url: ") != std::string::npos)
+            loads.push_back(line.substr(line.rfind('/') + 1));
+    }
+    EXPECT_EQ(loads, (std::vector<std::string>{"f.json", "e.json", "d.json", "c.json", "b.json", "m.json",
+                                               "m.json", "m.json", "m.json", "m.json", "a.json"}));
+    const auto retries = traceTimes("CDN load url: " + server.url("/mag/m.json"));
+    ASSERT_EQ(retries.size(), 5u);
+    for (size_t i = 1; i < retries.size(); ++i)
+        EXPECT_DOUBLE_EQ(retries[i] - retries[i - 1], 3000) << i;
+    std::map<std::string, int> fetches;
+    for (const auto& path : requestPaths())
+        ++fetches[path];
+    EXPECT_EQ(fetches, (std::map<std::string, int>{{"/mag/a.json", 1},
+                                                   {"/mag/b.json", 1},
+                                                   {"/mag/c.json", 1},
+                                                   {"/mag/d.json", 1},
+                                                   {"/mag/e.json", 1},
+                                                   {"/mag/f.json", 1},
+                                                   {"/mag/m.json", 5}}));
+    EXPECT_EQ(traceCount("IsJson: true"), 6u);
+    for (const char* n : {"A", "C", "D", "E", "F"}) {
+        std::string lower(1, char(*n - 'A' + 'a'));
+        EXPECT_EQ(rootName(manager->getXML(lower)), n);
+    }
+    EXPECT_EQ(manager->getXML("b"), nullptr);
+}
+
+// A prepared address is handed over once, never inside `take`, also when it ended long before; those
+// nobody takes are dropped beyond twice the look-ahead, and all of them by `clear`.
+TEST_F(DocumentLoadTest, APreparedDocumentIsTakenOnceAndUnclaimedOnesAreBounded) {
+    auto prefetch = std::make_shared<CDNFilePrefetch>();
+    prefetch->prepare(server.url("/p0.json"));
+    EXPECT_EQ(prefetch->preparedCount(), 0u) << "no look-ahead on the virtual clock";
+
+    prefetch->setLookAhead(2);
+    server.reply("/p0.json", test::TestReply(200, test::wrapped("<P0/>")));
+    for (int i = 0; i < 6; ++i)
+        prefetch->prepare(server.url("/p" + std::to_string(i) + ".json"));
+    prefetch->prepare(server.url("/p5.json"));
+    EXPECT_EQ(prefetch->preparedCount(), 4u);
+    EXPECT_FALSE(prefetch->take(server.url("/p0.json"), {})) << "dropped, oldest first";
+    loop.runUntilIdle();
+
+    std::vector<CDNFilePrefetch::Outcome> outcomes;
+    auto keep = [&](const CDNFilePrefetch::Outcome& o) { outcomes.push_back(o); };
+    server.reply("/p6.json", test::TestReply(200, test::wrapped("<P6/>")));
+    prefetch->prepare(server.url("/p6.json"));
+    EXPECT_TRUE(prefetch->take(server.url("/p6.json"), keep));
+    EXPECT_TRUE(prefetch->take(server.url("/p5.json"), keep));
+    EXPECT_FALSE(prefetch->take(server.url("/p5.json"), keep));
+    EXPECT_TRUE(outcomes.empty()) << "never inside the call";
+    loop.runUntilIdle();
+    ASSERT_EQ(outcomes.size(), 2u);
+    // p5 had ended (404) before it was taken; p6 ends after.
+    EXPECT_FALSE(outcomes[0].arrived);
+    EXPECT_NE(outcomes[0].error.find("404"), std::string::npos) << outcomes[0].error;
+    EXPECT_TRUE(outcomes[1].arrived);
+    ASSERT_TRUE(outcomes[1].doc && *outcomes[1].doc);
+    EXPECT_EQ(rootName(*outcomes[1].doc), "P6");
+
+    EXPECT_EQ(prefetch->preparedCount(), 2u);
+    prefetch->clear();
+    EXPECT_EQ(prefetch->preparedCount(), 0u);
+    EXPECT_FALSE(prefetch->take(server.url("/p4.json"), keep));
 }
 
 }  // namespace

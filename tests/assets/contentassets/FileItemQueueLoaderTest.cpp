@@ -208,6 +208,42 @@ TEST_F(FileItemQueueLoaderTest, WithDecodeWorkersCallbacksKeepRequestOrder) {
     EXPECT_EQ(queue->startedCount(), 0u);
 }
 
+// A prepared picture is taken over by the next request for its address, without a second download; those
+// nobody asks for are dropped beyond twice the look-ahead. Without a look-ahead nothing is prepared.
+TEST_F(FileItemQueueLoaderTest, APreparedPictureIsTakenOverAndUnclaimedOnesAreBounded) {
+    for (int i = 0; i < 12; ++i) {
+        const std::string n = "p" + std::to_string(i) + ".png";
+        server.reply("/mag/image/" + n, test::TestReply(200, test::pngBytes(2 + i, 2), "image/png"));
+    }
+    queue->prepareFile(*item("p0.png"));
+    EXPECT_EQ(queue->preparedCount(), 0u) << "no look-ahead on the virtual clock";
+
+    test::DecodeWorkersOn workers;
+    queue->prepareFile(*item("p0.png"));
+    queue->prepareFile(*item("p0.png"));
+    queue->prepareFile(*item("p1.png"));
+    queue->prepareFile(*item("bg.png", FileItem::FILE_PATH_TYPE_BACKGROUND));
+    EXPECT_EQ(queue->preparedCount(), 2u);
+    loop.runUntilIdle();
+    request("p1.png");
+    EXPECT_EQ(queue->preparedCount(), 1u);
+    loop.runUntilIdle();
+    EXPECT_EQ(events, (std::vector<std::string>{"ok:p1.png"}));
+    ASSERT_TRUE(bitmaps[0] && bitmaps[0]->bitmapData());
+    EXPECT_EQ(bitmaps[0]->bitmapData()->width(), 3);
+    EXPECT_EQ(server.requestCount(), 2u);
+
+    for (int i = 2; i < 12; ++i)
+        queue->prepareFile(*item("p" + std::to_string(i) + ".png"));
+    EXPECT_EQ(queue->preparedCount(), 2 * FileItemQueueLoader::LOOK_AHEAD);
+    loop.runUntilIdle();
+    // "p0" was dropped: its request downloads it again (the bytes are kept, so nothing is fetched).
+    request("p0.png");
+    loop.runUntilIdle();
+    EXPECT_EQ(events.back(), "ok:p0.png");
+    EXPECT_EQ(server.requestCount(), 12u);
+}
+
 TEST_F(FileItemQueueLoaderTest, ProgressIsARatioAndAnUnknownTotalReportsZero) {
     server.reply("/mag/image/big.png", test::TestReply(200, test::pngBytes(64, 64, 7), "image/png"));
     server.reply("/mag/image/chunked.png",

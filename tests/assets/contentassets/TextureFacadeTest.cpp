@@ -3,9 +3,11 @@
 #include <fstream>
 
 #include "NetAssetsFixture.h"
+#include "assets/contentassets/mobile/FileItemQueueLoader.h"
 #include "base/item/FileItem.h"
 #include "base/render/Bitmap.h"
 #include "platform/display/Texture.h"
+#include "support/DecodeWorkers.h"
 
 namespace tarsel {
 namespace {
@@ -149,6 +151,55 @@ TEST_F(TextureFacadeTest, FileItemListIsSerialRegistersNewEntriesAndGoesOnAfterA
     completions = 0;
     manager->loadFileItemList({}, std::string("d"), {}, [&](const std::any&) { ++completions; }, {});
     EXPECT_EQ(completions, 1);
+}
+
+// With the decoders on workers the list has the next pictures fetched and decoded while it waits for the
+// current one; a slow first picture, a failure and a name listed twice still take their turns in list
+// order, and no picture is fetched twice.
+TEST_F(TextureFacadeTest, FileItemListWithDecodeWorkersPreparesAheadYetGoesInListOrder) {
+    test::DecodeWorkersOn workers;
+    server.reply("/mag/image/big.png", test::TestReply(200, test::pngBytes(1200, 1200, 3), "image/png"));
+    for (const char* n : {"c.png", "d.png", "e.png", "f.png", "g.png"})
+        servePng(std::string("/mag/image/") + n, 5, 5);
+    std::vector<std::shared_ptr<FileItem>> list{fileItem("big.png"), fileItem("b.png"), fileItem("c.png"),
+                                                fileItem("d.png"),   fileItem("e.png"), fileItem("big.png"),
+                                                fileItem("f.png"),   fileItem("g.png")};
+    FileItemQueueLoader& queue = manager->fileItemQueueLoader();
+    size_t preparedAtFailure = 0;
+    int completions = 0;
+    manager->loadFileItemList(
+        list, {}, {}, [&](const std::any&) { ++completions; },
+        [&] { preparedAtFailure = queue.preparedCount(); });
+    loop.runUntilIdle();
+
+    EXPECT_EQ(completions, 1);
+    // While "b.png" (404) had its turn, the four behind it were on their way.
+    EXPECT_EQ(preparedAtFailure, FileItemQueueLoader::LOOK_AHEAD);
+    EXPECT_EQ(queue.preparedCount(), 0u);
+    std::vector<std::string> steps;
+    for (const auto& [t, line] : traces) {
+        if (line.find("loadFileItemList fileName: ") != std::string::npos ||
+            line.find("onFailedInternal FileItem!") != std::string::npos)
+            steps.push_back(line.substr(line.find(" - ") + 3));
+    }
+    std::vector<std::string> expected;
+    for (size_t i = 0; i < list.size(); ++i) {
+        expected.push_back("loadFileItemList fileName: " + list[i]->fileName +
+                           ", loadIdx: " + std::to_string(i));
+        if (i == 1) expected.push_back("onFailedInternal FileItem!");
+    }
+    EXPECT_EQ(steps, expected);
+    std::map<std::string, int> fetches;
+    for (const auto& path : requestPaths())
+        ++fetches[path];
+    for (const auto& [path, n] : fetches)
+        EXPECT_EQ(n, 1) << path;
+    EXPECT_EQ(fetches.size(), 7u);
+    ASSERT_TRUE(TextureManager::getTextureObject("big"));
+    EXPECT_EQ(manager->getTexture("big")->width(), 1200);
+    for (const char* n : {"c", "d", "e", "f", "g"})
+        EXPECT_TRUE(manager->isTextureInMemory(n)) << n;
+    EXPECT_FALSE(manager->isTextureInLocalStorage("b"));
 }
 
 TEST_F(TextureFacadeTest, FileItemFromTexNameHandsOverAKeptCopyOrTheQueueResultAndRegistersNothing) {

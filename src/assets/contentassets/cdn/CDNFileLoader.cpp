@@ -89,17 +89,24 @@ std::optional<XmlDocPtr> CDNFileLoader::decodeBody(const std::string& body, bool
     return unwrap(it->get_ref<const std::string&>());
 }
 
+bool CDNFileLoader::isJsonAddress(const std::string& url) {
+    return FileUtil::getFileExtension(url) == "json";
+}
+
 void CDNFileLoader::load(const std::string& url, CompletedCallback onLoadCompletedCallback,
-                         FailedCallback onLoadFailedCallback) {
+                         FailedCallback onLoadFailedCallback, CDNFilePrefetch* prefetch) {
     _onCompleted = std::move(onLoadCompletedCallback);
     _onFailed = std::move(onLoadFailedCallback);
     trace("CDNFileLoader - CDN load url: " + url);
-    _isJson = FileUtil::getFileExtension(url) == "json";
+    _isJson = isJsonAddress(url);
     if (url.empty()) {
         onLoadFailedInternal(std::nullopt);
         return;
     }
     auto self = shared_from_this();
+    if (prefetch &&
+        prefetch->take(url, [self](const CDNFilePrefetch::Outcome& outcome) { self->onPrepared(outcome); }))
+        return;
     HttpCallbacks http;
     http.onCompleted = [self](const HttpResponse& r) { self->onLoadCompletedInternal(r); };
     http.onFailed = [self](const std::string& message) { self->onLoadFailedInternal(message); };
@@ -114,7 +121,19 @@ void CDNFileLoader::cancel() {
 
 void CDNFileLoader::onLoadCompletedInternal(const HttpResponse& response) {
     if (_isJson) trace("CDNFileLoader - IsJson: true");
-    auto doc = decodeBody(response.text, _isJson);
+    onDecoded(decodeBody(response.text, _isJson));
+}
+
+void CDNFileLoader::onPrepared(const CDNFilePrefetch::Outcome& outcome) {
+    if (!outcome.arrived) {
+        onLoadFailedInternal(outcome.error);
+        return;
+    }
+    if (_isJson) trace("CDNFileLoader - IsJson: true");
+    onDecoded(outcome.doc);
+}
+
+void CDNFileLoader::onDecoded(const std::optional<XmlDocPtr>& doc) {
     if (!doc) {
         onLoadFailedInternal(std::nullopt);
         return;

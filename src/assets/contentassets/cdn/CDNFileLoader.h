@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "assets/contentassets/cdn/CDNFilePrefetch.h"
 #include "platform/net/HttpClient.h"
 #include "shell/storage/IStorageManager.h"
 
@@ -23,11 +24,13 @@ class CDNFileLoader : public std::enable_shared_from_this<CDNFileLoader> {
     // document for a wrapper without a non-empty "data" text; text without any element gives a document
     // without a root.
     static std::optional<XmlDocPtr> decodeBody(const std::string& body, bool isJson);
+    // Whether the body of `url` comes in the JSON wrapper: its extension is exactly "json".
+    static bool isJsonAddress(const std::string& url);
 
     // An empty address fails inside the call; everything else ends in a later loop turn. Exactly one
-    // callback runs.
+    // callback runs. An address that `prefetch` has prepared is taken from there instead of fetched.
     void load(const std::string& url, CompletedCallback onLoadCompletedCallback,
-              FailedCallback onLoadFailedCallback);
+              FailedCallback onLoadFailedCallback, CDNFilePrefetch* prefetch = nullptr);
     // Ends the request without a callback.
     void cancel();
 
@@ -35,6 +38,8 @@ class CDNFileLoader : public std::enable_shared_from_this<CDNFileLoader> {
 
   private:
     void onLoadCompletedInternal(const HttpResponse& response);
+    void onPrepared(const CDNFilePrefetch::Outcome& outcome);
+    void onDecoded(const std::optional<XmlDocPtr>& doc);
     void onLoadFailedInternal(const std::optional<std::string>& error);
 
     CompletedCallback _onCompleted;

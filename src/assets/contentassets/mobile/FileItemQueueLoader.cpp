@@ -50,19 +50,19 @@ void FileItemQueueLoader::start() {
         if (!queue[i]->loading) begin(queue[i]);
     }
     auto head = queue.front();
-    Outcome& outcome = _outcomes[head->queueId];
+    Outcome* outcome = headOutcome();
     if (currentQueuedObj != head) {
         currentQueuedObj = head;
-        loader = outcome.loader;
-        if (outcome.progress) {
-            const double ratio = *outcome.progress;
-            outcome.progress.reset();
+        loader = outcome ? outcome->loader : nullptr;
+        if (outcome && outcome->progress) {
+            const double ratio = *outcome->progress;
+            outcome->progress.reset();
             invokeIf(head->onProgressCallback, ratio);
         }
     }
     // A request fetched ahead may be ready already; it completes in a turn of its own.
-    auto it = _outcomes.find(head->queueId);
-    if (it != _outcomes.end() && it->second.ended && !_deliveryPosted) {
+    outcome = headOutcome();
+    if (outcome && outcome->ended && !_deliveryPosted) {
         _deliveryPosted = true;
         Loop::current().post(weakLambda(shared_from_this(), [](FileItemQueueLoader& self) {
             self._deliveryPosted = false;
@@ -71,59 +71,90 @@ void FileItemQueueLoader::start() {
     }
 }
 
-void FileItemQueueLoader::begin(const std::shared_ptr<FileItemQueueArgs>& entry) {
-    entry->loading = true;
-    if (!entry->fullPath) trace("FileItemQueueLoader - no address for file: " + entry->fileItem->fileName);
-    const int32_t id = entry->queueId;
-    auto me = shared_from_this();
-    auto one = std::make_shared<FileItemBitmapLoader>(_fetcher);
-    _outcomes[id].loader = one;
-    one->load(
-        entry->fullPath.value_or(""),
-        weakLambda(me,
-                   [id](FileItemQueueLoader& queueLoader, double ratio) {
-                       if (queueLoader.currentQueuedObj && queueLoader.currentQueuedObj->queueId == id) {
-                           invokeIf(queueLoader.currentQueuedObj->onProgressCallback, ratio);
-                       } else if (auto it = queueLoader._outcomes.find(id);
-                                  it != queueLoader._outcomes.end()) {
-                           it->second.progress = ratio;
-                       }
-                   }),
-        weakLambda(me,
-                   [id](FileItemQueueLoader& queueLoader, const std::shared_ptr<Bitmap>& bitmap) {
-                       queueLoader.onEnded(id, bitmap, std::nullopt);
-                   }),
-        weakLambda(me, [id](FileItemQueueLoader& queueLoader, const std::optional<std::string>& error) {
-            queueLoader.onEnded(id, nullptr, error ? error : std::string());
-        }));
+void FileItemQueueLoader::prepareFile(const FileItem& fileItem) {
+    const size_t ahead = lookAhead();
+    if (ahead == 0) return;
+    auto address = addressOf(fileItem);
+    if (!address) return;
+    for (const auto& p : _prepared) {
+        if (p->address == *address) return;
+    }
+    while (_prepared.size() >= 2 * ahead)
+        _prepared.pop_front();
+    _prepared.push_back(download(*address));
 }
 
-void FileItemQueueLoader::onEnded(int32_t queueId, std::shared_ptr<Bitmap> bitmap,
-                                  const std::optional<std::string>& error) {
-    auto it = _outcomes.find(queueId);
-    if (it == _outcomes.end()) return;
-    if (error && !error->empty()) {
-        std::string url;
-        for (const auto& e : queue) {
-            if (e->queueId == queueId) url = e->fullPath.value_or("");
+void FileItemQueueLoader::begin(const std::shared_ptr<FileItemQueueArgs>& entry) {
+    entry->loading = true;
+    if (entry->fullPath) {
+        auto it = std::find_if(_prepared.begin(), _prepared.end(),
+                               [&](const auto& p) { return p->address == *entry->fullPath; });
+        if (it != _prepared.end()) {
+            _outcomes[entry->queueId] = std::move(*it);
+            _prepared.erase(it);
+            return;
         }
-        trace("FileItemQueueLoader - " + *error + ", url: " + url);
+    } else {
+        trace("FileItemQueueLoader - no address for file: " + entry->fileItem->fileName);
     }
-    it->second.ended = true;
-    it->second.bitmap = error ? nullptr : std::move(bitmap);
-    it->second.failed = error.has_value();
-    if (!queue.empty() && queue.front()->queueId == queueId) deliverHead();
+    _outcomes[entry->queueId] = download(entry->fullPath.value_or(""));
+}
+
+std::shared_ptr<FileItemQueueLoader::Outcome> FileItemQueueLoader::download(const std::string& address) {
+    auto outcome = std::make_shared<Outcome>();
+    outcome->address = address;
+    outcome->loader = std::make_shared<FileItemBitmapLoader>(_fetcher);
+    std::weak_ptr<FileItemQueueLoader> weak = shared_from_this();
+    // Held weakly: a prepared picture that is dropped ends unheard.
+    std::weak_ptr<Outcome> weakOutcome = outcome;
+    outcome->loader->load(
+        address,
+        [weak, weakOutcome](double ratio) {
+            auto self = weak.lock();
+            auto o = weakOutcome.lock();
+            if (!self || !o) return;
+            if (self->currentQueuedObj && self->headOutcome() == o.get()) {
+                invokeIf(self->currentQueuedObj->onProgressCallback, ratio);
+            } else {
+                o->progress = ratio;
+            }
+        },
+        [weak, weakOutcome](const std::shared_ptr<Bitmap>& bitmap) {
+            auto self = weak.lock();
+            if (auto o = weakOutcome.lock(); self && o) self->onEnded(o, bitmap, std::nullopt);
+        },
+        [weak, weakOutcome](const std::optional<std::string>& error) {
+            auto self = weak.lock();
+            if (auto o = weakOutcome.lock(); self && o)
+                self->onEnded(o, nullptr, error ? error : std::string());
+        });
+    return outcome;
+}
+
+FileItemQueueLoader::Outcome* FileItemQueueLoader::headOutcome() {
+    if (queue.empty()) return nullptr;
+    auto it = _outcomes.find(queue.front()->queueId);
+    return it == _outcomes.end() ? nullptr : it->second.get();
+}
+
+void FileItemQueueLoader::onEnded(const std::shared_ptr<Outcome>& outcome, std::shared_ptr<Bitmap> bitmap,
+                                  const std::optional<std::string>& error) {
+    if (error && !error->empty()) trace("FileItemQueueLoader - " + *error + ", url: " + outcome->address);
+    outcome->ended = true;
+    outcome->bitmap = error ? nullptr : std::move(bitmap);
+    outcome->failed = error.has_value();
+    if (headOutcome() == outcome.get()) deliverHead();
 }
 
 void FileItemQueueLoader::deliverHead() {
     if (queue.empty()) return;
     auto entry = queue.front();
-    auto it = _outcomes.find(entry->queueId);
-    if (it == _outcomes.end() || !it->second.ended) return;
+    Outcome* outcome = headOutcome();
+    if (!outcome || !outcome->ended) return;
     // Marked as taken: a request made inside the callback finds the head busy, as it is.
-    it->second.ended = false;
-    const bool failed = it->second.failed;
-    auto bitmap = std::move(it->second.bitmap);
+    outcome->ended = false;
+    const bool failed = outcome->failed;
+    auto bitmap = std::move(outcome->bitmap);
     const int32_t id = entry->queueId;
     std::weak_ptr<FileItemQueueLoader> weak = shared_from_this();
     // The caller runs while its entry is still the head: what it requests now completes behind the rest.
