@@ -1,6 +1,8 @@
-// Reading a 1 MB item document into models against parsing the same bytes with pugixml alone. Also printed:
-// the parse plus a bare walk over every node and attribute, the floor of any reader that goes through
-// pugixml's tree.
+// Reading a 1 MB item document into models against parsing the same bytes with pugixml alone. The models
+// time is the parse, every item read, and the models and the tree dropped again; an item keeps its
+// properties as records and makes their PropertyItem objects when something first asks, which this read
+// does not. Also printed: the same read with every item's properties asked for afterwards, and the parse
+// plus a bare walk over every node and attribute, the floor of any reader that goes through pugixml's tree.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -8,6 +10,7 @@
 #include <string>
 
 #include "BenchTarget.h"
+#include "base/item/ItemBase.h"
 #include "base/item/ItemRoot.h"
 #include "base/item/ItemXml.h"
 
@@ -32,11 +35,17 @@ const std::string& document() {
     return text;
 }
 
-void readModels() {
+enum class Properties { KEPT, ASKED_FOR };
+
+void readModels(Properties properties = Properties::KEPT) {
     pugi::xml_document doc;
     tarsel::ItemRoot root(false);
     root.setDataXML(tarsel::ItemXml::parse(doc, document()));
     benchmark::DoNotOptimize(root.numChildren());
+    if (properties == Properties::ASKED_FOR) {
+        for (const auto& child : root.children())
+            benchmark::DoNotOptimize(static_cast<tarsel::ItemBase&>(*child).getProperties().size());
+    }
 }
 
 size_t walked = 0;
@@ -86,13 +95,19 @@ int main(int argc, char** argv) {
     double a = 1e9;
     double b = 1e9;
     double w = 1e9;
+    double asked = 1e9;
     for (int round = 0; round < 20; ++round) {
-        a = std::min(a, bench::bestSeconds(1, readModels));
+        a = std::min(a, bench::bestSeconds(1, [] { readModels(); }));
         b = std::min(b, bench::bestSeconds(1, parseOnly));
         w = std::min(w, bench::bestSeconds(1, parseAndWalk));
+        asked = std::min(asked, bench::bestSeconds(1, [] { readModels(Properties::ASKED_FOR); }));
     }
     std::printf("item document of %zu bytes: models %.2f ms, pugixml alone %.2f ms\n", document().size(),
                 a * 1e3, b * 1e3);
+    std::printf(
+        "models: parse, items read, properties kept as records (no PropertyItem made), all dropped\n");
+    std::printf("with every property asked for (PropertyItems made): %.2f ms (%.2f x pugixml alone)\n",
+                asked * 1e3, asked / b);
     std::printf("floor: pugixml and a bare walk of its tree %.2f ms (%.2f x pugixml alone)\n", w * 1e3,
                 w / b);
     bench::reportTarget("models against pugixml alone", a / b, 2.5);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/item/ItemArena.h"
 #include "base/item/ItemFactory.h"
 #include "base/item/ItemXml.h"
 #include "base/utils/ValueConvert.h"
@@ -13,7 +12,7 @@ namespace tarsel {
 namespace {
 
 // A "PROPERTY" read by a root: a fresh id, the type 0 when absent; the first attribute of a name counts.
-std::shared_ptr<PropertyItem> readProperty(const pugi::xml_node& p) {
+PropertyRecords::Texts readProperty(const pugi::xml_node& p) {
     const char* name = nullptr;
     const char* value = nullptr;
     const char* type = nullptr;
@@ -26,7 +25,7 @@ std::shared_ptr<PropertyItem> readProperty(const pugi::xml_node& p) {
             type = a.value();
         }
     });
-    return ItemArena::make<PropertyItem>(name ? name : "", value ? value : "", type ? toInt(type) : 0, true);
+    return {PropertyRecords::Form::PLAIN, nullptr, name, value, type};
 }
 
 // Bytes of a child's tree and of its text asked for ahead of its reading: about what a placed item with
@@ -89,32 +88,53 @@ bool keyBefore(const std::pair<std::string, std::shared_ptr<PropertyItem>>& entr
     return entry.first < key;
 }
 
+void insert(ItemRoot::Properties& properties, std::shared_ptr<PropertyItem> item) {
+    // Documents mostly list properties in key order, so the end is tried first.
+    if (properties.empty() || properties.back().first < item->key) {
+        properties.emplace_back(item->key, std::move(item));
+        return;
+    }
+    const auto it = std::lower_bound(properties.begin(), properties.end(), item->key, keyBefore);
+    if (it != properties.end() && it->first == item->key) {
+        it->second = std::move(item);
+    } else {
+        std::string key = item->key;
+        properties.emplace(it, std::move(key), std::move(item));
+    }
+}
+
 }  // namespace
 
 void ItemRoot::addProperty(std::shared_ptr<PropertyItem> item) {
     if (!item) return;
-    // Documents mostly list properties in key order, so the end is tried first.
-    if (_properties.empty() || _properties.back().first < item->key) {
-        _properties.emplace_back(item->key, std::move(item));
-        return;
-    }
-    const auto it = std::lower_bound(_properties.begin(), _properties.end(), item->key, keyBefore);
-    if (it != _properties.end() && it->first == item->key) {
-        it->second = std::move(item);
-    } else {
-        std::string key = item->key;
-        _properties.emplace(it, std::move(key), std::move(item));
-    }
+    properties();
+    insert(_properties, std::move(item));
 }
 
 void ItemRoot::removeProperty(const std::string& key) {
+    properties();
     const auto it = std::lower_bound(_properties.begin(), _properties.end(), key, keyBefore);
     if (it != _properties.end() && it->first == key) _properties.erase(it);
 }
 
+void ItemRoot::clearProperties() {
+    _properties.clear();
+    _records.clear();
+}
+
+void ItemRoot::makeProperties() const {
+    _properties.reserve(_properties.size() + _records.size());
+    // In reading order, as reading them at once would have added them: a later key replaces an earlier.
+    _records.drain([this](PropertyRecords::Form form, const char* id, const char* key, const char* value,
+                          const char* type) {
+        insert(_properties, PropertyItem::make({form, id, key, value, type}));
+    });
+}
+
 const std::shared_ptr<PropertyItem>* ItemRoot::findProperty(const std::string& key) const {
-    const auto it = std::lower_bound(_properties.begin(), _properties.end(), key, keyBefore);
-    return it != _properties.end() && it->first == key ? &it->second : nullptr;
+    const auto& all = properties();
+    const auto it = std::lower_bound(all.begin(), all.end(), key, keyBefore);
+    return it != all.end() && it->first == key ? &it->second : nullptr;
 }
 
 std::shared_ptr<PropertyItem> ItemRoot::getProperty(const std::string& key) const {
@@ -129,10 +149,11 @@ const std::string& ItemRoot::getPropertyValue(const std::string& key) const {
 }
 
 pugi::xml_node ItemRoot::getPropertiesDataXML(pugi::xml_node parent) const {
-    if (_properties.empty()) return {};
+    const auto& all = properties();
+    if (all.empty()) return {};
     std::vector<const PropertyItem*> sorted;
-    sorted.reserve(_properties.size());
-    for (const auto& entry : _properties)
+    sorted.reserve(all.size());
+    for (const auto& entry : all)
         sorted.push_back(entry.second.get());
     // By the items' own keys, which a caller may have changed since they were added.
     const auto byKey = [](auto* a, auto* b) { return a->key < b->key; };
@@ -145,28 +166,36 @@ pugi::xml_node ItemRoot::getPropertiesDataXML(pugi::xml_node parent) const {
 
 void ItemRoot::setPropertiesDataXML(const pugi::xml_node& element) {
     if (!element) return;
-    ItemXml::forEachChildUnmeasured(
-        element, [this](const pugi::xml_node& c, const char* name) { readPropertyNode(c, name); });
+    PropertyRecords::Batch batch(_records);
+    ItemXml::forEachChildUnmeasured(element, [this, &batch](const pugi::xml_node& c, const char* name) {
+        readPropertyNode(c, name, batch);
+    });
+    batch.flush();
 }
 
-void ItemRoot::readPropertyNode(const pugi::xml_node& node, const char* name) {
+void ItemRoot::readPropertyNode(const pugi::xml_node& node, const char* name, PropertyRecords::Batch& batch) {
     if (ItemXml::equals(name, "ITEMPROPERTIES") || ItemXml::equals(name, "PROPERTIES")) {
-        // Room for the whole list at once: one allocation per item instead of a growing series.
-        _properties.reserve(_properties.size() + ItemXml::countChildren(node));
-        ItemXml::forEachChildUnmeasured(node, [this](const pugi::xml_node& p, const char* kind) {
+        ItemXml::forEachChildUnmeasured(node, [this, &batch](const pugi::xml_node& p, const char* kind) {
             if (ItemXml::equals(kind, "PROPERTYITEM")) {
+                if (!p.first_child()) {
+                    batch.add(PropertyItem::readTexts(p));
+                    return;
+                }
+                // A value selector is read from the element, so this property is made now, after those
+                // before it.
+                batch.flush();
                 addProperty(PropertyItem::read(p));
             } else if (ItemXml::equals(kind, "PROPERTY")) {
-                addProperty(readProperty(p));
+                batch.add(readProperty(p));
             }
         });
     } else if (ItemXml::equals(name, "PROPERTY")) {
-        addProperty(readProperty(node));
+        batch.add(readProperty(node));
     }
 }
 
 pugi::xml_node ItemRoot::dataXML(pugi::xml_node parent) const {
-    if (_children.empty() && _properties.empty()) return {};
+    if (_children.empty() && properties().empty()) return {};
     auto root = parent.append_child("ITEMROOT");
     for (const auto& child : _children)
         child->dataXML(root);
@@ -179,9 +208,10 @@ void ItemRoot::setDataXML(const pugi::xml_node& element) {
     if (!element) return;
     // One walk over the element: children and properties fill separate lists, so reading them together
     // gives what reading the children first would.
-    ItemXml::forEachChildUnmeasured(element, [this](const pugi::xml_node& c, const char* name) {
+    PropertyRecords::Batch batch(_records);
+    ItemXml::forEachChildUnmeasured(element, [this, &batch](const pugi::xml_node& c, const char* name) {
         if (!ItemXml::equals(name, "ITEMROOT")) {
-            readPropertyNode(c, name);
+            readPropertyNode(c, name, batch);
             return;
         }
         if (readDepth >= MAX_DEPTH) {
@@ -203,11 +233,12 @@ void ItemRoot::setDataXML(const pugi::xml_node& element) {
             if (auto item = itemFactory().create(child)) addChild(std::move(item));
         });
     });
+    batch.flush();
 }
 
 void ItemRoot::cleanUp() {
     _children.clear();
-    _properties.clear();
+    clearProperties();
     ItemObservable::cleanUp();
 }
 

@@ -1,5 +1,7 @@
 // An item with ordered child items and named properties. Its element holds "ITEMROOT" children (read
 // through the item factory) and the properties beside them ("ITEMPROPERTIES", "PROPERTIES", "PROPERTY").
+// Properties read from a document are kept as records until something asks for them; then their
+// PropertyItems are made, once, and the item keeps those.
 #pragma once
 
 #include <memory>
@@ -12,6 +14,7 @@
 #include "base/item/ItemArena.h"
 #include "base/item/ItemObject.h"
 #include "base/item/PropertyItem.h"
+#include "base/item/PropertyRecords.h"
 
 namespace tarsel {
 
@@ -47,12 +50,12 @@ class ItemRoot : public ItemObject {
     bool existChild(const std::string& itemId) const;
     std::shared_ptr<ItemObject> getChildFromUseType(int32_t type) const;
 
-    int32_t numProperties() const { return static_cast<int32_t>(_properties.size()); }
-    const Properties& getProperties() const { return _properties; }
+    int32_t numProperties() const { return static_cast<int32_t>(properties().size()); }
+    const Properties& getProperties() const { return properties(); }
     // One entry per key: a later property of a key replaces the earlier one.
     void addProperty(std::shared_ptr<PropertyItem> item);
     void removeProperty(const std::string& key);
-    void clearProperties() { _properties.clear(); }
+    void clearProperties();
     bool existProperty(const std::string& key) const { return findProperty(key) != nullptr; }
     bool hasProperty(const std::string& key) const { return existProperty(key); }
     std::shared_ptr<PropertyItem> getProperty(const std::string& key) const;
@@ -77,13 +80,23 @@ class ItemRoot : public ItemObject {
     void cleanUp() override;
 
   private:
-    // Reads `node`, a child of the item's element named `name`, when it holds properties.
-    void readPropertyNode(const pugi::xml_node& node, const char* name);
+    // Reads `node`, a child of the item's element named `name`, when it holds properties; the texts go
+    // into `batch`, which the walk over the element's children shares.
+    void readPropertyNode(const pugi::xml_node& node, const char* name, PropertyRecords::Batch& batch);
     const std::shared_ptr<PropertyItem>* findProperty(const std::string& key) const;
+    // The properties, with those still kept as records made first.
+    const Properties& properties() const {
+        if (!_records.empty()) makeProperties();
+        return _properties;
+    }
+    void makeProperties() const;
 
     std::shared_ptr<IItemFactory> _itemFactory;
     Children _children;
-    Properties _properties;
+    // Asking for properties makes them from the records: both change behind the const accessors.
+    mutable Properties _properties;
+    // Read after everything in `_properties`, in reading order.
+    mutable PropertyRecords _records;
 };
 
 }  // namespace tarsel

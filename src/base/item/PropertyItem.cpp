@@ -92,11 +92,23 @@ void PropertyItem::setDataXML(const pugi::xml_node& element) {
     readSelector(element);
 }
 
-std::shared_ptr<PropertyItem> PropertyItem::read(const pugi::xml_node& element) {
+PropertyRecords::Texts PropertyItem::readTexts(const pugi::xml_node& element) {
     const Reading r = scan(element);
-    auto item = ItemArena::make<PropertyItem>(FromDocument{}, text(r.key), text(r.value),
-                                              r.setsType ? toInt(r.type) : -1);
-    if (r.id) ItemXml::assign(item->itemId, r.id);
+    return {PropertyRecords::Form::ITEM, r.id, r.key, r.value, r.setsType ? r.type : nullptr};
+}
+
+std::shared_ptr<PropertyItem> PropertyItem::make(const PropertyRecords::Texts& t) {
+    if (t.form == PropertyRecords::Form::PLAIN)
+        return ItemArena::make<PropertyItem>(std::string(text(t.key)), std::string(text(t.value)),
+                                             t.type ? toInt(t.type) : 0, true);
+    auto item = ItemArena::make<PropertyItem>(FromDocument{}, text(t.key), text(t.value),
+                                              t.type ? toInt(t.type) : -1);
+    if (t.id) ItemXml::assign(item->itemId, t.id);
+    return item;
+}
+
+std::shared_ptr<PropertyItem> PropertyItem::read(const pugi::xml_node& element) {
+    auto item = make(readTexts(element));
     item->readSelector(element);
     return item;
 }

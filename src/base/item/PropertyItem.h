@@ -9,6 +9,7 @@
 
 #include "base/item/ItemObject.h"
 #include "base/item/ItemValueSelector.h"
+#include "base/item/PropertyRecords.h"
 #include "base/utils/Boxed.h"
 
 namespace tarsel {
@@ -32,6 +33,11 @@ class PropertyItem : public ItemObject {
     // A "PROPERTYITEM" read as setDataXML reads it into PropertyItem("", "", -1, false), made in the item
     // arena.
     static std::shared_ptr<PropertyItem> read(const pugi::xml_node& element);
+    // The texts `read` takes from a "PROPERTYITEM" (all but the value selector).
+    static PropertyRecords::Texts readTexts(const pugi::xml_node& element);
+    // The property those texts (or a "PROPERTY" element's) give, made in the item arena; "" where a text
+    // is null.
+    static std::shared_ptr<PropertyItem> make(const PropertyRecords::Texts& texts);
 
     // `name` is a second name of `key`.
     const std::string& name() const { return key; }

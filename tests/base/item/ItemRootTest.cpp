@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <regex>
 #include <string>
 
@@ -17,6 +19,14 @@ bool isGuid(const std::string& id) {
     static const std::regex form("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$");
     return std::regex_match(id, form);
 }
+
+class Recorder : public IItemObserver {
+  public:
+    void update(IItemObservable&) override { ++updates; }
+    void updateWithType(IItemObservable&, int32_t type) override { types.push_back(type); }
+    int updates = 0;
+    std::vector<int32_t> types;
+};
 
 // A property list in a document is read by PropertyItem::read: it must give what setDataXML gives.
 void expectReadAlike(const pugi::xml_node& element, const PropertyItem& expected) {
@@ -201,6 +211,190 @@ TEST(ItemRoot, PropertiesAreOnePerKeyAndWrittenInKeyOrder) {
     EXPECT_EQ(keys, "bkmy");
 }
 
+// Properties in every form and order a reader meets: repeated keys within a list and across lists, value
+// selectors (read from the element) between plain ones, escaped texts, an empty type, nested items.
+const char* KEPT_PROPERTIES = R"(<X>
+  <PROPERTY name="plain" type="4" value="p"/>
+  <ITEMROOT>
+    <ITEM itemId="A" name="a">
+      <ITEMPROPERTIES>
+        <PROPERTYITEM itemId="P1" key="zeta" value="z" type="0"/>
+        <PROPERTYITEM key="alpha" value="1" type="2"/>
+        <PROPERTYITEM name="alpha" key="ignored" value="2"/>
+        <PROPERTYITEM key="dup" value="1"/>
+        <PROPERTYITEM key="dup" value="2"><ITEMVALUESELECTOR selectorType="3" labelLocalized="L"/></PROPERTYITEM>
+        <PROPERTYITEM key="dup2" value="a"><ITEMVALUESELECTOR selectorType="3"/></PROPERTYITEM>
+        <PROPERTYITEM key="dup2" value="b"/>
+        <PROPERTYITEM key="mid" value="&amp;&lt;&quot;" type=""/>
+        <PROPERTY name="old" value="o"/>
+      </ITEMPROPERTIES>
+      <ITEMROOT><ITEM itemId="B"><PROPERTIES><PROPERTYITEM key="inner" value="i"/></PROPERTIES></ITEM></ITEMROOT>
+    </ITEM>
+    <ITEM itemId="C"/>
+  </ITEMROOT>
+  <ITEMPROPERTIES><PROPERTYITEM key="top" value="t" type="1"/></ITEMPROPERTIES>
+  <PROPERTIES><PROPERTYITEM key="plain" value="again"/></PROPERTIES>
+</X>)";
+
+// What the root writes, with the fresh ids of "PROPERTY" elements masked.
+std::string writtenMasked(const ItemRoot& root) {
+    pugi::xml_document doc;
+    auto wrapper = doc.append_child("W");
+    root.dataXML(wrapper);
+    static const std::regex guid("[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}");
+    return std::regex_replace(ItemXml::toString(wrapper), guid, "GUID");
+}
+
+// The property lists of a written text, in document order, one a line.
+std::string propertyLists(const std::string& written) {
+    std::string lists;
+    for (size_t at = 0; (at = written.find("<ITEMPROPERTIES>", at)) != std::string::npos;) {
+        const size_t end = written.find("</ITEMPROPERTIES>", at) + std::strlen("</ITEMPROPERTIES>");
+        lists += written.substr(at, end - at) + "\n";
+        at = end;
+    }
+    return lists;
+}
+
+// Asks every item for its properties, which makes them.
+void askForAll(const ItemRoot& root) {
+    static_cast<void>(root.getProperties());
+    for (const auto& child : root.children())
+        if (const auto item = std::dynamic_pointer_cast<ItemRoot>(child)) askForAll(*item);
+}
+
+TEST(ItemRoot, PropertiesWriteBackTheSameWhetherOrNotAskedFor) {
+    // What reading the fixture and writing it back gave when every property was made as it was read.
+    const std::string expected =
+        R"(<ITEMPROPERTIES><PROPERTYITEM itemId="" key="inner" value="i" type="-1"/></ITEMPROPERTIES>
+<ITEMPROPERTIES><PROPERTYITEM itemId="" key="alpha" value="2" type="-1"/><PROPERTYITEM itemId="" key="dup" value="2" type="-1"><ITEMVALUESELECTOR selectorType="3" labelLocalized="L" tooltipLocatized=""/></PROPERTYITEM><PROPERTYITEM itemId="" key="dup2" value="b" type="-1"/><PROPERTYITEM itemId="" key="mid" value="&amp;&lt;&quot;" type="0"/><PROPERTYITEM itemId="GUID" key="old" value="o" type="0"/><PROPERTYITEM itemId="P1" key="zeta" value="z" type="0"/></ITEMPROPERTIES>
+<ITEMPROPERTIES><PROPERTYITEM itemId="" key="plain" value="again" type="-1"/><PROPERTYITEM itemId="" key="top" value="t" type="1"/></ITEMPROPERTIES>
+)";
+    struct Case {
+        const char* what;
+        std::function<void(const ItemRoot&)> ask;
+        bool readTwice;
+    };
+    const Case cases[] = {
+        {"nothing asked", [](const ItemRoot&) {}, false},
+        {"every item asked", askForAll, false},
+        {"one value of the root asked", [](const ItemRoot& r) { EXPECT_EQ(r.getPropertyValue("top"), "t"); },
+         false},
+        {"read twice, nothing asked", [](const ItemRoot&) {}, true},
+        {"read twice, asked between", askForAll, true},
+    };
+    std::string once;
+    std::string twice;
+    for (const auto& c : cases) {
+        pugi::xml_document doc;
+        const auto e = ItemXml::parse(doc, KEPT_PROPERTIES);
+        ItemRoot root;
+        root.setDataXML(e);
+        c.ask(root);
+        if (c.readTwice) root.setDataXML(e);
+        const std::string written = writtenMasked(root);
+        std::string& same = c.readTwice ? twice : once;
+        if (same.empty()) same = written;
+        EXPECT_EQ(written, same) << c.what;
+        if (!c.readTwice) {
+            EXPECT_EQ(propertyLists(written), expected) << c.what;
+        }
+        // Written again, now that writing has made them: unchanged.
+        EXPECT_EQ(writtenMasked(root), written) << c.what;
+    }
+}
+
+TEST(ItemRoot, APropertyChangedThroughItsAccessorIsTheOneKeptAndWritten) {
+    pugi::xml_document doc;
+    ItemRoot root;
+    root.setDataXML(ItemXml::parse(doc, KEPT_PROPERTIES));
+    const auto top = root.getProperty("top");
+    ASSERT_TRUE(top);
+    EXPECT_EQ(root.getProperty("top"), top);  // made once
+    top->value = "changed";
+    EXPECT_EQ(root.getPropertyValue("top"), "changed");
+    root.getProperties().front().second->type = 7;  // "plain"
+
+    const auto a = std::dynamic_pointer_cast<ItemRoot>(root.getChild(0));
+    ASSERT_TRUE(a);
+    const auto b = std::dynamic_pointer_cast<ItemRoot>(a->getChild(0));
+    ASSERT_TRUE(b);
+    b->getProperty("inner")->value = "deep";
+
+    // An observer of a property hears what is sent through the one the item keeps.
+    auto heard = std::make_shared<Recorder>();
+    top->registerObserver(heard);
+    root.getProperty("top")->notifyObservers();
+    EXPECT_EQ(heard->updates, 1);
+
+    const std::string written = writtenMasked(root);
+    EXPECT_NE(written.find(R"(key="top" value="changed" type="1")"), std::string::npos) << written;
+    EXPECT_NE(written.find(R"(key="plain" value="again" type="7")"), std::string::npos) << written;
+    EXPECT_NE(written.find(R"(key="inner" value="deep")"), std::string::npos) << written;
+
+    // A copy of the list, as a viewer keeps the properties given to it while its model is read again,
+    // holds the same objects.
+    const ItemRoot::Properties copy = root.getProperties();
+    root.clearProperties();
+    EXPECT_EQ(root.numProperties(), 0);
+    for (const auto& [key, property] : copy)
+        root.addProperty(property);
+    EXPECT_EQ(root.getProperty("top"), top);
+}
+
+TEST(ItemRoot, ChangesToPropertiesNotYetMadeActAsOnMadeOnes) {
+    // More properties in one list than are gathered at a time, out of order, some keys twice.
+    std::string text = "<X><ITEMPROPERTIES>";
+    for (int i = 0; i < 40; ++i)
+        text += "<PROPERTYITEM key=\"k" + std::to_string((i * 7) % 23) + "\" value=\"v" + std::to_string(i) +
+                "\" type=\"" + std::to_string(i % 3) + "\"/>";
+    text += "</ITEMPROPERTIES><PROPERTY name=\"k5\" value=\"last\"/></X>";
+
+    struct Case {
+        const char* what;
+        std::function<void(ItemRoot&)> change;
+    };
+    const Case cases[] = {
+        {"none", [](ItemRoot&) {}},
+        {"added over a read key and a new one",
+         [](ItemRoot& r) {
+             r.addProperty(std::make_shared<PropertyItem>("k3", "added", 1, false));
+             r.addProperty(std::make_shared<PropertyItem>("new", "n", 1, false));
+         }},
+        {"removed", [](ItemRoot& r) { r.removeProperty("k7"); }},
+        {"cleared", [](ItemRoot& r) { r.clearProperties(); }},
+        {"cleaned up", [](ItemRoot& r) { r.cleanUp(); }},
+        {"read again into",
+         [](ItemRoot& r) {
+             pugi::xml_document more;
+             r.setPropertiesDataXML(ItemXml::parse(more, R"(<X><PROPERTY name="k1" value="more"/></X>)"));
+         }},
+    };
+    for (const auto& c : cases) {
+        std::string written[2];
+        int counts[2];
+        for (int asked = 0; asked < 2; ++asked) {
+            pugi::xml_document doc;
+            ItemRoot root;
+            root.setDataXML(ItemXml::parse(doc, text));
+            if (asked) askForAll(root);
+            c.change(root);
+            counts[asked] = root.numProperties();
+            written[asked] = writtenMasked(root);
+        }
+        EXPECT_EQ(written[0], written[1]) << c.what;
+        EXPECT_EQ(counts[0], counts[1]) << c.what;
+    }
+    pugi::xml_document doc;
+    ItemRoot root;
+    root.setDataXML(ItemXml::parse(doc, text));
+    EXPECT_EQ(root.numProperties(), 23);
+    EXPECT_EQ(root.getPropertyValue("k5"), "last");
+    EXPECT_EQ(root.getProperty("k5")->type, 0);
+    EXPECT_EQ(root.getPropertyValue("k0"), "v23");  // the later of the two
+    EXPECT_EQ(root.getProperty("k0")->type, 2);
+}
+
 TEST(PropertyItem, RepeatedAttributesFirstForTheNameLastForTheRescan) {
     struct Case {
         const char* xml;
@@ -374,14 +568,6 @@ TEST(ItemArena, ItemsOutliveTheReadAndTheirBlocksGoWithTheLastOfThem) {
     kept.reset();
     EXPECT_LE(ItemArena::blockCount(), before + 1);
 }
-
-class Recorder : public IItemObserver {
-  public:
-    void update(IItemObservable&) override { ++updates; }
-    void updateWithType(IItemObservable&, int32_t type) override { types.push_back(type); }
-    int updates = 0;
-    std::vector<int32_t> types;
-};
 
 TEST(ItemObservable, DuplicatesAndLastRegistrationRemoved) {
     ItemRoot root;
