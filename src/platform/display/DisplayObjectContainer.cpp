@@ -4,6 +4,12 @@
 
 namespace tarsel {
 
+DisplayObjectContainer::~DisplayObjectContainer() {
+    // Children outliving the container must not point back at it.
+    for (auto& c : _children)
+        c->setParent(nullptr);
+}
+
 // ---- Children
 
 DisplayObjectContainer::Ptr DisplayObjectContainer::addChild(Ptr child) {

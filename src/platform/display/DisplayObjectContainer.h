@@ -15,6 +15,8 @@ class DisplayObjectContainer : public DisplayObject {
   public:
     using Ptr = std::shared_ptr<DisplayObject>;
 
+    ~DisplayObjectContainer() override;
+
     DisplayObjectContainer* asContainer() override { return this; }
 
     // Adds on top. A child that has a parent leaves it first. Returns the child.

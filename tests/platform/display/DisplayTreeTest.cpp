@@ -80,6 +80,24 @@ TEST(DisplayTree, ChildOrderOperations) {
     EXPECT_EQ(b->parent(), nullptr);
 }
 
+TEST(DisplayTree, AChildThatOutlivesItsContainerHasNoParentAndCanBeAddedElsewhere) {
+    auto child = named("a");
+    auto grandchild = named("b");
+    {
+        auto gone = std::make_shared<Sprite>();
+        gone->addChild(child);
+        child->addChild(grandchild);
+    }
+    EXPECT_EQ(child->parent(), nullptr);
+    EXPECT_EQ(grandchild->parent(), child.get());
+    auto other = std::make_shared<Sprite>();
+    other->addChild(child);
+    EXPECT_EQ(child->parent(), other.get());
+    EXPECT_EQ(other->numChildren(), 1);
+    child->removeFromParent();
+    EXPECT_EQ(other->numChildren(), 0);
+}
+
 TEST(DisplayTree, BubblingStopsWhereAsked) {
     auto root = named("root"), mid = named("mid"), leaf = named("leaf");
     root->addChild(mid);
