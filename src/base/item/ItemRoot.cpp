@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
+#include <thread>
 #include <typeinfo>
 
 #include "base/item/ItemFactory.h"
@@ -51,13 +53,15 @@ thread_local int32_t readDepth = 0;
 constexpr size_t ITEMS_IN_PIECES = 256;
 thread_local bool inPiece = false;
 
-// Items of one piece of a list, made from `nodes[from, to)`, with the lines traced meanwhile.
+// Items of one piece of a list, made from `nodes[from, to)`, with the lines traced meanwhile. `again` when
+// it was read off the loop and met an element that must be made on the loop.
 struct Piece {
     size_t from = 0;
     size_t to = 0;
     ItemRoot::Children items;
     std::vector<std::string> lines;
     std::exception_ptr error;
+    bool again = false;
 };
 
 // Child nodes ahead of the one read are asked for: the tree of a document is larger than the caches. The
@@ -68,19 +72,29 @@ void prefetchNode(const pugi::xml_node& ahead) {
     prefetch(ahead.name(), PREFETCH_TEXT);
 }
 
-void readPiece(IItemFactory& factory, const std::vector<pugi::xml_node>& nodes, int32_t depth, Piece& piece) {
+void readPiece(IItemFactory& factory, const std::vector<pugi::xml_node>& nodes, int32_t depth, Piece& piece,
+               bool offTheLoop) {
+    piece.again = false;
     const ItemArena::Scope scope;
+    std::optional<ItemFactory::OffTheLoop> off;
+    if (offTheLoop) off.emplace();
     const int32_t outerDepth = readDepth;
     readDepth = depth;
     inPiece = true;
     std::vector<std::string>* previous = setThreadTraceBuffer(&piece.lines);
     try {
-        for (size_t i = piece.from; i < piece.to; ++i) {
+        for (size_t i = piece.from; i < piece.to && !piece.again; ++i) {
             if (i + 2 < piece.to) prefetchNode(nodes[i + 2]);
             if (auto item = factory.create(nodes[i])) piece.items.push_back(std::move(item));
+            piece.again = off && ItemFactory::OffTheLoop::refused();
         }
     } catch (...) {
         piece.error = std::current_exception();
+    }
+    if (piece.again) {
+        piece.items.clear();
+        piece.lines.clear();
+        piece.error = nullptr;
     }
     setThreadTraceBuffer(previous);
     inPiece = false;
@@ -303,15 +317,18 @@ void ItemRoot::readInPieces(IItemFactory& factory, const std::vector<pugi::xml_n
     // The first piece is read here while the workers read the others; every piece is waited for before
     // anything is added, as they read `nodes` and fill `pieces`.
     std::vector<std::shared_ptr<WorkTicket>> tickets;
+    const auto loop = std::this_thread::get_id();
     for (size_t i = 1; i < count; ++i)
-        tickets.push_back(ImageDecodePool::runAhead(
-            [&factory, &nodes, depth, piece = &pieces[i]] { readPiece(factory, nodes, depth, *piece); }));
-    readPiece(factory, nodes, depth, pieces[0]);
+        tickets.push_back(ImageDecodePool::runAhead([&factory, &nodes, depth, piece = &pieces[i], loop] {
+            readPiece(factory, nodes, depth, *piece, std::this_thread::get_id() != loop);
+        }));
+    readPiece(factory, nodes, depth, pieces[0], false);
     for (auto& t : tickets)
         t->wait();
     // In document order, as a read on this thread would have added them and traced.
     _children.reserve(_children.size() + nodes.size());
     for (auto& piece : pieces) {
+        if (piece.again) readPiece(factory, nodes, depth, piece, false);
         for (const auto& line : piece.lines)
             trace(line);
         for (auto& item : piece.items)

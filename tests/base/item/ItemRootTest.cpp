@@ -8,9 +8,12 @@
 
 #include "base/item/ItemArena.h"
 #include "base/item/ItemBase.h"
+#include "base/item/ItemFactory.h"
 #include "base/item/ItemRoot.h"
 #include "base/item/ItemXml.h"
 #include "base/item/PropertyItem.h"
+#include "base/theme/elements/ButtonCommandData.h"
+#include "base/theme/elements/ElementData.h"
 #include "support/DecodeWorkers.h"
 #include "support/TraceCapture.h"
 #include "support/VirtualLoop.h"
@@ -572,9 +575,7 @@ TEST(ItemArena, ItemsOutliveTheReadAndTheirBlocksGoWithTheLastOfThem) {
     EXPECT_LE(ItemArena::blockCount(), before + 1);
 }
 
-// A list long enough to be read in pieces, with what a piece must carry over: items nested past the cap in
-// the first and the last piece (the depth counts from the read's start, and the skip is traced), element
-// data and button commands among the items, nested lists, and properties of every form.
+// An item with more levels below it than a read keeps.
 std::string deepItem() {
     std::string deep = "<ITEM name=\"deep\">";
     for (int level = 0; level < ItemRoot::MAX_DEPTH + 5; ++level)
@@ -592,15 +593,20 @@ int levelsBelow(const ItemRoot& item) {
     return levels;
 }
 
+// A list long enough to be read in pieces, with what a piece must carry over: items nested past the cap in
+// the first and the last piece (the depth counts from the read's start, and the skip is traced), nested
+// lists, and properties of every form. Element data and button commands, which a worker leaves to the loop,
+// lie in the first of five pieces, the third, and nested in the fourth; the second and the last are the
+// workers' (with four of them).
 std::string longList() {
     std::string s = "<X><ITEMROOT>";
     for (int i = 0; i < 700; ++i) {
         const std::string n = std::to_string(i);
         if (i == 3 || i == 690) {
             s += deepItem();
-        } else if (i % 97 == 5) {
+        } else if (i == 5 || i == 60) {
             s += "<ELEMENTDATA itemId=\"E" + n + "\" name=\"e" + n + "\" width=\"" + n + "\"/>";
-        } else if (i % 101 == 7) {
+        } else if (i == 100 || i == 300) {
             s += "<BUTTONCOMMANDDATA><ELEMENTDATA itemId=\"B" + n + "\" name=\"b" + n +
                  "\"/></BUTTONCOMMANDDATA>";
         } else {
@@ -609,6 +615,9 @@ std::string longList() {
                  "\" key=\"k\" value=\"" + n + "\" type=\"2\"/><PROPERTY name=\"p\" value=\"v" + n +
                  "\"/></ITEMPROPERTIES>";
             if (i % 50 == 0) s += "<ITEMROOT><ITEM itemId=\"N" + n + "\" name=\"inner\"/></ITEMROOT>";
+            if (i == 480)
+                s += "<ITEMROOT><ELEMENTDATA itemId=\"NE\" name=\"inner\" "
+                     "backgroundColor=\"ff0000\"/></ITEMROOT>";
             s += "</ITEM>";
         }
         if (i % 200 == 0) s += "<!-- between -->text";
@@ -665,6 +674,34 @@ TEST(ItemRoot, AListReadInPiecesOnTheWorkersIsTheListReadOnTheLoop) {
         EXPECT_EQ(there.lines, here.lines);
         EXPECT_EQ(there.written, here.written);
     }
+}
+
+// Element data draws ids and makes textures, which belong to the loop: a read off the loop refuses it.
+TEST(ItemFactory, OffTheLoopMakesOnlyItemsAndSaysWhenItRefused) {
+    pugi::xml_document doc;
+    doc.load_string("<ITEM name=\"i\"/><ELEMENTDATA name=\"e\"/><BUTTONCOMMANDDATA/><OTHER/>");
+    const auto item = doc.first_child();
+    const auto element = item.next_sibling();
+    const auto button = element.next_sibling();
+    const auto other = button.next_sibling();
+    ItemFactory factory;
+    {
+        const ItemFactory::OffTheLoop off;
+        EXPECT_TRUE(std::dynamic_pointer_cast<ItemBase>(factory.create(item)));
+        EXPECT_FALSE(factory.create(other));
+        EXPECT_FALSE(ItemFactory::OffTheLoop::refused());
+        EXPECT_FALSE(factory.create(element));
+        EXPECT_TRUE(ItemFactory::OffTheLoop::refused());
+    }
+    {
+        const ItemFactory::OffTheLoop off;
+        EXPECT_FALSE(ItemFactory::OffTheLoop::refused());
+        EXPECT_FALSE(factory.create(button));
+        EXPECT_TRUE(ItemFactory::OffTheLoop::refused());
+    }
+    EXPECT_FALSE(ItemFactory::OffTheLoop::refused());
+    EXPECT_TRUE(std::dynamic_pointer_cast<ElementData>(factory.create(element)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<ButtonCommandData>(factory.create(button)));
 }
 
 TEST(ItemArena, BlocksFilledByAReadersWorkersGoWithTheirItems) {

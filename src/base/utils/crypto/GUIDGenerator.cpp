@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <limits>
-#include <mutex>
 #include <random>
 
 #include "base/utils/ValueConvert.h"
@@ -26,8 +25,6 @@ std::mt19937_64& generator() {
 }
 
 double counter = 0;
-// Items read on a reader's workers may draw ids too.
-std::mutex drawing;
 
 }  // namespace
 
@@ -35,19 +32,13 @@ std::string GUIDGenerator::create() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
     std::uniform_real_distribution<double> unit(0.0, 1.0);
-    double r = 0;
-    double count = 0;
-    {
-        std::lock_guard<std::mutex> lock(drawing);
-        r = unit(generator()) * std::numeric_limits<double>::max();
-        count = counter;
-        counter += 1;
-    }
+    const double r = unit(generator()) * std::numeric_limits<double>::max();
 
     std::string input = intToString(ms);
     input += CAPABILITY_TEXT;
     input += numberToString(r);
-    input += numberToString(count);
+    input += numberToString(counter);
+    counter += 1;
 
     // Each character counts as one byte, its code's low eight bits: for this ASCII input that is the text.
     std::string hex = Digest::sha1Hex(input).substr(0, 32);
