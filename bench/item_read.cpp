@@ -1,8 +1,9 @@
 // Reading a 1 MB item document into models against parsing the same bytes with pugixml alone. The models
-// time is the parse, every item read, and the models and the tree dropped again; an item keeps its
-// properties as records and makes their PropertyItem objects when something first asks, which this read
-// does not. Also printed: the same read with every item's properties asked for afterwards, and the parse
-// plus a bare walk over every node and attribute, the floor of any reader that goes through pugixml's tree.
+// time is the parse, every item read (a list this long is read in pieces on the decode pool's workers),
+// and the models and the tree dropped again; an item keeps its properties as records and makes their
+// PropertyItem objects when something first asks, which this read does not. Also printed: the same read
+// with every item's properties asked for afterwards, and the parse plus a bare walk over every node and
+// attribute on one thread, the floor of a reader that goes through pugixml's tree on one thread.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "base/item/ItemBase.h"
 #include "base/item/ItemRoot.h"
 #include "base/item/ItemXml.h"
+#include "platform/io/ImageDecodePool.h"
 
 namespace {
 
@@ -105,11 +107,13 @@ int main(int argc, char** argv) {
     std::printf("item document of %zu bytes: models %.2f ms, pugixml alone %.2f ms\n", document().size(),
                 a * 1e3, b * 1e3);
     std::printf(
-        "models: parse, items read, properties kept as records (no PropertyItem made), all dropped\n");
+        "models: parse, items read in pieces on this thread and %d workers, properties kept as records (no "
+        "PropertyItem made), all dropped\n",
+        tarsel::ImageDecodePool::workerCount());
     std::printf("with every property asked for (PropertyItems made): %.2f ms (%.2f x pugixml alone)\n",
                 asked * 1e3, asked / b);
-    std::printf("floor: pugixml and a bare walk of its tree %.2f ms (%.2f x pugixml alone)\n", w * 1e3,
-                w / b);
+    std::printf("one thread's floor: pugixml and a bare walk of its tree %.2f ms (%.2f x pugixml alone)\n",
+                w * 1e3, w / b);
     bench::reportTarget("models against pugixml alone", a / b, 2.5);
     return 0;
 }

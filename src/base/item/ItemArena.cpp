@@ -1,5 +1,6 @@
 #include "base/item/ItemArena.h"
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
@@ -26,9 +27,15 @@ struct Block {
 constexpr size_t ALIGN = alignof(std::max_align_t);
 constexpr size_t HEADER = (sizeof(Block) + ALIGN - 1) / ALIGN * ALIGN;
 
-Block* current = nullptr;
-size_t used = 0;
-size_t blocks = 0;
+// The block a thread is filling. Each thread fills its own; a block is given up (marked full) before
+// any other thread may drop items from it, so a block's count is only ever touched by one thread at a
+// time.
+struct Filling {
+    Block* current = nullptr;
+    size_t used = 0;
+};
+thread_local Filling filling;
+std::atomic<size_t> blocks{0};
 
 size_t rounded(size_t bytes) {
     return (bytes + ALIGN - 1) / ALIGN * ALIGN;
@@ -41,15 +48,19 @@ void release(Block* b) {
     --blocks;
 }
 
+void giveUp(Filling& f) {
+    if (!f.current) return;
+    f.current->full = true;
+    if (f.current->live == 0) release(f.current);
+    f.current = nullptr;
+}
+
 void startBlock() {
-    if (current) {
-        current->full = true;
-        if (current->live == 0) release(current);
-    }
+    giveUp(filling);
     void* memory = std::aligned_alloc(ItemArena::BLOCK_BYTES, ItemArena::BLOCK_BYTES);
     if (!memory) throw std::bad_alloc();
-    current = new (memory) Block();
-    used = HEADER;
+    filling.current = new (memory) Block();
+    filling.used = HEADER;
     ++blocks;
     TARSEL_POISON(static_cast<char*>(memory) + HEADER, ItemArena::BLOCK_BYTES - HEADER);
 }
@@ -59,10 +70,11 @@ void startBlock() {
 void* ItemArena::allocate(size_t bytes) {
     if (bytes > MAX_OBJECT_BYTES) return ::operator new(bytes);
     bytes = rounded(bytes);
-    if (!current || used + bytes > BLOCK_BYTES) startBlock();
-    char* p = reinterpret_cast<char*>(current) + used;
-    used += bytes;
-    ++current->live;
+    Filling& f = filling;
+    if (!f.current || f.used + bytes > BLOCK_BYTES) startBlock();
+    char* p = reinterpret_cast<char*>(f.current) + f.used;
+    f.used += bytes;
+    ++f.current->live;
     TARSEL_UNPOISON(p, bytes);
     return p;
 }
@@ -77,10 +89,19 @@ void ItemArena::deallocate(void* p, size_t bytes) {
     if (--b->live != 0) return;
     if (b->full) {
         release(b);
-    } else {
+    } else if (b == filling.current) {
         // The block being filled is empty again: a document read after the last one was dropped reuses it.
-        used = HEADER;
+        filling.used = HEADER;
     }
+}
+
+ItemArena::Scope::Scope() : _block(filling.current), _used(filling.used) {
+    filling = Filling();
+}
+
+ItemArena::Scope::~Scope() {
+    giveUp(filling);
+    filling = {static_cast<Block*>(_block), _used};
 }
 
 size_t ItemArena::blockCount() {

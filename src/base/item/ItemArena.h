@@ -3,7 +3,9 @@
 // blocks; a block counts the items living in it and goes back to the heap when the last of them has gone
 // and the block is full, so an item lives as long as anyone holds it, as with make_shared.
 //
-// Items are made and dropped on the loop's thread only: the counts are not atomic.
+// Each thread fills blocks of its own. Items made on another thread (a reader's worker) are made inside
+// a Scope there, and handed over only after the scope has ended: the counts are not atomic, and from
+// then on the items are dropped on the loop's thread only.
 #pragma once
 
 #include <cstddef>
@@ -25,6 +27,20 @@ class ItemArena {
 
     // Blocks the arena holds right now (tests).
     static size_t blockCount();
+
+    // While it lives, the calling thread fills blocks of its own; when it ends they are given up, so
+    // that the items made meanwhile may be handed to another thread and dropped there.
+    class Scope {
+      public:
+        Scope();
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+      private:
+        void* _block;
+        size_t _used;
+    };
 
     template <class T>
     struct Allocator {

@@ -1,11 +1,16 @@
 #include "base/item/ItemRoot.h"
 
 #include <algorithm>
+#include <exception>
+#include <optional>
+#include <thread>
+#include <typeinfo>
 
 #include "base/item/ItemFactory.h"
 #include "base/item/ItemXml.h"
 #include "base/utils/ValueConvert.h"
 #include "platform/core/Trace.h"
+#include "platform/io/ImageDecodePool.h"
 
 namespace tarsel {
 
@@ -40,8 +45,61 @@ void prefetch(const void* start, size_t bytes) {
 }
 
 // How many item levels the read in progress is inside: every reader of nested items comes back through
-// setDataXML, whatever factory made the items.
-int32_t readDepth = 0;
+// setDataXML, whatever factory made the items. Per thread: pieces of a list are read on workers.
+thread_local int32_t readDepth = 0;
+
+// A list of at least this many items is read in pieces on the pool's workers, which repays handing them
+// over; lists inside a piece are read where the piece is.
+constexpr size_t ITEMS_IN_PIECES = 256;
+thread_local bool inPiece = false;
+
+// Items of one piece of a list, made from `nodes[from, to)`, with the lines traced meanwhile. `again` when
+// it was read off the loop and met an element that must be made on the loop.
+struct Piece {
+    size_t from = 0;
+    size_t to = 0;
+    ItemRoot::Children items;
+    std::vector<std::string> lines;
+    std::exception_ptr error;
+    bool again = false;
+};
+
+// Child nodes ahead of the one read are asked for: the tree of a document is larger than the caches. The
+// parser lays out a node, its attributes and its children one after another, and the names and values lie
+// in the text in the same order.
+void prefetchNode(const pugi::xml_node& ahead) {
+    prefetch(ahead.internal_object(), PREFETCH_NODES);
+    prefetch(ahead.name(), PREFETCH_TEXT);
+}
+
+void readPiece(IItemFactory& factory, const std::vector<pugi::xml_node>& nodes, int32_t depth, Piece& piece,
+               bool offTheLoop) {
+    piece.again = false;
+    const ItemArena::Scope scope;
+    std::optional<ItemFactory::OffTheLoop> off;
+    if (offTheLoop) off.emplace();
+    const int32_t outerDepth = readDepth;
+    readDepth = depth;
+    inPiece = true;
+    std::vector<std::string>* previous = setThreadTraceBuffer(&piece.lines);
+    try {
+        for (size_t i = piece.from; i < piece.to && !piece.again; ++i) {
+            if (i + 2 < piece.to) prefetchNode(nodes[i + 2]);
+            if (auto item = factory.create(nodes[i])) piece.items.push_back(std::move(item));
+            piece.again = off && ItemFactory::OffTheLoop::refused();
+        }
+    } catch (...) {
+        piece.error = std::current_exception();
+    }
+    if (piece.again) {
+        piece.items.clear();
+        piece.lines.clear();
+        piece.error = nullptr;
+    }
+    setThreadTraceBuffer(previous);
+    inPiece = false;
+    readDepth = outerDepth;
+}
 
 struct DepthStep {
     DepthStep() { ++readDepth; }
@@ -219,21 +277,64 @@ void ItemRoot::setDataXML(const pugi::xml_node& element) {
             return;
         }
         const DepthStep step;
-        // The tree of a document is larger than the caches: the memory of the child two places on is
-        // asked for while this one is read (the parser lays out a node, its attributes and its children
-        // one after another, and the names and values lie in the text in the same order).
-        pugi::xml_node ahead = c.first_child().next_sibling().next_sibling();
-        ItemXml::forEachChildUnmeasured(c, [this, &ahead](const pugi::xml_node& child, const char*) {
-            if (ahead) {
-                prefetch(ahead.internal_object(), PREFETCH_NODES);
-                prefetch(ahead.name(), PREFETCH_TEXT);
-                ahead = ahead.next_sibling();
-            }
-            if (child.type() != pugi::node_element) return;
-            if (auto item = itemFactory().create(child)) addChild(std::move(item));
-        });
+        readChildren(c);
     });
     batch.flush();
+}
+
+void ItemRoot::readChildren(const pugi::xml_node& list) {
+    IItemFactory& factory = itemFactory();
+    // Only the items this library makes are known to read on any thread.
+    if (!inPiece && typeid(factory) == typeid(ItemFactory)) {
+        std::vector<pugi::xml_node> nodes;
+        for (auto child = list.first_child(); child; child = child.next_sibling())
+            if (child.type() == pugi::node_element) nodes.push_back(child);
+        if (nodes.size() >= ITEMS_IN_PIECES) {
+            readInPieces(factory, nodes);
+            return;
+        }
+    }
+    pugi::xml_node ahead = list.first_child().next_sibling().next_sibling();
+    ItemXml::forEachChildUnmeasured(list, [this, &factory, &ahead](const pugi::xml_node& child, const char*) {
+        if (ahead) {
+            prefetchNode(ahead);
+            ahead = ahead.next_sibling();
+        }
+        if (child.type() != pugi::node_element) return;
+        if (auto item = factory.create(child)) addChild(std::move(item));
+    });
+}
+
+void ItemRoot::readInPieces(IItemFactory& factory, const std::vector<pugi::xml_node>& nodes) {
+    const size_t count =
+        std::min(size_t(ImageDecodePool::workerCount()) + 1, nodes.size() / (ITEMS_IN_PIECES / 2));
+    std::vector<Piece> pieces(count);
+    for (size_t i = 0; i < count; ++i) {
+        pieces[i].from = nodes.size() * i / count;
+        pieces[i].to = nodes.size() * (i + 1) / count;
+    }
+    const int32_t depth = readDepth;
+    // The first piece is read here while the workers read the others; every piece is waited for before
+    // anything is added, as they read `nodes` and fill `pieces`.
+    std::vector<std::shared_ptr<WorkTicket>> tickets;
+    const auto loop = std::this_thread::get_id();
+    for (size_t i = 1; i < count; ++i)
+        tickets.push_back(ImageDecodePool::runAhead([&factory, &nodes, depth, piece = &pieces[i], loop] {
+            readPiece(factory, nodes, depth, *piece, std::this_thread::get_id() != loop);
+        }));
+    readPiece(factory, nodes, depth, pieces[0], false);
+    for (auto& t : tickets)
+        t->wait();
+    // In document order, as a read on this thread would have added them and traced.
+    _children.reserve(_children.size() + nodes.size());
+    for (auto& piece : pieces) {
+        if (piece.again) readPiece(factory, nodes, depth, piece, false);
+        for (const auto& line : piece.lines)
+            trace(line);
+        for (auto& item : piece.items)
+            addChild(std::move(item));
+        if (piece.error) std::rethrow_exception(piece.error);
+    }
 }
 
 void ItemRoot::cleanUp() {

@@ -83,6 +83,9 @@ class ItemRoot : public ItemObject {
     // Reads `node`, a child of the item's element named `name`, when it holds properties; the texts go
     // into `batch`, which the walk over the element's children shares.
     void readPropertyNode(const pugi::xml_node& node, const char* name, PropertyRecords::Batch& batch);
+    // Adds the items of an "ITEMROOT" element; a long list is read in pieces on the decode pool's workers.
+    void readChildren(const pugi::xml_node& list);
+    void readInPieces(IItemFactory& factory, const std::vector<pugi::xml_node>& nodes);
     const std::shared_ptr<PropertyItem>* findProperty(const std::string& key) const;
     // The properties, with those still kept as records made first.
     const Properties& properties() const {

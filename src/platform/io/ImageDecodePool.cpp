@@ -33,50 +33,72 @@ void finishOnLoop(Job& job) {
     if (job.done) job.done();
 }
 
-// Both the worker and the taker may run the decode; whoever comes first does.
-class Ticket : public DecodeTicket {
+// Work started ahead: both a worker and the waiter may run it; whoever comes first does.
+class AheadTicket : public WorkTicket {
   public:
-    Ticket(std::string bytes, DecodeCover cover) : _bytes(std::move(bytes)), _cover(cover) {}
+    explicit AheadTicket(std::function<void()> work) : _work(std::move(work)) {}
 
-    // Worker side; the lines the decoder traces are dropped (nothing on the loop waits for them).
+    // Worker side; the lines the work traces are dropped (nothing on the loop waits for them).
     void run() {
-        std::unique_lock<std::mutex> lock(_mutex);
-        if (_state != State::Waiting) return;
-        _state = State::Running;
-        std::string bytes = std::move(_bytes);
-        lock.unlock();
+        if (!claim()) return;
         std::vector<std::string> lines;
         std::vector<std::string>* previous = setThreadTraceBuffer(&lines);
-        auto result = ImageCodec::decode(bytes, _cover);
+        _work();
         setThreadTraceBuffer(previous);
-        lock.lock();
-        _result = std::move(result);
+        std::lock_guard<std::mutex> lock(_mutex);
+        _work = nullptr;
         _state = State::Done;
         _done.notify_all();
     }
 
-    std::optional<RgbaImage> take() override {
-        std::unique_lock<std::mutex> lock(_mutex);
-        if (_state == State::Waiting) {
+    void wait() override {
+        if (claim()) {
+            _work();
+            std::lock_guard<std::mutex> lock(_mutex);
+            _work = nullptr;
             _state = State::Done;
-            std::string bytes = std::move(_bytes);
-            lock.unlock();
-            return ImageCodec::decode(bytes, _cover);
+            return;
         }
+        std::unique_lock<std::mutex> lock(_mutex);
         _done.wait(lock, [this] { return _state == State::Done; });
-        std::optional<RgbaImage> out;
-        out.swap(_result);
-        return out;
     }
 
   private:
+    bool claim() {
+        std::lock_guard<std::mutex> lock(_mutex);
+        if (_state != State::Waiting) return false;
+        _state = State::Running;
+        return true;
+    }
+
     enum class State { Waiting, Running, Done };
     std::mutex _mutex;
     std::condition_variable _done;
     State _state = State::Waiting;
-    std::string _bytes;
-    DecodeCover _cover;
-    std::optional<RgbaImage> _result;
+    std::function<void()> _work;
+};
+
+class Ticket : public DecodeTicket {
+  public:
+    // The slot is shared with the work: a worker may still run it after the ticket is dropped.
+    Ticket(std::string bytes, DecodeCover cover)
+        : _result(std::make_shared<std::optional<RgbaImage>>()),
+          _work(std::make_shared<AheadTicket>([slot = _result, bytes = std::move(bytes), cover] {
+              *slot = ImageCodec::decode(bytes, cover);
+          })) {}
+
+    std::optional<RgbaImage> take() override {
+        _work->wait();
+        std::optional<RgbaImage> out;
+        out.swap(*_result);
+        return out;
+    }
+
+    const std::shared_ptr<AheadTicket>& work() const { return _work; }
+
+  private:
+    std::shared_ptr<std::optional<RgbaImage>> _result;
+    std::shared_ptr<AheadTicket> _work;
 };
 
 class Workers {
@@ -104,7 +126,7 @@ class Workers {
         }
         _wake.notify_one();
     }
-    void submit(std::shared_ptr<Ticket> ticket) {
+    void submit(std::shared_ptr<AheadTicket> ticket) {
         {
             std::lock_guard<std::mutex> lock(_mutex);
             _tickets.push_back(std::move(ticket));
@@ -116,7 +138,7 @@ class Workers {
     void run() {
         for (;;) {
             std::unique_ptr<Job> job;
-            std::shared_ptr<Ticket> ticket;
+            std::shared_ptr<AheadTicket> ticket;
             {
                 std::unique_lock<std::mutex> lock(_mutex);
                 _wake.wait(lock, [this] { return _stopping || !_jobs.empty() || !_tickets.empty(); });
@@ -147,7 +169,7 @@ class Workers {
     std::mutex _mutex;
     std::condition_variable _wake;
     std::deque<std::unique_ptr<Job>> _jobs;
-    std::deque<std::shared_ptr<Ticket>> _tickets;
+    std::deque<std::shared_ptr<AheadTicket>> _tickets;
     bool _stopping = false;
     std::vector<std::thread> _threads;
 };
@@ -217,6 +239,12 @@ void ImageDecodePool::decode(std::string bytes, DecodeCover cover, Done done) {
 
 std::shared_ptr<DecodeTicket> ImageDecodePool::decodeAhead(std::string bytes, DecodeCover cover) {
     auto ticket = std::make_shared<Ticket>(std::move(bytes), cover);
+    if (usesWorkers()) workers().submit(ticket->work());
+    return ticket;
+}
+
+std::shared_ptr<WorkTicket> ImageDecodePool::runAhead(std::function<void()> work) {
+    auto ticket = std::make_shared<AheadTicket>(std::move(work));
     if (usesWorkers()) workers().submit(ticket);
     return ticket;
 }

@@ -25,6 +25,15 @@ class DecodeTicket {
     virtual std::optional<RgbaImage> take() = 0;
 };
 
+// Work started on a worker ahead of the moment its owner needs it done.
+class WorkTicket {
+  public:
+    virtual ~WorkTicket() = default;
+    // Returns once the work has run: waits for the worker that started it, or runs it on the calling
+    // thread if none has.
+    virtual void wait() = 0;
+};
+
 class ImageDecodePool {
   public:
     static constexpr int MAX_WORKERS = 4;
@@ -50,6 +59,10 @@ class ImageDecodePool {
     // Starts decoding `bytes` on a worker (inline mode: when taken) without involving the loop: for
     // pictures whose owner asks for the pixels at a known moment, such as the first upload.
     static std::shared_ptr<DecodeTicket> decodeAhead(std::string bytes, DecodeCover cover = {});
+    // The general form: `work` starts on a worker (inline mode: when waited for) and must touch only
+    // what it owns until the wait returns. Lines it traces on a worker are dropped unless it collects
+    // them itself.
+    static std::shared_ptr<WorkTicket> runAhead(std::function<void()> work);
 
     static void setMode(Mode mode);
     static Mode mode();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <regex>
@@ -7,10 +8,15 @@
 
 #include "base/item/ItemArena.h"
 #include "base/item/ItemBase.h"
+#include "base/item/ItemFactory.h"
 #include "base/item/ItemRoot.h"
 #include "base/item/ItemXml.h"
 #include "base/item/PropertyItem.h"
+#include "base/theme/elements/ButtonCommandData.h"
+#include "base/theme/elements/ElementData.h"
+#include "support/DecodeWorkers.h"
 #include "support/TraceCapture.h"
+#include "support/VirtualLoop.h"
 
 namespace tarsel {
 namespace {
@@ -567,6 +573,153 @@ TEST(ItemArena, ItemsOutliveTheReadAndTheirBlocksGoWithTheLastOfThem) {
     EXPECT_EQ(kept->name, "n500");
     kept.reset();
     EXPECT_LE(ItemArena::blockCount(), before + 1);
+}
+
+// An item with more levels below it than a read keeps.
+std::string deepItem() {
+    std::string deep = "<ITEM name=\"deep\">";
+    for (int level = 0; level < ItemRoot::MAX_DEPTH + 5; ++level)
+        deep += "<ITEMROOT><ITEM name=\"" + std::to_string(level) + "\">";
+    for (int level = 0; level < ItemRoot::MAX_DEPTH + 5; ++level)
+        deep += "</ITEM></ITEMROOT>";
+    return deep + "</ITEM>";
+}
+
+// Levels of items kept below `item`, each the only child of the one above.
+int levelsBelow(const ItemRoot& item) {
+    int levels = 0;
+    for (const ItemRoot* at = &item; at->numChildren() == 1; ++levels)
+        at = std::dynamic_pointer_cast<ItemRoot>(at->getChild(0)).get();
+    return levels;
+}
+
+// A list long enough to be read in pieces, with what a piece must carry over: items nested past the cap in
+// the first and the last piece (the depth counts from the read's start, and the skip is traced), nested
+// lists, and properties of every form. Element data and button commands, which a worker leaves to the loop,
+// lie in the first of five pieces, the third, and nested in the fourth; the second and the last are the
+// workers' (with four of them).
+std::string longList() {
+    std::string s = "<X><ITEMROOT>";
+    for (int i = 0; i < 700; ++i) {
+        const std::string n = std::to_string(i);
+        if (i == 3 || i == 690) {
+            s += deepItem();
+        } else if (i == 5 || i == 60) {
+            s += "<ELEMENTDATA itemId=\"E" + n + "\" name=\"e" + n + "\" width=\"" + n + "\"/>";
+        } else if (i == 100 || i == 300) {
+            s += "<BUTTONCOMMANDDATA><ELEMENTDATA itemId=\"B" + n + "\" name=\"b" + n +
+                 "\"/></BUTTONCOMMANDDATA>";
+        } else {
+            s += "<ITEM itemId=\"I" + n + "\" name=\"item" + n + "\" width=\"" + n + "\" positionY=\"" + n +
+                 ".5\" allowScale=\"true\"><ITEMPROPERTIES><PROPERTYITEM itemId=\"P" + n +
+                 "\" key=\"k\" value=\"" + n + "\" type=\"2\"/><PROPERTY name=\"p\" value=\"v" + n +
+                 "\"/></ITEMPROPERTIES>";
+            if (i % 50 == 0) s += "<ITEMROOT><ITEM itemId=\"N" + n + "\" name=\"inner\"/></ITEMROOT>";
+            if (i == 480)
+                s += "<ITEMROOT><ELEMENTDATA itemId=\"NE\" name=\"inner\" "
+                     "backgroundColor=\"ff0000\"/></ITEMROOT>";
+            s += "</ITEM>";
+        }
+        if (i % 200 == 0) s += "<!-- between -->text";
+    }
+    return s + "</ITEMROOT><PROPERTY name=\"own\" value=\"1\"/></X>";
+}
+
+struct ListRead {
+    std::string written;
+    std::vector<std::string> lines;
+    int children = 0;
+    int deepLevels[2] = {0, 0};
+};
+
+ListRead readLongList() {
+    test::TraceCapture traces;
+    pugi::xml_document doc;
+    ItemRoot root;
+    root.setDataXML(ItemXml::parse(doc, longList()));
+    // Plain properties get fresh ids when made; the rest of the document is fixed.
+    for (const auto& child : root.children())
+        if (auto item = std::dynamic_pointer_cast<ItemRoot>(child))
+            if (auto p = item->getProperty("p")) p->itemId = "fixed";
+    if (auto p = root.getProperty("own")) p->itemId = "fixed";
+    pugi::xml_document out;
+    root.dataXML(out.append_child("OUT"));
+    ListRead read{ItemXml::toString(out.first_child()), traces.lines(), root.numChildren()};
+    read.deepLevels[0] = levelsBelow(static_cast<ItemRoot&>(*root.getChild(3)));
+    read.deepLevels[1] = levelsBelow(static_cast<ItemRoot&>(*root.getChild(690)));
+    return read;
+}
+
+TEST(ItemRoot, AListReadInPiecesOnTheWorkersIsTheListReadOnTheLoop) {
+    test::VirtualLoop loop;
+    // The deep item alone, in a list too short for pieces.
+    pugi::xml_document alone;
+    ItemRoot short_;
+    short_.setDataXML(ItemXml::parse(alone, "<X><ITEMROOT>" + deepItem() + "</ITEMROOT></X>"));
+    const int kept = levelsBelow(static_cast<ItemRoot&>(*short_.getChild(0)));
+    EXPECT_EQ(kept, ItemRoot::MAX_DEPTH - 1);
+
+    const ListRead here = readLongList();
+    ASSERT_EQ(here.children, 700);
+    EXPECT_EQ(here.deepLevels[0], kept);
+    EXPECT_EQ(here.deepLevels[1], kept);
+    ASSERT_EQ(std::count(here.lines.begin(), here.lines.end(), "ItemRoot - items nested too deep, skipped."),
+              2);
+    for (int round = 0; round < 3; ++round) {
+        const test::DecodeWorkersOn workers;
+        const ListRead there = readLongList();
+        EXPECT_EQ(there.children, here.children);
+        EXPECT_EQ(there.deepLevels[0], kept);
+        EXPECT_EQ(there.deepLevels[1], kept);
+        EXPECT_EQ(there.lines, here.lines);
+        EXPECT_EQ(there.written, here.written);
+    }
+}
+
+// Element data draws ids and makes textures, which belong to the loop: a read off the loop refuses it.
+TEST(ItemFactory, OffTheLoopMakesOnlyItemsAndSaysWhenItRefused) {
+    pugi::xml_document doc;
+    doc.load_string("<ITEM name=\"i\"/><ELEMENTDATA name=\"e\"/><BUTTONCOMMANDDATA/><OTHER/>");
+    const auto item = doc.first_child();
+    const auto element = item.next_sibling();
+    const auto button = element.next_sibling();
+    const auto other = button.next_sibling();
+    ItemFactory factory;
+    {
+        const ItemFactory::OffTheLoop off;
+        EXPECT_TRUE(std::dynamic_pointer_cast<ItemBase>(factory.create(item)));
+        EXPECT_FALSE(factory.create(other));
+        EXPECT_FALSE(ItemFactory::OffTheLoop::refused());
+        EXPECT_FALSE(factory.create(element));
+        EXPECT_TRUE(ItemFactory::OffTheLoop::refused());
+    }
+    {
+        const ItemFactory::OffTheLoop off;
+        EXPECT_FALSE(ItemFactory::OffTheLoop::refused());
+        EXPECT_FALSE(factory.create(button));
+        EXPECT_TRUE(ItemFactory::OffTheLoop::refused());
+    }
+    EXPECT_FALSE(ItemFactory::OffTheLoop::refused());
+    EXPECT_TRUE(std::dynamic_pointer_cast<ElementData>(factory.create(element)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<ButtonCommandData>(factory.create(button)));
+}
+
+TEST(ItemArena, BlocksFilledByAReadersWorkersGoWithTheirItems) {
+    test::VirtualLoop loop;
+    const test::DecodeWorkersOn workers;
+    readLongList();  // the loop's own block is started
+    const size_t before = ItemArena::blockCount();
+    std::shared_ptr<ItemObject> kept;
+    {
+        pugi::xml_document doc;
+        ItemRoot root;
+        root.setDataXML(ItemXml::parse(doc, longList()));
+        EXPECT_GT(ItemArena::blockCount(), before + 4);
+        kept = root.getChild(650);
+    }
+    EXPECT_EQ(ItemArena::blockCount(), before + 1);
+    kept.reset();
+    EXPECT_EQ(ItemArena::blockCount(), before);
 }
 
 TEST(ItemObservable, DuplicatesAndLastRegistrationRemoved) {

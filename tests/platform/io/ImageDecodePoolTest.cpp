@@ -103,6 +103,39 @@ TEST(ImageDecodePoolTest, APictureDecodedAheadIsTakenOnceInEitherMode) {
     ImageDecodePool::setMode(ImageDecodePool::Mode::Auto);
 }
 
+// Work run ahead is done once, by a worker or by the waiter, and done when the wait returns; inline it
+// runs only when waited for, on the waiting thread.
+TEST(ImageDecodePoolTest, WorkRunAheadIsDoneOnceAndBeforeTheWaitReturns) {
+    for (auto mode : {ImageDecodePool::Mode::Inline, ImageDecodePool::Mode::Workers}) {
+        ImageDecodePool::setMode(mode);
+        test::VirtualLoop loop;
+        constexpr int COUNT = 40;
+        std::vector<int> runs(COUNT, 0);
+        std::vector<std::thread::id> where(COUNT);
+        std::vector<std::shared_ptr<WorkTicket>> tickets;
+        for (int i = 0; i < COUNT; ++i)
+            tickets.push_back(ImageDecodePool::runAhead([&runs, &where, i] {
+                std::this_thread::sleep_for(std::chrono::microseconds(i % 3 * 200));
+                ++runs[i];
+                where[i] = std::this_thread::get_id();
+            }));
+        const bool inline_ = mode == ImageDecodePool::Mode::Inline;
+        if (inline_) {
+            EXPECT_EQ(runs, std::vector<int>(COUNT, 0));
+        }
+        for (int i = 0; i < COUNT; ++i) {
+            tickets[i]->wait();
+            EXPECT_EQ(runs[i], 1) << i;
+            tickets[i]->wait();
+            EXPECT_EQ(runs[i], 1) << i;
+            if (inline_) {
+                EXPECT_EQ(where[i], std::this_thread::get_id());
+            }
+        }
+    }
+    ImageDecodePool::setMode(ImageDecodePool::Mode::Auto);
+}
+
 // A loop asleep with nothing due wakes for a delivery instead of sleeping out its wait.
 TEST(ImageDecodePoolTest, ADeliveryWakesAnIdleLoop) {
     Loop real;
