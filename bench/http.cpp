@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <sched.h>
 #include <time.h>
 
 #include "BareCurl.h"
@@ -69,6 +70,25 @@ bool throughCurl(bench::BareCurl& curl, size_t& bytes, int requests = REQUESTS) 
     return bytes == size_t(requests) * 2048;
 }
 
+// Pins the calling thread (and the threads it starts from now on) to the `fromLast`-th processor, counting
+// from the last, of those the process may use. Each side's keep-alive connection is served by a server
+// thread of its own, and where the scheduler puts that thread against ours stays put for the run and
+// changes a side's time by half: with the server's threads on one processor and ours on another, both
+// sides meet the same placement. False when there are too few processors; the run goes on unpinned.
+bool pinToProcessor(int fromLast) {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return false;
+    std::vector<int> processors;
+    for (int i = 0; i < CPU_SETSIZE; ++i)
+        if (CPU_ISSET(i, &allowed)) processors.push_back(i);
+    if (int(processors.size()) <= fromLast + 1) return false;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(processors[processors.size() - 1 - size_t(fromLast)], &one);
+    return sched_setaffinity(0, sizeof one, &one) == 0;
+}
+
 // Seconds of processor time the calling thread has used: what each side costs on its own, without the
 // server's time and the wake-ups between them.
 double threadSeconds() {
@@ -104,6 +124,15 @@ BENCHMARK(BM_HttpClient)->Iterations(5)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    cpu_set_t all;
+    CPU_ZERO(&all);
+    const bool known = sched_getaffinity(0, sizeof all, &all) == 0;
+    // The server's threads start on the processor the starting thread is pinned to.
+    const bool pinned = known && pinToProcessor(1);
+    server();
+    if (pinned && !pinToProcessor(0)) sched_setaffinity(0, sizeof all, &all);
+    std::printf("%s\n", pinned ? "server threads on one processor, this thread on another"
+                               : "not pinned (too few processors)");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
