@@ -286,10 +286,14 @@ void ItemRoot::readChildren(const pugi::xml_node& list) {
     IItemFactory& factory = itemFactory();
     // Only the items this library makes are known to read on any thread.
     if (!inPiece && typeid(factory) == typeid(ItemFactory)) {
-        std::vector<pugi::xml_node> nodes;
-        for (auto child = list.first_child(); child; child = child.next_sibling())
-            if (child.type() == pugi::node_element) nodes.push_back(child);
-        if (nodes.size() >= ITEMS_IN_PIECES) {
+        size_t elements = 0;
+        for (auto child = list.first_child(); child && elements < ITEMS_IN_PIECES;
+             child = child.next_sibling())
+            if (child.type() == pugi::node_element) ++elements;
+        if (elements == ITEMS_IN_PIECES) {
+            std::vector<pugi::xml_node> nodes;
+            for (auto child = list.first_child(); child; child = child.next_sibling())
+                if (child.type() == pugi::node_element) nodes.push_back(child);
             readInPieces(factory, nodes);
             return;
         }
