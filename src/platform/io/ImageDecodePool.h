@@ -1,7 +1,8 @@
 // Pictures decoded off the loop: the loop hands over the bytes and gets the pixels back in its own
 // posted-callback phase, through ImageCodec::decode on a small pool of workers (cores - 1, at most 4,
 // started on first use). Results of different pictures come back in the order their decodes finish;
-// callers that need an order keep it themselves.
+// callers that need an order keep it themselves. The same workers take other short work that the loop hands
+// over and waits for (`runAhead`: the pieces of a long item list).
 //
 // Under a virtual clock the pool decodes inline by default, in the loop's next posted-callback phase, so
 // tests stay deterministic; `setMode(Mode::Workers)` puts the workers on there too.
