@@ -79,6 +79,7 @@ void readPiece(IItemFactory& factory, const std::vector<pugi::xml_node>& nodes, 
     std::optional<ItemFactory::OffTheLoop> off;
     if (offTheLoop) off.emplace();
     const int32_t outerDepth = readDepth;
+    const bool outerInPiece = inPiece;
     readDepth = depth;
     inPiece = true;
     std::vector<std::string>* previous = setThreadTraceBuffer(&piece.lines);
@@ -97,7 +98,7 @@ void readPiece(IItemFactory& factory, const std::vector<pugi::xml_node>& nodes, 
         piece.error = nullptr;
     }
     setThreadTraceBuffer(previous);
-    inPiece = false;
+    inPiece = outerInPiece;
     readDepth = outerDepth;
 }
 

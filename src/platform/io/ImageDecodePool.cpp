@@ -43,20 +43,13 @@ class AheadTicket : public WorkTicket {
         if (!claim()) return;
         std::vector<std::string> lines;
         std::vector<std::string>* previous = setThreadTraceBuffer(&lines);
-        _work();
+        runClaimed();
         setThreadTraceBuffer(previous);
-        std::lock_guard<std::mutex> lock(_mutex);
-        _work = nullptr;
-        _state = State::Done;
-        _done.notify_all();
     }
 
     void wait() override {
         if (claim()) {
-            _work();
-            std::lock_guard<std::mutex> lock(_mutex);
-            _work = nullptr;
-            _state = State::Done;
+            runClaimed();
             return;
         }
         std::unique_lock<std::mutex> lock(_mutex);
@@ -69,6 +62,14 @@ class AheadTicket : public WorkTicket {
         if (_state != State::Waiting) return false;
         _state = State::Running;
         return true;
+    }
+
+    void runClaimed() {
+        _work();
+        std::lock_guard<std::mutex> lock(_mutex);
+        _work = nullptr;
+        _state = State::Done;
+        _done.notify_all();
     }
 
     enum class State { Waiting, Running, Done };
